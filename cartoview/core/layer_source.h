@@ -1,0 +1,84 @@
+#pragma once
+
+#include "cartoview/core/extent.h"
+#include "cartoview/map_config.h"
+#include "cartoview/map_convert.h"
+#include "cartoview/progress.h"
+#include "platform/prompts.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace cartoview {
+
+/// The plane coordinate system in which the map is drawn.
+struct SurveySystem {
+    EllipsoidParameter ellipsoid;
+    ProjectParameter projection;
+};
+
+/// What the facade lends a source for the source's whole life.
+struct LayerContext {
+    /// The view being drawn or picked in. The facade fills it before each such call.
+    const CMapConvert* view = nullptr;
+
+    /// Takes a message for the user from any thread. The facade shows it later, outside the draw lock.
+    std::function<void(const platform::Message&)> report{};
+};
+
+/// The contents of one layer file.
+///
+/// The facade makes every call with the draw lock held, `Draw` on its drawing thread. So a source
+/// takes no locks, touches no widget and shows no message itself.
+class LayerSource {
+public:
+    explicit LayerSource(LayerContext context) : context_(std::move(context)) {}
+    virtual ~LayerSource() = default;
+    Q_DISABLE_COPY_MOVE(LayerSource)
+
+    /// The file and its drawing settings: given before `Load`, and again when the host changes them.
+    virtual void SetMapItem(const MapConfigItem& item) { item_ = item; }
+    [[nodiscard]] const MapConfigItem& GetMapItem() const { return item_; }
+
+    /// Given before `Load` and on every change; of use to sources that hold geographic coordinates.
+    virtual void SetSurveySystem(const SurveySystem& /*system*/) {}
+
+    /// Opens and reads the item's file. False drops the layer; one that is only partly read may stay.
+    [[nodiscard]] virtual bool Load(const LoadProgress& progress) = 0;
+
+    /// Empty when the layer has no extent.
+    [[nodiscard]] virtual Extent GetExtent() const = 0;
+
+    /// Metres per pixel of a georeferenced image's coarsest level.
+    [[nodiscard]] virtual std::optional<double> CoarsestCellSize() const { return std::nullopt; }
+
+    /// Features and then labels, on an RGB32 image without antialiasing.
+    virtual void Draw(QPainter& painter) = 0;
+
+    /// Picks what lies in the box between two pixels, or at the pixel when both are the same.
+    virtual void SelectEntity(QPoint /*press*/, QPoint /*release*/) {}
+    virtual void DrawSelectEntity(QPainter& /*painter*/) {}
+    virtual void ClearSelectEntity() {}
+
+protected:
+    [[nodiscard]] const CMapConvert& View() const { return *context_.view; }
+
+    void Report(const platform::Message& message) const
+    {
+        if (context_.report) {
+            context_.report(message);
+        }
+    }
+
+private:
+    LayerContext context_;
+    MapConfigItem item_;
+};
+
+/// A source for files of that kind, or null for an unknown kind. The layers define it.
+[[nodiscard]] std::unique_ptr<LayerSource> CreateLayerSource(LayerKind kind, const LayerContext& context);
+
+} // namespace cartoview

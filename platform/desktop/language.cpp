@@ -1,0 +1,23 @@
+#include "platform/desktop/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+namespace platform {
+
+void SetStandardTextLanguage(Language language)
+{
+    static QPointer<QTranslator> translator;
+    delete translator; // which also removes it from the application
+    if (language == Language::English) {
+        return;
+    }
+    translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
+} // namespace platform

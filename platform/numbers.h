@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+/// Decimal numbers to and from text, with a decimal point whatever the locale.
+///
+/// The C library's conversions follow the user's locale once QApplication exists, so nothing in the
+/// suite calls them. "nan", "inf", hexadecimal and values out of range are no numbers here.
+namespace platform {
+
+/// The number that is the whole text, blanks around it aside.
+[[nodiscard]] std::optional<double> ParseNumber(QByteArrayView text);
+[[nodiscard]] std::optional<double> ParseNumber(QStringView text);
+[[nodiscard]] std::optional<int> ParseInteger(QByteArrayView text);
+[[nodiscard]] std::optional<int> ParseInteger(QStringView text);
+
+/// The number with which the text begins after any blanks, or 0: "12.5m" is 12.5.
+[[nodiscard]] double LeadingNumber(QByteArrayView text);
+[[nodiscard]] double LeadingNumber(QStringView text);
+[[nodiscard]] int LeadingInteger(QByteArrayView text);
+[[nodiscard]] int LeadingInteger(QStringView text);
+
+/// With exactly that many decimals.
+[[nodiscard]] QString FixedText(double value, int decimals);
+
+/// With up to 15 significant digits: whatever a user typed comes back as it was typed.
+[[nodiscard]] QString NumberText(double value);
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/desktop/bitmap_file.h"
+#include "platform/desktop/hot_key.h"
+#include "platform/desktop/language.h"
+#include "platform/desktop/native_prompts.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/widgets.h"
+
+#include <QAbstractButton>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+
+namespace platform {
+namespace {
+
+using namespace support;
+using Desktop = Sandbox;
+
+TEST_F(Desktop, QuestionsArePlainTextWithButtonsInTheProgramsLanguage)
+{
+    NativePrompts native;
+    for (const auto& [language, yes] :
+         {std::pair{Language::English, "&Yes"}, {Language::Chinese, "是(&Y)"}}) {
+        SetStandardTextLanguage(language);
+        const QString expected = yes;
+        WithDialog(
+            [&] {
+                EXPECT_TRUE(native.Show({"<b>确认是否删除!", "提示", Icon::Question, Buttons::YesNo}));
+            },
+            [&](QDialog& dialog) {
+                auto& box = dynamic_cast<QMessageBox&>(dialog);
+                Screenshot(box, "question");
+                EXPECT_EQ(box.textFormat(), Qt::PlainText);
+                EXPECT_EQ(box.button(QMessageBox::Yes)->text(), expected);
+                box.button(QMessageBox::Yes)->click();
+            });
+    }
+}
+
+TEST_F(Desktop, ChoosersMatchAnyCaseAndRememberTheirFolder)
+{
+    Write("POINTS.DAT", "");
+    Write("notes.txt", "");
+    NativePrompts native;
+    FileRequest request{.filter = "点文件(*.dat)", .defaultExtension = "dat", .proposal = Path()};
+    const auto saveAsNew = [](QDialog& dialog) {
+        const auto& list = Child<QListView>(dialog, "listView");
+        EXPECT_TRUE(WaitUntil([&] { return list.model()->rowCount(list.rootIndex()) == 1; }));
+        Screenshot(dialog, "chooser");
+        Type(dialog, "fileNameEdit", "new");
+        dialog.accept();
+    };
+
+    WithDialog([&] { EXPECT_EQ(native.ChooseFile(FileMode::Save, request), Path("new.dat")); }, saveAsNew);
+    request.proposal.clear();
+    WithDialog([&] { EXPECT_EQ(native.ChooseFile(FileMode::Save, request), Path("new.dat")); }, saveAsNew);
+}
+
+TEST_F(Desktop, AHotKeyWorksInItsWindowUntilItIsReleased)
+{
+    QWidget window;
+    Show(window);
+    int presses = 0;
+    {
+        const HotKey key(&window, Qt::ALT | Qt::Key_F9, [&] { ++presses; });
+        QTest::keyClick(&window, Qt::Key_F9, Qt::AltModifier);
+    }
+    QTest::keyClick(&window, Qt::Key_F9, Qt::AltModifier);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Desktop, ABitmapFileIsReadBackByQt)
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setPixel(0, 0, qRgb(200, 100, 0));
+    ASSERT_TRUE(WriteBitmapFile(Path("a.bmp"), image));
+    EXPECT_EQ(BytesOf(Path("a.bmp")).size(), 54 + 4 * 3 * 2);
+    EXPECT_EQ(QImage(Path("a.bmp")).convertToFormat(QImage::Format_RGB32), image);
+}
+
+} // namespace
+} // namespace platform
