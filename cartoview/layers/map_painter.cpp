@@ -1,0 +1,196 @@
+#include "cartoview/layers/map_painter.h"
+
+#include "cartoview/layers/clipping.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace cartoview {
+namespace {
+
+constexpr int plainLabelHeight = 14;
+
+/// Sizes come from files and hosts; beyond this they only overflow.
+constexpr int largestSize = 4096;
+
+/// No label reaches into the view from farther away.
+constexpr int longestLabel = 4096;
+
+/// Pixels. Up to here clipping cannot overflow.
+constexpr double farthestVertex = 1e100;
+
+} // namespace
+
+QFont MapFont(int pixelHeight, QFont::Weight weight)
+{
+    QFont font;
+    font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+    font.setPixelSize(std::clamp(pixelHeight, 1, largestSize));
+    font.setWeight(weight);
+    return font;
+}
+
+MapPainter::MapPainter(QPainter& painter, const CMapConvert& view) : painter_(painter), view_(view)
+{
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    SetNoPen();
+    SetFont(MapFont(plainLabelHeight));
+}
+
+MapPainter::~MapPainter()
+{
+    painter_.restore();
+}
+
+void MapPainter::SetPen(ColorRef color, int width, Qt::PenStyle style)
+{
+    width = std::clamp(width, 1, largestSize);
+    painter_.setPen(QPen(ToQColor(color), width, style, Qt::RoundCap, Qt::RoundJoin));
+    SetPenReach(width);
+}
+
+void MapPainter::SetNoPen()
+{
+    painter_.setPen(Qt::NoPen);
+    SetPenReach(0);
+}
+
+void MapPainter::SetPenReach(int pixels)
+{
+    constexpr int roundingRoom = 2;
+    const int margin = pixels + roundingRoom;
+    window_ = QRectF(view_.GetClientRect().ToQRect()).adjusted(-margin, -margin, margin, margin);
+}
+
+void MapPainter::SetBrush(ColorRef color)
+{
+    const QColor wanted = ToQColor(color);
+    if (painter_.brush().style() != Qt::SolidPattern || painter_.brush().color() != wanted) {
+        painter_.setBrush(wanted);
+    }
+}
+
+void MapPainter::SetHighlight()
+{
+    SetPen(MakeColorRef(255, 0, 0), 2);
+    SetBrush(MakeColorRef(202, 142, 194));
+}
+
+void MapPainter::SetFont(const QFont& font)
+{
+    painter_.setFont(font);
+}
+
+MapPainter::Placement MapPainter::PlacePath() const
+{
+    if (path_.empty()) {
+        return Placement::Outside;
+    }
+    QPointF least = path_.front();
+    QPointF most = least;
+    for (const QPointF& point : path_) {
+        if (!(point.manhattanLength() < farthestVertex)) {
+            return Placement::Outside;
+        }
+        least = {std::min(least.x(), point.x()), std::min(least.y(), point.y())};
+        most = {std::max(most.x(), point.x()), std::max(most.y(), point.y())};
+    }
+    if (most.x() < window_.left() || least.x() > window_.right() || most.y() < window_.top() ||
+        least.y() > window_.bottom()) {
+        return Placement::Outside;
+    }
+    return window_.contains(least) && window_.contains(most) ? Placement::Inside : Placement::Crossing;
+}
+
+void MapPainter::RoundToPixels(std::span<const QPointF> points)
+{
+    pixels_.clear();
+    for (const QPointF& point : points) {
+        const QPoint pixel = point.toPoint();
+        if (pixels_.empty() || pixel != pixels_.back()) {
+            pixels_.push_back(pixel);
+        }
+    }
+}
+
+void MapPainter::StrokePixels()
+{
+    if (pixels_.size() == 1) {
+        painter_.drawPoint(pixels_.front());
+    } else {
+        painter_.drawPolyline(pixels_.data(), static_cast<int>(pixels_.size()));
+    }
+}
+
+void MapPainter::StrokePath(Placement placement)
+{
+    if (placement == Placement::Outside || path_.size() < 2 || painter_.pen().style() == Qt::NoPen) {
+        return;
+    }
+    const auto stroke = [this](std::span<const QPointF> piece) {
+        RoundToPixels(piece);
+        StrokePixels();
+    };
+    if (placement == Placement::Inside) {
+        stroke(path_);
+    } else {
+        ClipPolyline(path_, window_, stroke);
+    }
+}
+
+void MapPainter::FillPath(Placement placement, Fill fill)
+{
+    if (placement == Placement::Outside) {
+        return;
+    }
+    if (placement == Placement::Crossing) {
+        path_ = ClipPolygon(path_, window_);
+    }
+    RoundToPixels(path_);
+    if (pixels_.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(pixels_.size());
+    if (count < 3) {
+        StrokePixels();
+    } else if (fill == Fill::Opaque) {
+        painter_.drawPolygon(pixels_.data(), count, Qt::OddEvenFill);
+    } else {
+        painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        painter_.drawPolygon(pixels_.data(), count, Qt::OddEvenFill);
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        pixels_.push_back(pixels_.front());
+        StrokePixels();
+    }
+}
+
+void MapPainter::DrawSquare(QPoint centre, int halfSize)
+{
+    halfSize = std::clamp(halfSize, 0, largestSize);
+    if (window_.adjusted(-halfSize, -halfSize, halfSize, halfSize).contains(centre)) {
+        painter_.drawRect(centre.x() - halfSize, centre.y() - halfSize, 2 * halfSize, 2 * halfSize);
+    }
+}
+
+void MapPainter::DrawText(QPoint anchor, const QString& text, Qt::Alignment alignment)
+{
+    const QRectF reach = window_.adjusted(-longestLabel, -longestLabel, longestLabel, longestLabel);
+    if (text.isEmpty() || !reach.contains(anchor)) {
+        return;
+    }
+    const QPen pen = painter_.pen();
+    painter_.setPen(ToQColor(textColor_));
+    const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;
+    painter_.drawText(QRectF(anchor, QSizeF(0, 0)), flags, text);
+    painter_.setPen(pen);
+}
+
+void MapPainter::DrawPointLabel(QPoint point, const QString& text)
+{
+    constexpr QPoint offset(5, -8);
+    DrawText(point + offset, text);
+}
+
+} // namespace cartoview
