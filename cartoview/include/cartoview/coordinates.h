@@ -33,6 +33,14 @@ struct CoordinateXYZ {
     double Z = 0;
 };
 
+/// A box on the map.
+struct RangeData {
+    double xMin = 0;
+    double xMax = 0;
+    double yMin = 0;
+    double yMax = 0;
+};
+
 struct EllipsoidParameter {
     QString name{};
     double a = 0;
