@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 /// Angles are radians and lengths metres throughout. Plane coordinates are named by their direction,
 /// because surveyors call north x and east y, and everybody else the reverse.
 namespace geodesy {
@@ -34,5 +36,15 @@ struct CartesianPoint {
     double y = 0;
     double z = 0;
 };
+
+[[nodiscard]] inline bool IsFinite(LatLon point)
+{
+    return std::isfinite(point.latitude) && std::isfinite(point.longitude);
+}
+
+[[nodiscard]] inline bool IsFinite(NorthEast point)
+{
+    return std::isfinite(point.north) && std::isfinite(point.east);
+}
 
 } // namespace geodesy

@@ -17,11 +17,21 @@ public:
     [[nodiscard]] double SemiMinorAxis() const { return semiMajorAxis_ * (1 - flattening_); }
     [[nodiscard]] double Flattening() const { return flattening_; }
     [[nodiscard]] double EccentricitySquared() const { return eccentricitySquared_; }
+    [[nodiscard]] double Eccentricity() const { return eccentricity_; }
+
+    [[nodiscard]] double PrimeVerticalRadius(double latitude) const;
+    [[nodiscard]] double MeridianRadius(double latitude) const;
+
+    /// The distance from the polar axis, in units of the semi-major axis.
+    [[nodiscard]] double ParallelRadius(double latitude) const;
+
+    bool operator==(const Ellipsoid&) const = default;
 
 private:
     double semiMajorAxis_;
     double flattening_;
     double eccentricitySquared_;
+    double eccentricity_;
 };
 
 } // namespace geodesy
