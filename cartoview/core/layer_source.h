@@ -14,6 +14,8 @@ class QPainter;
 
 namespace cartoview {
 
+class CMap_Shape;
+
 /// The plane coordinate system in which the map is drawn.
 struct SurveySystem {
     EllipsoidParameter ellipsoid;
@@ -62,6 +64,9 @@ public:
     virtual void SelectEntity(QPoint /*press*/, QPoint /*release*/) {}
     virtual void DrawSelectEntity(QPainter& /*painter*/) {}
     virtual void ClearSelectEntity() {}
+
+    /// What a host gets from `GetShapeLayer`; null for every source but a shape layer.
+    [[nodiscard]] virtual CMap_Shape* AsShapeLayer() { return nullptr; }
 
 protected:
     [[nodiscard]] const CMapConvert& View() const { return *context_.view; }

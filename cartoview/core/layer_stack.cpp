@@ -1,0 +1,216 @@
+#include "cartoview/core/layer_stack.h"
+
+#include "cartoview/core/draw_lock.h"
+#include "platform/format.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace cartoview {
+namespace {
+
+/// Sources take anything higher for a mistake, and fall back to a small font.
+constexpr double highestLabel = 250;
+
+} // namespace
+
+LayerStack::LayerStack(std::function<void(const platform::Message&)> report)
+    : context_{&view_, std::move(report)}
+{
+}
+
+LayerStack::~LayerStack()
+{
+    const std::scoped_lock lock(DrawLock());
+    entries_.clear();
+}
+
+template <typename Call>
+bool LayerStack::Guarded(const CMapLayer& layer, const Call& call) const
+{
+    try {
+        call(*layer.source_);
+        return true;
+    } catch (const std::exception& error) {
+        context_.report({platform::Format("图层出错: {}\n{}", layer.item_.path, error.what()), "提示",
+                         platform::Icon::Error});
+        return false;
+    }
+}
+
+void LayerStack::Configure(CMapConfig& config, const LoadProgress& progress)
+{
+    const std::scoped_lock lock(DrawLock());
+    std::vector<Entry> old = std::exchange(entries_, {});
+    for (MapConfigItem& item : config) {
+        std::unique_ptr<CMapLayer> layer = std::exchange(item.reload, false) ? nullptr : Reuse(item, old);
+        if (!layer) {
+            layer = Load(item, progress);
+        }
+        if (layer) {
+            entries_.push_back({std::move(layer)});
+        }
+    }
+    TryMeasureLayers();
+}
+
+std::unique_ptr<CMapLayer> LayerStack::Reuse(const MapConfigItem& item, std::vector<Entry>& old)
+{
+    const auto found =
+        std::ranges::find(old, item.path, [](const Entry& entry) { return entry.layer->item_.path; });
+    if (found == old.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<CMapLayer> layer = std::move(found->layer);
+    old.erase(found);
+
+    layer->item_ = item;
+    Guarded(*layer, [&](LayerSource& source) { source.SetMapItem(item); });
+    layer->item_.geometryType = layer->source_->GetMapItem().geometryType;
+    return layer;
+}
+
+std::unique_ptr<CMapLayer> LayerStack::Load(const MapConfigItem& item, const LoadProgress& progress)
+{
+    auto layer = std::make_unique<CMapLayer>();
+    layer->item_ = item;
+    layer->source_ = CreateLayerSource(item.kind, context_);
+    if (!layer->source_) {
+        return nullptr;
+    }
+
+    bool loaded = false;
+    Guarded(*layer, [&](LayerSource& source) {
+        source.SetMapItem(item);
+        source.SetSurveySystem(system_);
+        loaded = source.Load(progress);
+    });
+    layer->item_ = layer->source_->GetMapItem();
+    return loaded ? std::move(layer) : nullptr;
+}
+
+const CMapLayer* LayerStack::Layer(int index) const
+{
+    return index >= 0 && index < Count() ? entries_[index].layer.get() : nullptr;
+}
+
+CMap_Shape* LayerStack::ShapeLayer(int index) const
+{
+    const CMapLayer* layer = Layer(index);
+    return layer == nullptr ? nullptr : layer->source_->AsShapeLayer();
+}
+
+void LayerStack::SetSurveySystem(const SurveySystem& system)
+{
+    const std::scoped_lock lock(DrawLock());
+    system_ = system;
+    for (const Entry& entry : entries_) {
+        Guarded(*entry.layer, [&](LayerSource& source) { source.SetSurveySystem(system_); });
+    }
+    TryMeasureLayers();
+}
+
+void LayerStack::TryMeasureLayers()
+{
+    const std::unique_lock lock(DrawLock(), std::try_to_lock);
+    if (!lock) {
+        return;
+    }
+    for (Entry& entry : entries_) {
+        Guarded(*entry.layer, [&](const LayerSource& source) {
+            entry.extent = source.GetExtent();
+            entry.coarsestCellSize = source.CoarsestCellSize();
+        });
+    }
+}
+
+Extent LayerStack::VisibleExtent()
+{
+    TryMeasureLayers();
+    Extent extent;
+    for (const Entry& entry : entries_) {
+        if (entry.layer->item_.visible && !entry.extent.IsEmpty()) {
+            extent.Add(entry.extent);
+        }
+    }
+    return extent;
+}
+
+std::optional<double> LayerStack::CoarsestCellSize()
+{
+    TryMeasureLayers();
+    const auto lowest = std::find_if(entries_.rbegin(), entries_.rend(),
+                                     [](const Entry& entry) { return entry.coarsestCellSize.has_value(); });
+    return lowest == entries_.rend() ? std::nullopt : lowest->coarsestCellSize;
+}
+
+void LayerStack::DrawLayer(int index, QImage& image, const GraphParameter& view)
+{
+    const std::scoped_lock lock(DrawLock());
+    const CMapLayer* layer = Layer(index);
+    if (layer == nullptr || !layer->item_.visible || image.isNull()) {
+        return;
+    }
+    view_.SetGraphPar(view);
+    QPainter painter(&image);
+    Guarded(*layer, [&](LayerSource& source) { source.Draw(painter); });
+}
+
+void LayerStack::Draw(QImage& image, const GraphParameter& view, const std::function<bool()>& stop)
+{
+    const std::scoped_lock lock(DrawLock());
+    for (int index = Count() - 1; index >= 0 && !stop(); --index) {
+        DrawLayer(index, image, view);
+    }
+}
+
+void LayerStack::DrawEnlarged(QImage& image, const GraphParameter& view, double ratio)
+{
+    const std::scoped_lock lock(DrawLock());
+    for (int index = Count() - 1; index >= 0; --index) {
+        const CMapLayer& layer = *Layer(index);
+        const MapConfigItem item = layer.source_->GetMapItem();
+        MapConfigItem enlarged = item;
+        enlarged.labelHeight = static_cast<int>(std::clamp(item.labelHeight * ratio, 0.0, highestLabel));
+
+        Guarded(layer, [&](LayerSource& source) { source.SetMapItem(enlarged); });
+        DrawLayer(index, image, view);
+        Guarded(layer, [&](LayerSource& source) { source.SetMapItem(item); });
+    }
+}
+
+void LayerStack::Select(QPoint press, QPoint release, const GraphParameter& view)
+{
+    const std::scoped_lock lock(DrawLock());
+    view_.SetGraphPar(view);
+    for (const Entry& entry : entries_) {
+        Guarded(*entry.layer, [&](LayerSource& source) { source.SelectEntity(press, release); });
+    }
+}
+
+void LayerStack::ClearSelection()
+{
+    const std::scoped_lock lock(DrawLock());
+    for (const Entry& entry : entries_) {
+        entry.layer->source_->ClearSelectEntity();
+    }
+}
+
+void LayerStack::TryDrawSelection(QPainter& painter, const GraphParameter& view)
+{
+    const std::unique_lock lock(DrawLock(), std::try_to_lock);
+    if (!lock) {
+        return;
+    }
+    view_.SetGraphPar(view);
+    for (int index = Count() - 1; index >= 0; --index) {
+        painter.save();
+        Guarded(*Layer(index), [&](LayerSource& source) { source.DrawSelectEntity(painter); });
+        painter.restore();
+    }
+}
+
+} // namespace cartoview

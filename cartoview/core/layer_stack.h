@@ -1,0 +1,76 @@
+#pragma once
+
+#include "cartoview/core/layer_source.h"
+#include "cartoview/map_layer.h"
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace cartoview {
+
+/// A map's layers, the first on top, and every call to their sources: each under the draw lock.
+///
+/// Only `Draw` is for the drawing thread. As the user-interface thread alone changes the list, it reads
+/// the items without the lock, and the extents from a copy whenever the lock is busy.
+class LayerStack {
+public:
+    explicit LayerStack(std::function<void(const platform::Message&)> report);
+    ~LayerStack();
+    Q_DISABLE_COPY_MOVE(LayerStack)
+
+    void Configure(CMapConfig& config, const LoadProgress& progress);
+
+    [[nodiscard]] int Count() const { return static_cast<int>(entries_.size()); }
+
+    /// Null when there is none.
+    [[nodiscard]] const CMapLayer* Layer(int index) const;
+    [[nodiscard]] CMap_Shape* ShapeLayer(int index) const;
+
+    void SetSurveySystem(const SurveySystem& system);
+    [[nodiscard]] const SurveySystem& GetSurveySystem() const { return system_; }
+
+    [[nodiscard]] Extent VisibleExtent();
+
+    /// That of the lowest layer that has one.
+    [[nodiscard]] std::optional<double> CoarsestCellSize();
+
+    /// Draws the visible layers from the bottom up, until `stop` says so between two of them.
+    void Draw(QImage& image, const GraphParameter& view, const std::function<bool()>& stop);
+
+    /// Draws the visible layers with their labels enlarged.
+    void DrawEnlarged(QImage& image, const GraphParameter& view, double ratio);
+
+    void DrawLayer(int index, QImage& image, const GraphParameter& view);
+
+    void Select(QPoint press, QPoint release, const GraphParameter& view);
+    void ClearSelection();
+
+    /// Does nothing while the lock is busy.
+    void TryDrawSelection(QPainter& painter, const GraphParameter& view);
+
+private:
+    struct Entry {
+        std::unique_ptr<CMapLayer> layer;
+        Extent extent{};
+        std::optional<double> coarsestCellSize{};
+    };
+
+    [[nodiscard]] std::unique_ptr<CMapLayer> Load(const MapConfigItem& item, const LoadProgress& progress);
+    [[nodiscard]] std::unique_ptr<CMapLayer> Reuse(const MapConfigItem& item, std::vector<Entry>& old);
+    void TryMeasureLayers();
+
+    /// A source that throws costs the map only its own layer.
+    template <typename Call>
+    bool Guarded(const CMapLayer& layer, const Call& call) const;
+
+    CMapConvert view_; ///< the sources' own: the host's changes without any lock
+    LayerContext context_;
+    SurveySystem system_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace cartoview
