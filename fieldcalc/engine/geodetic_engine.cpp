@@ -1,0 +1,168 @@
+#include "fieldcalc/engine/geodetic_engine.h"
+
+#include "fieldcalc/engine/projection_engine.h"
+#include "geodesy/cartesian.h"
+
+#include <utility>
+
+namespace fieldcalc {
+namespace {
+
+using geodesy::CartesianPoint;
+using geodesy::LatLon;
+using geodesy::NorthEast;
+using geodesy::ProjectionKind;
+using geodesy::Radians;
+
+ProjectionKind KindOf(int type)
+{
+    switch (type) {
+    case ObliqueStereographicProjection:
+        return ProjectionKind::Stereographic;
+    case DoubleStereographicProjection:
+        return ProjectionKind::DoubleStereographic;
+    case MercatorProjection:
+        return ProjectionKind::Mercator;
+    case LambertTwoParallelProjection:
+        return ProjectionKind::LambertTwoParallels;
+    case LambertOneParallelProjection:
+        return ProjectionKind::LambertOneParallel;
+    default:
+        return ProjectionKind::GaussKruger;
+    }
+}
+
+/// Turns x and y into north and east, and back.
+NorthEast Oriented(int type, NorthEast point)
+{
+    if (type == ObliqueStereographicProjection || type == DoubleStereographicProjection) {
+        std::swap(point.north, point.east);
+    }
+    return point;
+}
+
+} // namespace
+
+CGeodeticEngine::CGeodeticEngine()
+{
+    CProjectionEngine::PublishEllipsoidTableOnce();
+}
+
+double CGeodeticEngine::ConvertDms(double value, bool toRadians)
+{
+    return toRadians ? DmsToRadians(value) : RadiansToDms(value);
+}
+
+void CGeodeticEngine::SetEllipsoid(double semiMajorAxis, double inverseFlattening)
+{
+    ellipsoid_ = {semiMajorAxis, inverseFlattening};
+}
+
+CartesianPoint CGeodeticEngine::BlhToXyz(double latitude, double longitude, double height) const
+{
+    return geodesy::ToCartesian(ellipsoid_, {Radians(latitude), Radians(longitude), height});
+}
+
+geodesy::GeodeticPoint CGeodeticEngine::XyzToBlh(CartesianPoint point) const
+{
+    return geodesy::ToGeodetic(ellipsoid_, point);
+}
+
+const geodesy::Projection& CGeodeticEngine::ProjectionFor(int type)
+{
+    const NorthEast falseOrigin = Oriented(type, {constants_.xConstant, constants_.yConstant});
+    const geodesy::ProjectionDefinition definition{
+        .kind = KindOf(type),
+        .ellipsoid = ellipsoid_,
+        .origin = {Radians(constants_.originLatitude), Radians(constants_.centralMeridian), falseOrigin.north,
+                   falseOrigin.east, constants_.scale},
+        .projectionHeight = constants_.projectionHeight,
+        .parallels = {Radians(constants_.parallel1), Radians(constants_.parallel2)},
+        .rules = projectionRules};
+    if (definition != projection_.Definition()) {
+        projection_ = geodesy::Projection(definition);
+    }
+    if (type == MercatorProjection) {
+        constants_.scale = projection_.IsValid() ? ellipsoid_.ParallelRadius(definition.origin.latitude) : 0;
+    }
+    return projection_;
+}
+
+std::optional<NorthEast> CGeodeticEngine::Project(int type, LatLon point)
+{
+    const std::optional<NorthEast> result = ProjectionFor(type).Forward(point);
+    return result ? std::optional(Oriented(type, *result)) : std::nullopt;
+}
+
+std::optional<NorthEast> CGeodeticEngine::ProjectForward(int type, double latitude, double longitude)
+{
+    return Project(type, {Radians(latitude), Radians(longitude)});
+}
+
+std::optional<LatLon> CGeodeticEngine::ProjectInverse(int type, NorthEast point)
+{
+    // Gauss-Krüger's series answers a point far outside its zone with a latitude beyond the poles.
+    const std::optional<LatLon> result = ProjectionFor(type).Inverse(Oriented(type, point));
+    return result && geodesy::IsLatitude(result->latitude) ? result : std::nullopt;
+}
+
+std::optional<NorthEast> CGeodeticEngine::GaussForward(double latitude, double longitude)
+{
+    return ProjectForward(GaussProjection, latitude, longitude);
+}
+
+std::optional<LatLon> CGeodeticEngine::GaussInverse(NorthEast point)
+{
+    return ProjectInverse(GaussProjection, point);
+}
+
+CartesianPoint CGeodeticEngine::ApplySevenParameters(CartesianPoint point) const
+{
+    return seven_.Apply(point);
+}
+
+CartesianPoint CGeodeticEngine::InverseSevenParameters(CartesianPoint point) const
+{
+    return seven_.Inverse(point);
+}
+
+NorthEast CGeodeticEngine::ApplyFourParameters(NorthEast point) const
+{
+    return four_.Apply(point);
+}
+
+NorthEast CGeodeticEngine::InverseFourParameters(NorthEast point) const
+{
+    return four_.Inverse(point);
+}
+
+NorthEast CGeodeticEngine::ApplyPlaneCorrection(NorthEast point) const
+{
+    return planeCorrection_.Apply(point);
+}
+
+double CGeodeticEngine::HeightCorrectionValue(NorthEast point) const
+{
+    constexpr double ppm = 1e-6;
+    const auto& [constant, origin, northSlope, eastSlope] = heightCorrection_;
+    return geodesy::HeightSurface{{constant, northSlope * ppm, eastSlope * ppm}, origin}.ValueAt(point);
+}
+
+double CGeodeticEngine::HeightFitValueXY(NorthEast point) const
+{
+    return geodesy::HeightSurface{heightFit_.coefficients, heightFit_.planeOrigin}.ValueAt(point);
+}
+
+double CGeodeticEngine::HeightFitValueBL(double latitudeDms, double longitudeDms) const
+{
+    return HeightFitValueAt({DmsToRadians(latitudeDms), DmsToRadians(longitudeDms)});
+}
+
+double CGeodeticEngine::HeightFitValueAt(LatLon point) const
+{
+    const LatLon origin = heightFit_.geodeticOrigin;
+    return geodesy::HeightSurface{heightFit_.coefficients}.ValueAt(
+        {point.latitude - origin.latitude, geodesy::WrapLongitude(point.longitude - origin.longitude)});
+}
+
+} // namespace fieldcalc

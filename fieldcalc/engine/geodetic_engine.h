@@ -1,0 +1,139 @@
+#pragma once
+
+#include "fieldcalc/engine/dms.h"
+#include "fieldcalc/engine/parameter_sets.h"
+#include "geodesy/projection.h"
+#include "geodesy/solvers.h"
+
+#include <optional>
+#include <vector>
+
+namespace fieldcalc {
+
+using FourParamPoint = geodesy::PlanePair;
+using SevenParamPoint = geodesy::CartesianPair;
+
+struct HeightFitPoint {
+    double latitude = 0;  ///< dd.mmss
+    double longitude = 0; ///< dd.mmss
+    double ellipsoidalHeight = 0;
+    double normalHeight = 0;
+    double x = 0;
+    double y = 0;
+};
+
+/// The fewest points with which a calibration fits a plane and a curved surface.
+struct FitCounts {
+    int plane = 0;
+    int surface = 0;
+};
+
+/// FieldCalc's coordinate engine: an ellipsoid, a projection and one of each parameter set, with the
+/// conversions that use them. A new one has WGS84 and sets that change nothing.
+///
+/// Latitudes and longitudes go in as plain numbers in decimal degrees, and come out as `geodesy`
+/// points in radians. In a plane point `north` is the x and `east` the y that users see.
+class CGeodeticEngine {
+public:
+    CGeodeticEngine();
+
+    /// From dd.mmss to radians, or back.
+    [[nodiscard]] static double ConvertDms(double value, bool toRadians);
+    [[nodiscard]] static QString FormatAngleDms(double degrees) { return fieldcalc::FormatAngleDms(degrees); }
+
+    // The ellipsoid
+
+    void SetEllipsoid(double semiMajorAxis, double inverseFlattening);
+    void SetEllipsoid(const geodesy::Ellipsoid& ellipsoid) { ellipsoid_ = ellipsoid; }
+    [[nodiscard]] const geodesy::Ellipsoid& GetEllipsoid() const { return ellipsoid_; }
+
+    [[nodiscard]] geodesy::CartesianPoint BlhToXyz(double latitude, double longitude, double height) const;
+    [[nodiscard]] geodesy::GeodeticPoint XyzToBlh(geodesy::CartesianPoint point) const;
+
+    // Projections. A result is empty when the constants or the point are refused.
+
+    void SetProjection(const ProjectionConstants& constants) { constants_ = constants; }
+    [[nodiscard]] const ProjectionConstants& GetProjection() const { return constants_; }
+
+    /// By a `ProjectionType`. The two stereographic types have x running east and y north, which stored
+    /// parameter sets rely on. Mercator replaces the constants' scale by its own, 0 when refused.
+    [[nodiscard]] std::optional<geodesy::NorthEast> ProjectForward(int type, double latitude,
+                                                                   double longitude);
+    [[nodiscard]] std::optional<geodesy::LatLon> ProjectInverse(int type, geodesy::NorthEast point);
+
+    [[nodiscard]] std::optional<geodesy::NorthEast> GaussForward(double latitude, double longitude);
+    [[nodiscard]] std::optional<geodesy::LatLon> GaussInverse(geodesy::NorthEast point);
+
+    // Parameter sets
+
+    void SetSevenParameters(const geodesy::SevenParameters& parameters) { seven_ = parameters; }
+    void SetFourParameters(const geodesy::FourParameters& parameters) { four_ = parameters; }
+    void SetPlaneCorrection(const geodesy::PlaneCorrection& correction) { planeCorrection_ = correction; }
+    void SetHeightCorrection(const HeightCorrection& correction) { heightCorrection_ = correction; }
+    void SetHeightFit(const HeightFit& fit) { heightFit_ = fit; }
+    void SetFitCounts(int plane, int surface) { fitCounts_ = {plane, surface}; }
+
+    [[nodiscard]] const geodesy::SevenParameters& GetSevenParameters() const { return seven_; }
+    [[nodiscard]] const geodesy::FourParameters& GetFourParameters() const { return four_; }
+    [[nodiscard]] const HeightFit& GetHeightFit() const { return heightFit_; }
+    [[nodiscard]] FitCounts GetFitCounts() const { return fitCounts_; }
+
+    [[nodiscard]] geodesy::CartesianPoint ApplySevenParameters(geodesy::CartesianPoint point) const;
+    [[nodiscard]] geodesy::CartesianPoint InverseSevenParameters(geodesy::CartesianPoint point) const;
+    [[nodiscard]] geodesy::NorthEast ApplyFourParameters(geodesy::NorthEast point) const;
+    [[nodiscard]] geodesy::NorthEast InverseFourParameters(geodesy::NorthEast point) const;
+    [[nodiscard]] geodesy::NorthEast ApplyPlaneCorrection(geodesy::NorthEast point) const;
+    [[nodiscard]] double HeightCorrectionValue(geodesy::NorthEast point) const;
+
+    /// The height anomaly: ellipsoidal minus normal height.
+    [[nodiscard]] double HeightFitValueXY(geodesy::NorthEast point) const;
+    [[nodiscard]] double HeightFitValueBL(double latitudeDms, double longitudeDms) const;
+
+    // Solvers. Each reads its points below and replaces its parameter set. It returns false and changes
+    // nothing when there are no points or, after telling the user, when they are degenerate.
+
+    /// One pair, or points that coincide, give the identity.
+    [[nodiscard]] bool SolveFourParameters();
+
+    /// One or two pairs give shifts only.
+    [[nodiscard]] bool SolveSevenParameters();
+
+    /// A constant for up to 2 points, a plane for up to 5, then a quadric. From 3 points on the
+    /// positions in `heightFitPoints` are left centred on the origin, B and L as radians.
+    [[nodiscard]] bool SolveHeightFitXY();
+    [[nodiscard]] bool SolveHeightFitBL();
+
+    std::vector<FourParamPoint> fourParamPoints;
+    std::vector<SevenParamPoint> sevenParamPoints;
+    std::vector<HeightFitPoint> heightFitPoints;
+
+    // A job's whole chain: seven parameters from WGS84, projection, the two four-parameter sets, plane
+    // and height correction, shifts, height fit. The engine is left with the settings used last.
+
+    [[nodiscard]] std::optional<geodesy::PlanePoint> TransformForward(double latitude, double longitude,
+                                                                      double height, const JobParameter& job);
+    [[nodiscard]] std::optional<geodesy::GeodeticPoint> TransformInverse(geodesy::PlanePoint point,
+                                                                         const JobParameter& job);
+
+private:
+    const geodesy::Projection& ProjectionFor(int type);
+    std::optional<geodesy::NorthEast> Project(int type, geodesy::LatLon point);
+    [[nodiscard]] double HeightFitValueAt(geodesy::LatLon point) const;
+
+    geodesy::GeodeticPoint ToLocalDatum(geodesy::GeodeticPoint point, const JobParameter& job);
+    geodesy::GeodeticPoint FromLocalDatum(geodesy::GeodeticPoint point, const JobParameter& job);
+    geodesy::PlanePoint Adjust(geodesy::NorthEast position, double height, const JobParameter& job);
+    geodesy::PlanePoint UndoAdjustments(geodesy::PlanePoint point, const JobParameter& job);
+
+    geodesy::Ellipsoid ellipsoid_ = geodesy::Ellipsoid::Wgs84();
+    ProjectionConstants constants_;
+    geodesy::Projection projection_; ///< the one used last, kept while its definition holds
+    geodesy::SevenParameters seven_;
+    geodesy::FourParameters four_;
+    geodesy::PlaneCorrection planeCorrection_;
+    HeightCorrection heightCorrection_;
+    HeightFit heightFit_;
+    FitCounts fitCounts_;
+};
+
+} // namespace fieldcalc

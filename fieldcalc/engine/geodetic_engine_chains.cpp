@@ -1,0 +1,171 @@
+#include "fieldcalc/engine/geodetic_engine.h"
+
+#include "fieldcalc/engine/job_parameter.h"
+#include "geodesy/cartesian.h"
+
+#include <cmath>
+
+namespace fieldcalc {
+namespace {
+
+using geodesy::GeodeticPoint;
+using geodesy::LatLon;
+using geodesy::NorthEast;
+using geodesy::PlanePoint;
+
+bool UsesFourParameters(const JobParameter& job)
+{
+    return job.nDifang != 0 && job.szdCk1 != 0;
+}
+
+bool UsesSecondFourParameters(const JobParameter& job)
+{
+    return UsesFourParameters(job) && job.szdCk2 != 0;
+}
+
+bool UsesShifts(const JobParameter& job)
+{
+    return job.nUseCorr == 1;
+}
+
+bool UsesPlaneFit(const JobParameter& job)
+{
+    return job.nUseNihe == 1 && job.nNiheType != geodeticHeightFit;
+}
+
+bool UsesGeodeticFit(const JobParameter& job)
+{
+    return job.nUseNihe == 1 && job.nNiheType == geodeticHeightFit;
+}
+
+template <typename Point>
+std::optional<Point> IfAllFinite(Point point)
+{
+    const auto [first, second, height] = point;
+    return std::isfinite(first) && std::isfinite(second) && std::isfinite(height) ? std::optional(point)
+                                                                                  : std::nullopt;
+}
+
+} // namespace
+
+std::optional<PlanePoint> CGeodeticEngine::TransformForward(double latitude, double longitude, double height,
+                                                            const JobParameter& job)
+{
+    const LatLon given{geodesy::Radians(latitude), geodesy::Radians(longitude)};
+    if (!geodesy::IsLatitude(given.latitude)) {
+        return std::nullopt;
+    }
+    const GeodeticPoint local = ToLocalDatum({given.latitude, given.longitude, height}, job);
+    SetProjection(ProjectionOf(job));
+    const std::optional<NorthEast> projected = Project(job.nTouYin, {local.latitude, local.longitude});
+    if (!projected) {
+        return std::nullopt;
+    }
+    PlanePoint result = Adjust(*projected, local.height, job);
+    if (UsesGeodeticFit(job)) {
+        SetHeightFit(HeightFitOf(job));
+        result.height -= HeightFitValueAt(given);
+    }
+    return IfAllFinite(result);
+}
+
+std::optional<GeodeticPoint> CGeodeticEngine::TransformInverse(PlanePoint point, const JobParameter& job)
+{
+    const PlanePoint projected = UndoAdjustments(point, job);
+    SetEllipsoid(job.szdDa, job.szdDf);
+    SetProjection(ProjectionOf(job));
+    const std::optional<LatLon> position = ProjectInverse(job.nTouYin, {projected.north, projected.east});
+    if (!position) {
+        return std::nullopt;
+    }
+    GeodeticPoint local{position->latitude, position->longitude, projected.height};
+    if (UsesGeodeticFit(job)) {
+        // The surface lies over the result's own latitude and longitude, which the height barely moves.
+        const GeodeticPoint estimate = FromLocalDatum(local, job);
+        SetHeightFit(HeightFitOf(job));
+        local.height += HeightFitValueAt({estimate.latitude, estimate.longitude});
+    }
+    return IfAllFinite(FromLocalDatum(local, job));
+}
+
+GeodeticPoint CGeodeticEngine::ToLocalDatum(GeodeticPoint point, const JobParameter& job)
+{
+    SetEllipsoid(job.szdDa, job.szdDf);
+    if (job.nSevenPar == 0) {
+        return point;
+    }
+    SetSevenParameters(SevenParametersOf(job));
+    return XyzToBlh(ApplySevenParameters(geodesy::ToCartesian(geodesy::Ellipsoid::Wgs84(), point)));
+}
+
+GeodeticPoint CGeodeticEngine::FromLocalDatum(GeodeticPoint point, const JobParameter& job)
+{
+    if (job.nSevenPar == 0) {
+        return point;
+    }
+    SetSevenParameters(SevenParametersOf(job));
+    SetEllipsoid(geodesy::Ellipsoid::Wgs84());
+    return XyzToBlh(InverseSevenParameters(geodesy::ToCartesian({job.szdDa, job.szdDf}, point)));
+}
+
+PlanePoint CGeodeticEngine::Adjust(NorthEast position, double height, const JobParameter& job)
+{
+    if (UsesFourParameters(job)) {
+        SetFourParameters(FourParametersOf(job));
+        position = ApplyFourParameters(position);
+    }
+    if (UsesSecondFourParameters(job)) {
+        SetFourParameters(SecondFourParametersOf(job));
+        position = ApplyFourParameters(position);
+    }
+    if (job.nPlanCheck != 0) {
+        SetPlaneCorrection(PlaneCorrectionOf(job));
+        position = ApplyPlaneCorrection(position);
+    }
+    if (job.nHeightCheck != 0) {
+        SetHeightCorrection(HeightCorrectionOf(job));
+        height += HeightCorrectionValue(position);
+    }
+    if (UsesShifts(job)) {
+        position = {position.north + job.szdCorrX, position.east + job.szdCorrY};
+        height += job.szdCorrH;
+    }
+    if (UsesPlaneFit(job)) {
+        SetHeightFit(HeightFitOf(job));
+        height -= HeightFitValueXY(position);
+    }
+    return {position.north, position.east, height};
+}
+
+PlanePoint CGeodeticEngine::UndoAdjustments(PlanePoint point, const JobParameter& job)
+{
+    NorthEast position{point.north, point.east};
+    double height = point.height;
+    if (UsesPlaneFit(job)) {
+        SetHeightFit(HeightFitOf(job));
+        height += HeightFitValueXY(position);
+    }
+    if (UsesShifts(job)) {
+        position = {position.north - job.szdCorrX, position.east - job.szdCorrY};
+        height -= job.szdCorrH;
+    }
+    if (job.nHeightCheck != 0) {
+        SetHeightCorrection(HeightCorrectionOf(job));
+        height -= HeightCorrectionValue(position);
+    }
+    if (job.nPlanCheck != 0) {
+        SetPlaneCorrection(PlaneCorrectionOf(job));
+        position = planeCorrection_.Inverse(position);
+    }
+    if (UsesSecondFourParameters(job)) {
+        SetFourParameters(SecondFourParametersOf(job));
+        position = InverseFourParameters(position);
+    }
+    if (UsesFourParameters(job)) {
+        SetFourParameters(FourParametersOf(job));
+        position = InverseFourParameters(position);
+    }
+    return {position.north, position.east, height};
+}
+
+} // namespace fieldcalc

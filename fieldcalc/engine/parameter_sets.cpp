@@ -1,0 +1,54 @@
+#include "fieldcalc/engine/parameter_sets.h"
+
+#include "fieldcalc/engine/job_parameter.h"
+
+namespace fieldcalc {
+
+ProjectionConstants ProjectionOf(const JobParameter& job)
+{
+    return {job.szlTx,         job.szlTy,   job.szdCenter,    job.szdTk,
+            job.szdProjectLat, job.szdHigh, job.szdParallel1, job.szdParallel2};
+}
+
+ProjectionConstants SecondProjectionOf(const JobParameter& job)
+{
+    return {job.szlTx1, job.szlTy1, job.szdCenter1, job.szdTk1, job.szdProjectLat1, job.szdHigh1};
+}
+
+geodesy::SevenParameters SevenParametersOf(const JobParameter& job)
+{
+    return {job.szddx, job.szddy, job.szddz, job.szdWx, job.szdWy, job.szdWz, job.szddK};
+}
+
+geodesy::FourParameters FourParametersOf(const JobParameter& job)
+{
+    return {job.szdCx1, job.szdCy1, job.szdCa1, job.szdCk1};
+}
+
+geodesy::FourParameters SecondFourParametersOf(const JobParameter& job)
+{
+    return {job.szdCx2, job.szdCy2, job.szdCa2, job.szdCk2};
+}
+
+geodesy::PlaneCorrection PlaneCorrectionOf(const JobParameter& job)
+{
+    return {{job.szOffsetNorth, job.szOffsetEast},
+            {job.szOriginNorth, job.szOriginEast},
+            job.szRotateAngle,
+            job.szPlanScale};
+}
+
+HeightCorrection HeightCorrectionOf(const JobParameter& job)
+{
+    return {job.szHeightConst, {job.szHOriginNorth, job.szHOriginEast}, job.szHNorthSlope, job.szHEastSlpe};
+}
+
+HeightFit HeightFitOf(const JobParameter& job)
+{
+    return {{job.szA0, job.szA1, job.szA2, job.szA3, job.szA4, job.szA5},
+            {job.szX0, job.szY0},
+            {job.szB0, job.szL0},
+            job.nNiheType};
+}
+
+} // namespace fieldcalc
