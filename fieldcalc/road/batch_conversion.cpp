@@ -1,0 +1,58 @@
+#include "fieldcalc/road/batch_conversion.h"
+
+#include "fieldcalc/road/road_calc.h"
+#include "platform/cp936.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/lines.h"
+#include "platform/output_file.h"
+
+namespace fieldcalc {
+namespace {
+
+QString ResultLine(const QString& name, Station station, geodesy::NorthEast point)
+{
+    constexpr qsizetype nameWidth = 8;
+    return platform::Format("{},{:.4f},{:.4f},{:.4f},{:.4f}", platform::AlignRight(name, nameWidth),
+                            station.chainage, station.offset, point.north, point.east);
+}
+
+std::optional<QString> ConvertLine(const CRoadCalc& road, BatchKind kind, const platform::Fields& fields)
+{
+    if (kind == BatchKind::Coordinates) {
+        const Station station{fields.Number(1), fields.Number(2)};
+        if (const std::optional<Pose> pose = road.ChainageToPoint(station)) {
+            return ResultLine(fields.Text(0), station, pose->point);
+        }
+    } else {
+        const geodesy::NorthEast point{fields.Number(1), fields.Number(2)};
+        if (const std::optional<Station> station = road.PointToChainage(point)) {
+            return ResultLine(fields.Text(0), *station, point);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RoadResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath)
+{
+    const QString outputPath = platform::WithExtension(inputPath, u"dat");
+    if (platform::HasExtension(inputPath, u"dat") || platform::IsSameFile(inputPath, outputPath)) {
+        return {RoadFault::OwnSource, inputPath};
+    }
+
+    platform::LineReader input(inputPath);
+    platform::OutputFile output(outputPath);
+    for (auto line = input.Next(); line && !line->isEmpty() && !output.Failed(); line = input.Next()) {
+        if (const auto converted = ConvertLine(road, kind, platform::Fields(platform::DecodeCp936(*line)))) {
+            output.WriteLine(*converted);
+        }
+    }
+    if (input.Failed()) {
+        return {RoadFault::Unreadable, inputPath};
+    }
+    return output.Commit() ? RoadResult{} : RoadResult{RoadFault::Unwritable, outputPath};
+}
+
+} // namespace fieldcalc

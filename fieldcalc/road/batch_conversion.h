@@ -1,0 +1,20 @@
+#pragma once
+
+#include "fieldcalc/road/road_result.h"
+
+#include <QString>
+
+namespace fieldcalc {
+
+class CRoadCalc;
+
+enum class BatchKind {
+    Coordinates, ///< from lines of name, chainage and offset
+    Chainages    ///< from lines of name, north and east
+};
+
+/// Converts a list, up to its first empty line, by the road's older computation. Writes name, chainage,
+/// offset, north and east of every line that lies on the road to the file of the same name with "dat".
+RoadResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath);
+
+} // namespace fieldcalc

@@ -1,0 +1,184 @@
+#include "fieldcalc/road/intersection_file.h"
+
+#include "fieldcalc/road/element_geometry.h"
+#include "fieldcalc/road/road_files.h"
+#include "geodesy/angles.h"
+#include "platform/format.h"
+#include "platform/lines.h"
+#include "platform/numbers.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fieldcalc {
+namespace {
+
+using platform::Format;
+
+/// A design whose rounded values make neighbours overlap by less than this is taken as meant to touch.
+constexpr double maxOverlap = 0.01;
+
+/// How a spiral displaces its arc.
+struct Transition {
+    double length = 0;
+    double shift = 0;         ///< p: of the arc, away from the tangent
+    double tangentOffset = 0; ///< q: from the spiral's start to abreast of the arc's centre
+    double turn = 0;
+};
+
+Transition TransitionTo(double radius, double length)
+{
+    constexpr double minLength = 1e-8;
+    if (length <= minLength) {
+        return {};
+    }
+    const double turn = length / (2 * radius);
+    // A spiral too tight to be computed overruns any deflection, and is refused for that.
+    const Segment spiral = SpiralBetween({}, length, 0, radius).value_or(Segment());
+    const geodesy::NorthEast end = spiral.End().point;
+    return {length, end.east - radius * (1 - std::cos(turn)), end.north - radius * std::sin(turn), turn};
+}
+
+/// The curve at an intersection point.
+struct Corner {
+    double radius = 0; ///< negative for a left turn
+    double arcLength = 0;
+    Transition entry;
+    Transition exit;
+    double entryTangent = 0;
+    double exitTangent = 0;
+};
+
+/// From the intersection point to where the curve leaves the straight on the side of `own`.
+double CurveTangentLength(double radius, double deflection, const Transition& own, const Transition& other)
+{
+    const double asymmetry = deflection == 0 ? 0 : (other.shift - own.shift) / std::sin(deflection);
+    return own.tangentOffset + (radius + own.shift) * std::tan(deflection / 2) + asymmetry;
+}
+
+Corner RoundCorner(geodesy::NorthEast from, const IntersectionPoint& at, geodesy::NorthEast to)
+{
+    const double turn = std::remainder(Azimuth(at.point, to) - Azimuth(from, at.point), 2 * geodesy::pi);
+    const double deflection = std::abs(turn);
+    const Transition entry = TransitionTo(at.radius, at.entryLength);
+    const Transition exit = TransitionTo(at.radius, at.exitLength);
+    return {.radius = turn > 0 ? at.radius : -at.radius,
+            .arcLength = (deflection - entry.turn - exit.turn) * at.radius,
+            .entry = entry,
+            .exit = exit,
+            .entryTangent = CurveTangentLength(at.radius, deflection, entry, exit),
+            .exitTangent = CurveTangentLength(at.radius, deflection, exit, entry)};
+}
+
+void AppendCurve(QStringList& lines, const Corner& corner)
+{
+    constexpr double minArcLength = 0.001; // the spirals take their radius from an arc, so one must be there
+    const auto appendSpiral = [&](double length) {
+        if (length > 0) {
+            lines.append(Format("CL,{:.6f},{:.8f},", length, std::sqrt(length * std::abs(corner.radius))));
+        }
+    };
+    appendSpiral(corner.entry.length);
+    lines.append(Format("CC,{:.6f},{:.6f},", std::max(corner.arcLength, minArcLength), corner.radius));
+    appendSpiral(corner.exit.length);
+}
+
+/// Appends the elements, even those that do not fit, and says whether all did.
+bool AppendElements(QStringList& lines, const std::vector<IntersectionPoint>& points)
+{
+    constexpr double minRadius = 1e-6;
+    constexpr double minStraightLength = 1e-5;
+    bool fits = true;
+    double usedByLastCurve = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const geodesy::NorthEast from = points[i - 1].point;
+        const bool isEnd = i + 1 == points.size();
+        const bool hasCurve = !isEnd && points[i].radius > minRadius;
+        const Corner corner = hasCurve ? RoundCorner(from, points[i], points[i + 1].point) : Corner();
+
+        double length = Distance(from, points[i].point) - corner.entryTangent - usedByLastCurve;
+        fits = fits && std::isfinite(length) && length >= -maxOverlap && corner.arcLength >= -maxOverlap;
+        if (!hasCurve && !isEnd && length < minStraightLength) {
+            length = 0;
+        }
+        const double azimuth = geodesy::Degrees(WrapAzimuth(Azimuth(from, points[i].point)));
+        lines.append(Format("R.,{:.6f},{:.8f},", length, azimuth));
+        if (hasCurve) {
+            AppendCurve(lines, corner);
+        }
+        usedByLastCurve = corner.exitTangent;
+    }
+    return fits;
+}
+
+/// Curve tables give the chainage of the first corner rather than that of the road's start.
+double StartChainage(const IntersectionPoint& first, const IntersectionPoint& second)
+{
+    constexpr double noChainage = 1e-10;
+    if (second.chainage < noChainage) {
+        return first.chainage;
+    }
+    return second.chainage - Distance(first.point, second.point);
+}
+
+} // namespace
+
+IntersectionConversion ConvertIntersectionLines(QStringList lines)
+{
+    constexpr qsizetype minLineLength = 3;
+    constexpr std::size_t minPoints = 3;
+    lines.removeIf([](const QString& line) { return line.size() < minLineLength; });
+
+    IntersectionConversion result;
+    for (const QString& line : lines.mid(roadHeaderLineCount)) {
+        const platform::Fields fields(line);
+        result.points.push_back({.name = fields.Text(0),
+                                 .point = {fields.Number(1), fields.Number(2)},
+                                 .entryLength = fields.Number(3),
+                                 .radius = fields.Number(4),
+                                 .exitLength = fields.Number(5),
+                                 .chainage = fields.Number(6)});
+    }
+    if (result.points.size() < minPoints) {
+        return result;
+    }
+    const IntersectionPoint& first = result.points[0];
+    result.elementLines = {lines[0],
+                           Format("{},{:.4f}", startChainageKey, StartChainage(first, result.points[1])),
+                           lines[2], Format("PT,{:.6f},{:.6f},", first.point.east, first.point.north)};
+    result.fits = AppendElements(result.elementLines, result.points);
+    return result;
+}
+
+QStringList ConvertUserRoadText(const QString& text)
+{
+    static const QRegularExpression lineEnds("[\r\n]+");
+    static const QRegularExpression separators("[ \t,;]+");
+    const QStringList lines = text.split(lineEnds, Qt::SkipEmptyParts);
+
+    QStringList converted{intersectionFileHeader, "START CHAINAGE,0.0000", "RN,ABCD"};
+    double chainage = platform::LeadingNumber(lines.value(0));
+    std::optional<geodesy::NorthEast> previous;
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split(separators, Qt::SkipEmptyParts);
+        if (fields.isEmpty()) {
+            continue;
+        }
+        const auto number = [&fields](qsizetype index) {
+            return platform::LeadingNumber(fields.value(index));
+        };
+        const geodesy::NorthEast point{.north = number(2), .east = number(1)};
+        const double radius = number(3);
+        const double entryLength = number(4);
+        const double exitLength = number(5);
+        chainage += Distance(previous.value_or(point), point);
+        previous = point;
+        converted.append(Format("{},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f}", fields[0], point.north,
+                                point.east, entryLength, radius, exitLength, chainage));
+    }
+    return converted;
+}
+
+} // namespace fieldcalc

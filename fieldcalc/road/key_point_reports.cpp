@@ -1,0 +1,56 @@
+#include "fieldcalc/road/key_point_reports.h"
+
+#include "fieldcalc/engine/geodetic_engine.h"
+#include "fieldcalc/engine/job_parameter.h"
+#include "fieldcalc/road/html_report.h"
+#include "fieldcalc/road/kml_writer.h"
+#include "geodesy/angles.h"
+
+namespace fieldcalc {
+namespace {
+
+/// Adds points at height 0, with a line from each to the next. False when one has no place on the globe.
+template <typename NamedPoint>
+bool AddChain(CKmlWriter& writer, std::span<const NamedPoint> chain, const JobParameter& job)
+{
+    CGeodeticEngine engine;
+    for (const NamedPoint& link : chain) {
+        const auto place = engine.TransformInverse({link.point.north, link.point.east, 0}, job);
+        if (!place) {
+            return false;
+        }
+        const KmlPointData point{link.name, geodesy::Degrees(place->latitude),
+                                 geodesy::Degrees(place->longitude), place->height};
+        if (&link != &chain.front()) {
+            writer.lines.push_back({writer.points.back(), point});
+        }
+        writer.points.push_back(point);
+    }
+    return true;
+}
+
+} // namespace
+
+RoadResult WriteKeyPointHtml(const QString& path, std::span<const StakeData> keyPoints)
+{
+    CHtmlReport report;
+    report.SetFileName(path);
+    report.title = "中桩设计表";
+    report.rows.assign(keyPoints.begin(), keyPoints.end());
+    return report.Write() ? RoadResult{} : RoadResult{RoadFault::Unwritable, path};
+}
+
+RoadResult WriteKeyPointKml(const QString& path, const QString& roadName,
+                            std::span<const StakeData> keyPoints,
+                            std::span<const IntersectionPoint> intersections, const JobParameter& job)
+{
+    CKmlWriter writer;
+    writer.SetFileName(path);
+    writer.SetFolderName(roadName);
+    if (!AddChain(writer, keyPoints, job) || !AddChain(writer, intersections, job)) {
+        return {RoadFault::NotOnTheGlobe, path};
+    }
+    return writer.Write() ? RoadResult{} : RoadResult{RoadFault::Unwritable, path};
+}
+
+} // namespace fieldcalc

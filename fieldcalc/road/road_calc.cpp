@@ -1,0 +1,167 @@
+#include "fieldcalc/road/road_calc.h"
+
+#include "fieldcalc/road/element_walk.h"
+#include "fieldcalc/road/key_point_reports.h"
+#include "fieldcalc/road/stake_files.h"
+#include "fieldcalc/road/stake_table.h"
+#include "platform/cp936.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/lines.h"
+
+#include <cmath>
+#include <functional>
+
+namespace fieldcalc {
+namespace {
+
+QString StakeFilePath(const StakeRequest& request, const QString& roadPath)
+{
+    constexpr double noOffset = 1e-6;
+    QString path =
+        request.stakeFile.isEmpty() ? platform::WithExtension(roadPath, u"dat") : request.stakeFile;
+    if (std::abs(request.layout.offset) <= noOffset) {
+        return path;
+    }
+    return platform::Format("{}_{:.3f}.dat", PathStem(path), request.layout.offset);
+}
+
+} // namespace
+
+RoadResult CRoadCalc::ConvertUserRoadFile(const QString& path)
+{
+    const std::optional<QByteArray> bytes = platform::ReadFile(path);
+    if (!bytes) {
+        return {RoadFault::Unreadable, path};
+    }
+    const QStringList lines = ConvertUserRoadText(platform::DecodeCp936(*bytes));
+    return WriteDerivedFile(platform::WithExtension(path, u"ip"), lines, path);
+}
+
+RoadResult CRoadCalc::ConvertIntersectionFile(const QString& path)
+{
+    intersections_.clear();
+    const std::optional<QStringList> lines = platform::ReadLines(path);
+    if (!lines) {
+        return {RoadFault::Unreadable, path};
+    }
+    IntersectionConversion conversion = ConvertIntersectionLines(*lines);
+    intersections_ = std::move(conversion.points);
+    RoadResult result =
+        WriteDerivedFile(platform::WithExtension(path, u"rod"), conversion.elementLines, path);
+    return result && !conversion.fits ? RoadResult{RoadFault::Computation} : result;
+}
+
+RoadResult CRoadCalc::ReadElementFile()
+{
+    const std::optional<QStringList> lines = platform::ReadLines(roadFileName_);
+    elementLines_ = lines.value_or(QStringList());
+    return lines ? RoadResult{} : RoadResult{RoadFault::Unreadable, roadFileName_};
+}
+
+RoadResult CRoadCalc::ProcessElements()
+{
+    records_ = {};
+    QStringList knownLines = elementLines_;
+    knownLines.removeIf(std::not_fn(IsRoadLine));
+    const QString copyPath = platform::WithExtension(roadFileName_, u"ROD1");
+    if (RoadResult copied = WriteDerivedFile(copyPath, knownLines, roadFileName_); !copied) {
+        return copied;
+    }
+    std::optional<RoadRecords> records = WalkElements(knownLines);
+    if (!records) {
+        return {RoadFault::Computation};
+    }
+    records_ = std::move(*records);
+    return {};
+}
+
+RoadResult CRoadCalc::Compute(const QString& path)
+{
+    records_ = {};
+    intersections_.clear();
+    if (platform::HasExtension(path, u"ip")) {
+        roadFileName_ = platform::WithExtension(path, u"rod");
+        if (RoadResult converted = ConvertIntersectionFile(path); !converted) {
+            return converted;
+        }
+    } else if (platform::HasExtension(path, u"rod")) {
+        roadFileName_ = path;
+    } else {
+        return {RoadFault::UnknownKind, path};
+    }
+    RoadResult read = ReadElementFile();
+    return read ? ProcessElements() : read;
+}
+
+RoadResult CRoadCalc::LoadAlignment(const QString& path)
+{
+    alignment_ = {};
+    alignment_.SetName(path);
+    RoadResult read = alignment_.ReadFile(path);
+    return read ? alignment_.ChainElements() : read;
+}
+
+RoadResult CRoadCalc::BuildStakeTable(const StakeRequest& request, const JobParameter& job)
+{
+    if (!request.newAlgorithm) {
+        return BuildRecordStakes(request, job);
+    }
+    RoadResult loaded = LoadAlignment(roadFileName_);
+    return loaded ? alignment_.BuildStakes(request.layout) : loaded;
+}
+
+RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobParameter& job)
+{
+    stakes_.clear();
+    if (!IsUsableInterval(request.layout.interval, records_.endChainage - records_.startChainage)) {
+        return {RoadFault::Interval};
+    }
+    std::optional<StakeTable> table = MakeStakeTable(records_, request.layout);
+    if (!table) {
+        return {RoadFault::Computation};
+    }
+    stakes_ = std::move(table->rows);
+
+    const QString stakePath = StakeFilePath(request, roadFileName_);
+    RoadResult written = WriteDerivedFile(stakePath, StakeTableLines(stakes_), roadFileName_);
+    if (!written || !request.writeKml) {
+        return written;
+    }
+    const QString stem = PathStem(stakePath);
+    if (RoadResult reported = WriteKeyPointHtml(stem + ".htm", table->keyPoints); !reported) {
+        return reported;
+    }
+    const std::size_t intersectionCount = request.includeIntersections ? intersections_.size() : 0;
+    return WriteKeyPointKml(stem + ".kml", records_.name, table->keyPoints,
+                            std::span(intersections_).first(intersectionCount), job);
+}
+
+std::optional<Pose> CRoadCalc::ChainageToPoint(Station station) const
+{
+    return records_.PointAt(station);
+}
+
+std::optional<Station> CRoadCalc::PointToChainage(geodesy::NorthEast point) const
+{
+    return records_.line.Locate(point, {.limit = chainageLimit_, .acrossCentres = true});
+}
+
+std::optional<Pose> CRoadCalc::AlignmentChainageToPoint(Station station) const
+{
+    return alignment_.ChainageToPoint(station);
+}
+
+std::optional<Station> CRoadCalc::AlignmentPointToChainage(geodesy::NorthEast point) const
+{
+    return alignment_.PointToChainage(point);
+}
+
+void CRoadCalc::CopyFrom(const CRoadCalc& source)
+{
+    roadFileName_ = source.roadFileName_;
+    records_ = source.records_;
+    chainageLimit_ = source.chainageLimit_;
+}
+
+} // namespace fieldcalc

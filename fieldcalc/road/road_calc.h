@@ -1,0 +1,82 @@
+#pragma once
+
+#include "fieldcalc/road/intersection_file.h"
+#include "fieldcalc/road/road_alignment.h"
+#include "fieldcalc/road/road_records.h"
+#include "fieldcalc/road/road_result.h"
+#include "fieldcalc/road/stake_data.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace fieldcalc {
+
+struct JobParameter;
+
+struct StakeRequest {
+    StakeLayout layout{};
+    bool newAlgorithm = false; ///< reads the road file afresh, and heeds nothing below
+
+    QString stakeFile{};   ///< an offset is added to its name; empty for the road file's name with "dat"
+    bool writeKml = false; ///< the key points also as KML and HTML, beside the stake file
+    bool includeIntersections = false;
+};
+
+/// A road and its two computations. The older one works on `Records`, the newer one on `Alignment`; they
+/// share their geometry, but each reads an element file and sets its stakes in its own way.
+class CRoadCalc {
+public:
+    /// The element file.
+    [[nodiscard]] const QString& RoadFileName() const { return roadFileName_; }
+    void SetRoadFileName(const QString& path) { roadFileName_ = path; }
+
+    /// Writes the intersection file (*.ip) of a user road file (*.dy) beside it.
+    static RoadResult ConvertUserRoadFile(const QString& path);
+
+    /// Writes the element file (*.rod) of an intersection file beside it, even when its curves do not fit.
+    RoadResult ConvertIntersectionFile(const QString& path);
+
+    RoadResult ReadElementFile();
+
+    /// Computes the lines that were read, and copies those that it knows to a file ending in ".ROD1".
+    RoadResult ProcessElements();
+
+    /// All of the older computation, for an element file or an intersection file. A failure leaves no road.
+    RoadResult Compute(const QString& path);
+
+    /// The newer computation.
+    RoadResult LoadAlignment(const QString& path);
+
+    /// Builds the stake table and writes its files. A road that cannot be computed gets none.
+    RoadResult BuildStakeTable(const StakeRequest& request, const JobParameter& job);
+
+    [[nodiscard]] std::optional<Pose> ChainageToPoint(Station station) const;
+    [[nodiscard]] std::optional<Station> PointToChainage(geodesy::NorthEast point) const;
+    [[nodiscard]] std::optional<Pose> AlignmentChainageToPoint(Station station) const;
+    [[nodiscard]] std::optional<Station> AlignmentPointToChainage(geodesy::NorthEast point) const;
+
+    /// Confines `PointToChainage` to a part of the road.
+    void SetChainageLimit(std::optional<ChainageRange> limit) { chainageLimit_ = limit; }
+
+    /// Takes over the file name, the records and the limit, but neither stakes nor alignment.
+    void CopyFrom(const CRoadCalc& source);
+
+    [[nodiscard]] const RoadRecords& Records() const { return records_; }
+    [[nodiscard]] const std::vector<StakeData>& Stakes() const { return stakes_; }
+    [[nodiscard]] const CRoadAlignment& Alignment() const { return alignment_; }
+
+private:
+    RoadResult BuildRecordStakes(const StakeRequest& request, const JobParameter& job);
+
+    QString roadFileName_;
+    QStringList elementLines_;
+    std::vector<IntersectionPoint> intersections_;
+    RoadRecords records_;
+    std::vector<StakeData> stakes_;
+    std::optional<ChainageRange> chainageLimit_;
+    CRoadAlignment alignment_;
+};
+
+} // namespace fieldcalc

@@ -1,0 +1,42 @@
+#include "fieldcalc/road/road_files.h"
+
+#include "platform/files.h"
+#include "platform/output_file.h"
+
+namespace fieldcalc {
+
+std::optional<ElementKind> ElementKindOf(QStringView key)
+{
+    if (key == u"PT") {
+        return ElementKind::Point;
+    }
+    if (key == u"R.") {
+        return ElementKind::Straight;
+    }
+    if (key == u"CC") {
+        return ElementKind::Arc;
+    }
+    if (key == u"CL") {
+        return ElementKind::Spiral;
+    }
+    return std::nullopt;
+}
+
+QString PathStem(const QString& path)
+{
+    const qsizetype dot = path.indexOf(u'.', path.lastIndexOf(u'/') + 1);
+    return dot < 0 ? path : path.left(dot);
+}
+
+RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath)
+{
+    if (platform::IsSameFile(path, sourcePath)) {
+        return {RoadFault::OwnSource, path};
+    }
+    if (!platform::WriteLines(path, lines)) {
+        return {RoadFault::Unwritable, path};
+    }
+    return {};
+}
+
+} // namespace fieldcalc

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "fieldcalc/road/road_result.h"
+
+#include <QStringList>
+
+#include <optional>
+
+/// What the readers and writers of road files share. See docs/formats/road-files.md.
+namespace fieldcalc {
+
+inline const QString elementFileHeader = "CLINE FILE V1.0(Element)";
+inline const QString intersectionFileHeader = "CLINE FILE V1.0(Intersection)";
+inline const QString startChainageKey = "START CHAINAGE";
+inline const QString roadNameKey = "RN";
+
+/// The kind of file, the start chainage and the road name.
+inline constexpr qsizetype roadHeaderLineCount = 3;
+
+enum class ElementKind { Point, Straight, Arc, Spiral };
+
+/// The kind that the first field of an element file's line names: "PT", "R.", "CC" or "CL".
+[[nodiscard]] std::optional<ElementKind> ElementKindOf(QStringView key);
+
+/// The path up to the first dot of its file name.
+[[nodiscard]] QString PathStem(const QString& path);
+
+/// Writes the lines, each with CR LF, unless that would replace the file that they were made from.
+RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath);
+
+} // namespace fieldcalc

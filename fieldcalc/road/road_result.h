@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace fieldcalc {
+
+enum class RoadFault {
+    None,
+    Computation,  ///< the elements or intersection points make no road
+    Interval,     ///< not positive, or so small that the stakes would run into millions
+    Unreadable,   ///< the file cannot be read
+    Unwritable,   ///< the file cannot be written; an earlier one is untouched
+    OwnSource,    ///< the file would replace the one that it is made from
+    UnknownKind,  ///< the file is neither an element file nor an intersection file
+    NotOnTheGlobe ///< the job gives no latitude and longitude: everything but the KML file was written
+};
+
+/// How an operation on a road ended. True when it succeeded.
+struct [[nodiscard]] RoadResult {
+    RoadFault fault = RoadFault::None;
+    QString path{}; ///< of the file at fault, if any
+
+    explicit operator bool() const { return fault == RoadFault::None; }
+
+    /// For the user; empty on success.
+    [[nodiscard]] QString Message() const;
+};
+
+} // namespace fieldcalc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "fieldcalc/road/centre_line.h"
+#include "fieldcalc/road/road_result.h"
+#include "fieldcalc/road/stake_data.h"
+
+#include <QStringList>
+
+#include <span>
+
+namespace fieldcalc {
+
+/// The lines of a stake file, in the form of the older and of the newer computation.
+[[nodiscard]] QStringList StakeTableLines(std::span<const StakeData> stakes);
+[[nodiscard]] QStringList AlignmentStakeLines(std::span<const StakeData> stakes);
+
+/// Adds one computed point to the road's "-pk.dat" file, which nothing ever shortens.
+RoadResult AppendAddedStake(const QString& roadPath, Station station, geodesy::NorthEast point);
+
+} // namespace fieldcalc

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "fieldcalc/road/stake_data.h"
+
+#include <vector>
+
+namespace fieldcalc {
+
+/// Sorts by chainage. Stakes of one chainage come out in the order that stake files have always had: that
+/// of an exchange sort, which swaps each position in turn with every later stake that is smaller.
+void SortByChainage(std::vector<StakeData>& stakes);
+
+} // namespace fieldcalc

@@ -1,0 +1,118 @@
+#include "fieldcalc/road/egg_curve_calc.h"
+#include "fieldcalc/road/element_geometry.h"
+#include "fieldcalc/road/road_element.h"
+#include "geodesy/angles.h"
+#include "tests/fieldcalc/road/integrated_road.h"
+#include "tests/fieldcalc/road/road_fixture.h"
+
+namespace fieldcalc {
+namespace {
+
+using geodesy::NorthEast;
+using geodesy::pi;
+
+TEST(Spiral, MatchesTheFresnelIntegrals)
+{
+    // With A * A = 1 / pi the clothoid is (C(s), S(s)). Values from scipy.special.fresnel.
+    const auto endAt = [](double s) { return SpiralBetween({}, s, 0, 1 / (pi * s)).value().End().point; };
+    EXPECT_THAT(endAt(1), IsWithin(1e-13, NorthEast{0.7798934003768228, 0.4382591473903548}));
+    EXPECT_THAT(endAt(5), IsWithin(1e-13, NorthEast{0.5636311887040122, 0.4991913819171169}));
+}
+
+TEST(Spiral, FollowsItsCurvatureAndLocatesItsPointsForBothHands)
+{
+    const DesignElement spirals[] = {{100, 0, 500},  {100, 500, 0},    {60, 0, 30},
+                                     {70, 50, 0},    {60, 60, 50},     {40, 50, 45},
+                                     {60, 300, 600}, {100, 1000, 990}, {260, 2500, 30}};
+    for (const double hand : {1, -1}) {
+        for (const auto& [length, startRadius, endRadius] : spirals) {
+            SCOPED_TRACE(testing::Message() << hand * startRadius << " to " << hand * endRadius);
+            const Pose start{{3'400'000, 38'512'345}, geodesy::Radians(90.0005)};
+            const IntegratedRoad judge{start, 0, {{length, hand * startRadius, hand * endRadius}}};
+            const Segment spiral = SpiralBetween(start, length, hand * startRadius, hand * endRadius).value();
+            for (const double part : {0.0, 0.001, 0.3, 0.5, 0.9, 1.0}) {
+                for (const double offset : {-15, 0, 15}) {
+                    const Pose expected = judge.At({part * length, offset});
+                    EXPECT_THAT(spiral.At(part * length, offset).point, IsWithin(1e-7, expected.point));
+                    EXPECT_NEAR(spiral.At(part * length).azimuth, expected.azimuth, 1e-12);
+                    const Foot foot = spiral.Locate(expected.point).value();
+                    EXPECT_NEAR(foot.distance, part * length, 1e-7);
+                    EXPECT_NEAR(foot.offset, offset, 1e-7);
+                }
+            }
+        }
+    }
+}
+
+TEST(Arc, TurnsEitherWayAndLocatesAroundItsCentre)
+{
+    for (const double hand : {1, -1}) {
+        CArcElement arc;
+        ASSERT_TRUE(arc.Set({}, 150 * pi, hand * 100));
+        EXPECT_THAT(arc.PointAt(50 * pi)->point, IsWithin(1e-9, NorthEast{100, hand * 100}));
+        EXPECT_NEAR(arc.PointAt(50 * pi)->azimuth, hand > 0 ? pi / 2 : 3 * pi / 2, 1e-12);
+        EXPECT_THAT(arc.PointAt(0, 2)->point, IsWithin(1e-9, NorthEast{0, 2}));
+
+        const Foot pastHalfTurn = arc.Locate({-90, hand * 100}).value();
+        EXPECT_NEAR(pastHalfTurn.distance, 150 * pi, 1e-9);
+        EXPECT_NEAR(pastHalfTurn.offset, hand * 10, 1e-9);
+        EXPECT_EQ(arc.Locate({0.0005, hand * 100}).value().offset, 100);
+        EXPECT_EQ(arc.Locate({-0.0009, 0}).value().distance, 0);
+        EXPECT_FALSE(arc.Locate({-0.002, 0}));
+    }
+}
+
+TEST(ElementGeometry, AnswersNothingAfterARefusal)
+{
+    CArcElement arc;
+    ASSERT_TRUE(arc.Set({}, 10, 100));
+    EXPECT_FALSE(arc.Set({}, 10, 0));
+    EXPECT_FALSE(arc.PointAt(0));
+    EXPECT_FALSE(arc.Locate({}));
+
+    EXPECT_FALSE(CSpiralElement().Set({}, 1e-6, 0.00009, SpiralKind::Entry));
+    EXPECT_FALSE(CSpiralElement().Set({}, 1e9, 1, SpiralKind::Exit));
+    EXPECT_FALSE(CEggSpiralElement().Set({}, 60, 300, 300.0005));
+    EXPECT_FALSE(CEggSpiralElement().Set({}, 60, 300, -600));
+    EXPECT_FALSE(CLineElement().Set({{1e308, 0}}, 1e308));
+}
+
+TEST(RoadElement, CountsInChainagesAndTakesAPointEastFirst)
+{
+    CRoadElement element;
+    ASSERT_TRUE(element.SetParameters(ElementKind::Point, 100, 200));
+    ASSERT_TRUE(element.ComputeEnd());
+    EXPECT_FALSE(element.Locate({200, 100}));
+
+    ASSERT_TRUE(element.SetParameters(ElementKind::Straight, 50, 90));
+    element.startChainage = 1000;
+    ASSERT_TRUE(element.ComputeEnd());
+    EXPECT_THAT(element.end.point, IsWithin(1e-9, NorthEast{200, 150}));
+    EXPECT_NEAR(element.Locate({203, 110}).value().chainage, 1010, 1e-9);
+    EXPECT_NEAR(element.Locate({203, 110}).value().offset, -3, 1e-9);
+    EXPECT_FALSE(element.Locate({200, 99}));
+}
+
+TEST(Polyline, RunsFromEndToEndInBoundedSteps)
+{
+    const Segment spiral = SpiralBetween({}, 100, 60, 0).value();
+    EXPECT_EQ(spiral.Polyline(30).size(), 5U);
+    EXPECT_THAT(spiral.Polyline(30)[2], IsWithin(1e-9, spiral.At(60).point));
+    EXPECT_EQ(spiral.Polyline(500).size(), 2U);
+    for (const double step : {1e-9, 0.0}) {
+        const std::vector<NorthEast> points = spiral.Polyline(step);
+        ASSERT_LT(points.size(), 5000U);
+        EXPECT_THAT(points[points.size() - 2], IsWithin(0.05, points.back()));
+        EXPECT_THAT(points.back(), IsWithin(0, spiral.End().point));
+    }
+}
+
+TEST(EggCurveCalc, ReadsItsAzimuthAsDegreesMinutesAndSeconds)
+{
+    CEggCurveCalc calculation;
+    calculation.Compute();
+    EXPECT_NEAR(geodesy::Degrees(calculation.Start().azimuth), 147 + 22 / 60.0 + 7.93 / 3600, 1e-9);
+}
+
+} // namespace
+} // namespace fieldcalc
