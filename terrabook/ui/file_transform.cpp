@@ -1,0 +1,75 @@
+#include "terrabook/ui/file_transform.h"
+
+#include "platform/format.h"
+#include "platform/prompts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace terrabook {
+namespace {
+
+QLabel* NewPathLabel(const char* name, QWidget* parent)
+{
+    constexpr int widthInCharacters = 50;
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setWordWrap(true);
+    label->setMinimumWidth(widthInCharacters * label->fontMetrics().horizontalAdvance(u'x'));
+    return label;
+}
+
+} // namespace
+
+CFileTransform::CFileTransform(QWidget* parent)
+    : QDialog(parent), sourcePath_(NewPathLabel("sourcePath", this)),
+      projectPath_(NewPathLabel("projectPath", this))
+{
+    setWindowTitle("文件转换");
+    const auto newButton = [this](const char* name, const QString& text, void (CFileTransform::*handler)()) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(newButton("readSource", "源文件", &CFileTransform::ReadTextPointFile), 0, 0);
+    layout->addWidget(sourcePath_, 0, 1);
+    layout->addWidget(newButton("writeProject", "生成文件", &CFileTransform::WriteProjectFile), 1, 0);
+    layout->addWidget(projectPath_, 1, 1);
+    layout->addWidget(newButton("cancel", "取消", &CFileTransform::reject), 2, 1, Qt::AlignRight);
+    layout->setColumnStretch(1, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CFileTransform::ReadTextPointFile()
+{
+    const auto path = platform::ChooseFileToOpen({.filter = "*.txt", .defaultExtension = "txt"});
+    if (!path) {
+        return;
+    }
+    sourcePath_->setText(*path);
+    platform::ShowMessage(converter_.ReadTextPointFile(*path).value_or("文件读取完成！"));
+}
+
+void CFileTransform::WriteProjectFile()
+{
+    const QString path = TextPointConverter::OutputPath();
+    if (converter_.HasPoints() && converter_.WouldReplaceOtherWork(path) &&
+        !platform::AskYesNo(platform::Format("文件{}已存在，是否替换？", path), {},
+                            platform::Icon::Question)) {
+        return;
+    }
+    const TextPointConverter::Failure failure = converter_.WriteProjectFile(path);
+    if (!failure) {
+        projectPath_->setText(path);
+    }
+    platform::ShowMessage(failure.value_or("文件写入完成！"));
+}
+
+} // namespace terrabook

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "terrabook/project/text_point_converter.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace terrabook {
+
+/// Makes a project file on the desktop from text files of points.
+class CFileTransform : public QDialog {
+public:
+    explicit CFileTransform(QWidget* parent = nullptr);
+
+private:
+    void ReadTextPointFile();
+    void WriteProjectFile();
+
+    TextPointConverter converter_;
+    QLabel* sourcePath_;
+    QLabel* projectPath_;
+};
+
+} // namespace terrabook
