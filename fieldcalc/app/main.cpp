@@ -1,0 +1,18 @@
+#include "fieldcalc/app/ui/field_calc_dlg.h"
+#include "platform/desktop/native_environment.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    const platform::NativeEnvironment environment;
+
+    // The program lives on while its window is hidden in the notification area.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    fieldcalc::CFieldCalcDlg dialog;
+    QObject::connect(&dialog, &QDialog::finished, [] { QApplication::exit(); });
+    dialog.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fieldcalc/app/ui/command_table.h"
+#include "fieldcalc/engine/ui/bilingual.h"
+#include "fieldcalc/engine/workspace.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QGroupBox;
+class QMenuBar;
+
+namespace fieldcalc {
+
+class CTabSheet;
+class ParameterSwitches;
+class SidePanel;
+class StatusBar;
+class TransformPage;
+
+/// FieldCalc's window. It owns the workspace, shows its choices and runs the commands.
+class CFieldCalcDlg : public QDialog {
+public:
+    CFieldCalcDlg();
+
+    [[nodiscard]] Workspace& GetWorkspace() { return workspace_; }
+
+    void Run(Command command);
+
+    /// Every way of closing the window ends here, and the user may still decide to stay.
+    void reject() override;
+
+private:
+    void BuildLayout();
+    void ConnectSides();
+    void AddPages();
+    void AddPage(Bilingual title, TransformPage* page);
+    void AddOwnCommands();
+
+    void ShowWorkspace();
+    void ShowTitle(platform::Language language);
+    void ApplyLanguage();
+    void LabelSource(const QStringList& labels);
+    void LabelTarget(const QStringList& labels);
+    void LabelFromJob();
+
+    void OnNewJob(const CommandContext& context);
+    void OnOpenJob(const CommandContext& context);
+    void OnSaveJob();
+    void OnLanguage(platform::Language language);
+    void OnPlaneOnlyToggle();
+
+    Workspace workspace_;
+    CommandTable commands_;
+    platform::Language language_;
+    bool planeOnly_ = false;
+
+    QMenuBar* menuBar_;
+    SidePanel* source_;
+    SidePanel* target_;
+    QGroupBox* transformGroup_;
+    ParameterSwitches* switches_;
+    CTabSheet* tabs_;
+    std::vector<TransformPage*> pages_;
+    CLogRichEdit* log_;
+    StatusBar* statusBar_;
+};
+
+} // namespace fieldcalc

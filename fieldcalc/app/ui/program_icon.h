@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QIcon>
+
+namespace fieldcalc {
+
+[[nodiscard]] QIcon ProgramIcon();
+
+} // namespace fieldcalc

@@ -1,0 +1,49 @@
+#include "tests/fieldcalc/app/ui/main_dialog_fixture.h"
+
+#include "fieldcalc/engine/job_file.h"
+
+namespace fieldcalc {
+
+MainDialogFixture::MainDialogFixture()
+{
+    Restart();
+}
+
+void MainDialogFixture::Restart()
+{
+    window_.reset();
+    window_ = std::make_unique<CFieldCalcDlg>();
+    support::Show(*window_);
+}
+
+QString MainDialogFixture::NewJob(const QString& name)
+{
+    prompts.WillChoose(Path(name));
+    Run(Command::NewJob);
+    return GetWorkspace().JobPath();
+}
+
+void MainDialogFixture::OpenJob(const QString& path)
+{
+    prompts.WillChoose(path);
+    Run(Command::OpenJob);
+}
+
+void MainDialogFixture::RunDialog(Command command, const std::function<void(QDialog&)>& use)
+{
+    support::WithDialog([this, command] { Run(command); }, use);
+}
+
+JobParameter MainDialogFixture::StoredJob() const
+{
+    JobParameter job;
+    EXPECT_TRUE(CJobFile::ReadJob(GetWorkspace().JobPath(), job));
+    return job;
+}
+
+QStringList MainDialogFixture::LogLines() const
+{
+    return support::TextIn(*window_, "log").split(u'\n');
+}
+
+} // namespace fieldcalc
