@@ -95,13 +95,17 @@ double TransverseCylindricalEqualArea::NorthingAt(double footpoint) const
     return meridian_.Forward({footpoint, 0}).value_or(NorthEast{}).north;
 }
 
+int TransverseCylindricalEqualArea::ForwardWarning(double longitude, double centralMeridian)
+{
+    return FlagIf(std::abs(longitude - centralMeridian) >= pi / 2, farSideWarning);
+}
+
 auto TransverseCylindricalEqualArea::Project(LatLon point) const -> Projected
 {
     const double latitude = sphere_.ToSphere(point.latitude);
     const double footpoint = sphere_.FromSphere(std::atan(std::tan(latitude) / std::cos(point.longitude)));
     return {NorthEast{NorthingAt(footpoint),
-                      HalfWidthAt(footpoint) * std::cos(latitude) * std::sin(point.longitude)},
-            FlagIf(std::abs(point.longitude) >= pi / 2, farSideWarning)};
+                      HalfWidthAt(footpoint) * std::cos(latitude) * std::sin(point.longitude)}};
 }
 
 auto TransverseCylindricalEqualArea::Unproject(NorthEast offset) const -> Unprojected

@@ -61,6 +61,8 @@ private:
 
     TransverseCylindricalEqualArea(const geodesy::Ellipsoid& ellipsoid, const geodesy::Origin& origin);
 
+    static int ForwardWarning(double longitude, double centralMeridian);
+
     [[nodiscard]] Projected Project(LatLon point) const;
     [[nodiscard]] Unprojected Unproject(NorthEast offset) const;
 

@@ -8,7 +8,7 @@ namespace fieldcalc {
 /// refuses points off the globe, and works with offsets from its origin.
 ///
 /// `Derived` supplies `Project`, from a longitude counted from the central meridian to an offset, and
-/// `Unproject`, the reverse. It may hide the constants and `CheckParameters` with its own.
+/// `Unproject`, the reverse. It may hide the constants, `CheckParameters` and `ForwardWarning` with its own.
 template <typename Derived>
 class ProjectionModule {
 public:
@@ -35,6 +35,7 @@ public:
             {point.latitude, geodesy::WrapLongitude(point.longitude - origin_.centralMeridian)});
         if (outcome.value) {
             outcome.value = origin_.ToGrid(*outcome.value);
+            outcome.flags = Derived::ForwardWarning(point.longitude, origin_.centralMeridian);
         }
         return outcome;
     }
@@ -55,9 +56,15 @@ protected:
     using Projected = geodesy::Outcome<NorthEast>;
     using Unprojected = geodesy::Outcome<LatLon>;
 
-    explicit ProjectionModule(const geodesy::Origin& origin) : origin_(origin) {}
+    explicit ProjectionModule(const geodesy::Origin& origin) : origin_(origin)
+    {
+        origin_.centralMeridian = geodesy::WrapLongitude(origin.centralMeridian);
+    }
 
     static int CheckParameters(const geodesy::Origin&) { return 0; }
+
+    /// Warnings go by the plain difference of the two, so they also arise across the 180° meridian.
+    static int ForwardWarning(double /*longitude*/, double /*centralMeridian*/) { return 0; }
 
     geodesy::Origin origin_;
 

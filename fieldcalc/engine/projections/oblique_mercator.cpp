@@ -74,6 +74,11 @@ double ObliqueMercator::TangentPower(double latitude) const
     return std::pow(geodesy::ConformalTangent(ellipsoid_, latitude), exponent_);
 }
 
+int ObliqueMercator::ForwardWarning(double longitude, double centralMeridian)
+{
+    return WarningAt(longitude - centralMeridian);
+}
+
 auto ObliqueMercator::Project(LatLon point) const -> Projected
 {
     // On the sphere, turned until the centre line is its equator.
@@ -89,7 +94,7 @@ auto ObliqueMercator::Project(LatLon point) const -> Projected
     }
     const NorthEast skew{radius_ * std::atan2(along, towardsNode) - originDistance_,
                          radius_ * std::atanh(across)};
-    return {geodesy::FourParameters{.rotation = originAzimuth_}.Apply(skew), WarningAt(point.longitude)};
+    return {geodesy::FourParameters{.rotation = originAzimuth_}.Apply(skew)};
 }
 
 auto ObliqueMercator::Unproject(NorthEast offset) const -> Unprojected

@@ -30,6 +30,7 @@ private:
                     LatLon second);
 
     static int CheckParameters(const geodesy::Origin& origin, LatLon first, LatLon second);
+    static int ForwardWarning(double longitude, double centralMeridian);
 
     [[nodiscard]] Projected Project(LatLon point) const;
     [[nodiscard]] Unprojected Unproject(NorthEast offset) const;

@@ -31,6 +31,11 @@ TransverseMercator::TransverseMercator(const geodesy::Ellipsoid& ellipsoid, cons
     reach_ = {Series({latitudeLimit, pi / 2}).north, Series({0, pi / 2}).east};
 }
 
+int TransverseMercator::ForwardWarning(double longitude, double centralMeridian)
+{
+    return WarningAt(geodesy::WrapLongitude(longitude) - centralMeridian);
+}
+
 auto TransverseMercator::Project(LatLon point) const -> Projected
 {
     if (std::abs(point.longitude) > pi / 2) {
@@ -39,8 +44,7 @@ auto TransverseMercator::Project(LatLon point) const -> Projected
     constexpr double onMeridian = 2e-10;
     const auto [north, east] =
         Series({point.latitude, std::abs(point.longitude) < onMeridian ? 0 : point.longitude});
-    return {NorthEast{origin_.scale * (north - originArc_), origin_.scale * east},
-            WarningAt(point.longitude)};
+    return {NorthEast{origin_.scale * (north - originArc_), origin_.scale * east}};
 }
 
 auto TransverseMercator::Unproject(NorthEast offset) const -> Unprojected

@@ -22,6 +22,8 @@ private:
 
     TransverseMercator(const geodesy::Ellipsoid& ellipsoid, const geodesy::Origin& origin);
 
+    static int ForwardWarning(double longitude, double centralMeridian);
+
     [[nodiscard]] Projected Project(LatLon point) const;
     [[nodiscard]] Unprojected Unproject(NorthEast offset) const;
 

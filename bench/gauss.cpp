@@ -1,0 +1,69 @@
+// A million Gauss-Krüger points through FieldCalc's engine, against PROJ's tmerc in one bulk call.
+
+#include "bench/harness.h"
+#include "fieldcalc/engine/geodetic_engine.h"
+
+#include <cmath>
+#include <memory>
+#include <proj.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t pointCount = 1'000'000;
+
+struct Degrees {
+    double latitude;
+    double longitude;
+};
+
+std::vector<Degrees> PointsOfOneZone()
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> latitude(18, 53);
+    std::uniform_real_distribution<double> longitude(114, 120);
+    std::vector<Degrees> points(pointCount);
+    for (Degrees& point : points) {
+        point = {latitude(random), longitude(random)};
+    }
+    return points;
+}
+
+} // namespace
+
+int main()
+{
+    using geodesy::NorthEast;
+    const std::vector<Degrees> points = PointsOfOneZone();
+
+    fieldcalc::CGeodeticEngine engine;
+    engine.SetEllipsoid(6378245, 298.3);
+    engine.SetProjection({.yConstant = 500000, .centralMeridian = 117});
+    std::vector<NorthEast> ours(pointCount);
+    const bench::Measurement ourTime = bench::Measure([&] {
+        for (std::size_t i = 0; i < pointCount; ++i) {
+            ours[i] =
+                engine.ProjectForward(fieldcalc::GaussProjection, points[i].latitude, points[i].longitude)
+                    .value();
+        }
+    });
+
+    const std::unique_ptr<PJ, decltype(&proj_destroy)> tmerc(
+        proj_create(nullptr, "+proj=tmerc +ellps=krass +lon_0=117 +x_0=500000"), proj_destroy);
+    bench::Require(tmerc != nullptr, "PROJ knows tmerc");
+    std::vector<NorthEast> theirs(pointCount);
+    const bench::Measurement peerTime = bench::Measure([&] {
+        for (std::size_t i = 0; i < pointCount; ++i) {
+            theirs[i] = {geodesy::Radians(points[i].latitude), geodesy::Radians(points[i].longitude)};
+        }
+        proj_trans_generic(tmerc.get(), PJ_FWD, &theirs[0].east, sizeof(NorthEast), pointCount,
+                           &theirs[0].north, sizeof(NorthEast), pointCount, nullptr, 0, 0, nullptr, 0, 0);
+    });
+
+    for (std::size_t i = 0; i < pointCount; ++i) {
+        bench::Require(std::hypot(ours[i].north - theirs[i].north, ours[i].east - theirs[i].east) < 1e-4,
+                       "both agree within 0.1 mm");
+    }
+    bench::Report("gauss", ourTime, peerTime);
+}
