@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cartoview/coordinates.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -35,5 +37,15 @@ struct Extent {
         maxEast = std::max(maxEast, other.maxEast);
     }
 };
+
+[[nodiscard]] inline Coordinate CentreOf(const Extent& extent)
+{
+    return {(extent.minNorth + extent.maxNorth) / 2, (extent.minEast + extent.maxEast) / 2};
+}
+
+[[nodiscard]] inline RangeData ToRangeData(const Extent& extent)
+{
+    return {extent.minNorth, extent.maxNorth, extent.minEast, extent.maxEast};
+}
 
 } // namespace cartoview

@@ -1,10 +1,14 @@
 #include "cartoview/core/layer_source.h"
+#include "cartoview/layers/shape/shape_source.h"
 
 namespace cartoview {
 
-std::unique_ptr<LayerSource> CreateLayerSource(LayerKind kind, [[maybe_unused]] const LayerContext& context)
+std::unique_ptr<LayerSource> CreateLayerSource(LayerKind kind, const LayerContext& context)
 {
     switch (kind) {
+    case LayerKind::Shape:
+    case LayerKind::Tab:
+        return std::make_unique<ShapeSource>(context);
     default:
         return nullptr;
     }

@@ -1,0 +1,47 @@
+// One render of 200,000 filled and outlined polygons, against gdal_rasterize burning them into an image
+// of the same size. The peer's time includes its start and its reading of the file.
+
+#include "bench/harness.h"
+#include "bench/parcels.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+int main(int argc, char** argv)
+{
+    using namespace cartoview;
+    namespace parcels = bench::parcels;
+
+    const QApplication application(argc, argv);
+    const QTemporaryDir folder;
+    CMapConfig config{parcels::Write(folder.filePath("parcels.shp"))};
+    const ClientRect client = ClientRect::From({{0, 0}, parcels::pixels});
+
+    CMapManage map;
+    map.SetNorthPointerSize(0);
+    map.SetClientRect(client);
+    map.SetMapConfig(config);
+    map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, false);
+
+    QImage image(parcels::pixels, QImage::Format_RGB32);
+    const bench::Measurement ours = bench::Measure([&] {
+        QPainter painter(&image);
+        map.OnDraw(&painter, client, 0, 0);
+    });
+    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
+    const int area = image.width() * image.height();
+    bench::Require(std::count(first, first + area, qRgb(255, 255, 255)) < area / 2, "parcels cover the map");
+
+    const bench::Measurement peer = bench::Measure([&] {
+        const QString raster = folder.filePath("parcels.tif");
+        QFile::remove(raster);
+        bench::RunProgram("gdal_rasterize",
+                          {"-q", "-burn", "255", "-ot", "Byte", "-ts", QString::number(image.width()),
+                           QString::number(image.height()), config[0].path, raster});
+    });
+    bench::Report("shape-draw", ours, peer);
+}

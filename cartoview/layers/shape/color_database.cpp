@@ -1,0 +1,159 @@
+#include "cartoview/layers/shape/color_database.h"
+
+#include "cartoview/palette.h"
+#include "platform/cp936.h"
+#include "platform/progress.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <map>
+
+namespace cartoview::color_database {
+namespace {
+
+using platform::DecodeCp936;
+using platform::EncodeCp936;
+
+std::map<QString, FillColor> DrawColors(const FeatureFile& file, int field, platform::PercentCounter& percent)
+{
+    const CDefine_Map palette;
+    std::map<QString, FillColor> colors;
+    long long handled = static_cast<long long>(field) * file.FeatureCount();
+    file.ForEachFeature({.geometry = false, .field = field}, [&](const OGRFeature& feature) {
+        const auto [entry, isNew] = colors.try_emplace(StoredValue(file, feature, field));
+        if (isNew) {
+            entry->second = static_cast<FillColor>(palette.GetRandColor());
+        }
+        percent.Reach(++handled);
+        return true;
+    });
+    return colors;
+}
+
+void AddField(CSqlDatabase& database, const FeatureFile& file, int field, platform::PercentCounter& percent)
+{
+    CSqlStatement addField = database.compileStatement("insert into [FiledConfig] values(?, ?, ?, 1);");
+    addField.bind(1, field);
+    addField.bind(2, EncodeCp936(file.FieldName(field)));
+    addField.bind(3, static_cast<int>(file.TypeOf(field)));
+    addField.execDML();
+
+    database.execDML(fmt::format("create table [{}](Filed CHAR, Color INT64);", field));
+    CSqlStatement addValue = database.compileStatement(fmt::format("insert into [{}] values(?, ?);", field));
+    for (const auto& [value, color] : DrawColors(file, field, percent)) {
+        addValue.bind(1, EncodeCp936(value));
+        addValue.bind(2, color);
+        addValue.execDML();
+    }
+}
+
+void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter& percent)
+{
+    CSqlDatabase database;
+    database.open(path.toUtf8());
+    database.execDML(
+        "begin transaction;"
+        "create table [ColorConfig](ColorFiledIndex INT);"
+        "create table [FiledConfig](FiledIndex INT, FiledName CHAR, FiledType INT, ColorValid INT);"
+        "insert into [ColorConfig] values(-1);");
+    for (int field = 0; field < file.FieldCount(); ++field) {
+        AddField(database, file, field, percent);
+    }
+    database.execDML("commit transaction;");
+}
+
+/// By row, since the values have no index and a search for each would take quadratic time.
+void Recolor(CSqlDatabase& database, int field, const QHash<QString, FillColor>& colors)
+{
+    CSqlStatement update =
+        database.compileStatement(fmt::format("update [{}] set [Color] = ? where rowid = ?;", field));
+    for (CSqlQuery rows = database.execQuery(fmt::format("select rowid, [Filed] from [{}];", field));
+         !rows.eof(); rows.nextRow()) {
+        if (const auto color = colors.find(DecodeCp936(rows.getStringField(1))); color != colors.end()) {
+            update.bind(1, *color);
+            update.bind(2, rows.getIntField(0));
+            update.execDML();
+        }
+    }
+}
+
+void RollBack(CSqlDatabase& database)
+{
+    try {
+        database.execDML("rollback transaction;");
+    } catch (const CSqlException&) {
+        // After some errors SQLite has rolled back by itself.
+    }
+}
+
+} // namespace
+
+QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int field)
+{
+    return DecodeCp936(EncodeCp936(file.ValueText(feature, field)));
+}
+
+void Create(const QString& path, const FeatureFile& file, const LoadProgress& progress)
+{
+    const long long total = std::max(1LL, static_cast<long long>(file.FieldCount()) * file.FeatureCount());
+    platform::PercentCounter percent(progress.onPercent, total);
+    const QString draftPath = path + ".part";
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(draftPath);
+        percent.Reach(total);
+    });
+    QFile::remove(draftPath);
+    Fill(draftPath, file, percent);
+    QFile::rename(draftPath, path);
+}
+
+QList<Field> ReadFields(const CSqlDatabase& database)
+{
+    QList<Field> fields;
+    for (CSqlQuery rows = database.execQuery("select [FiledIndex], [FiledName] from [FiledConfig];");
+         !rows.eof(); rows.nextRow()) {
+        fields.append({rows.getIntField(0), DecodeCp936(rows.getStringField(1))});
+    }
+    return fields;
+}
+
+int ReadChosenField(const CSqlDatabase& database)
+{
+    const CSqlQuery row = database.execQuery(
+        "select [ColorFiledIndex] from [ColorConfig], [FiledConfig] where [ColorFiledIndex] = [FiledIndex];");
+    return row.eof() ? CShapeConfigFillColor::noField : row.getIntField(0);
+}
+
+void WriteChosenField(CSqlDatabase& database, int field)
+{
+    database.execDML(fmt::format("update [ColorConfig] set [ColorFiledIndex] = {};", field));
+}
+
+QList<FiledColor> ReadColors(const CSqlDatabase& database, int field)
+{
+    QList<FiledColor> colors;
+    for (CSqlQuery rows = database.execQuery(fmt::format("select * from [{}];", field)); !rows.eof();
+         rows.nextRow()) {
+        colors.append({DecodeCp936(rows.getStringField(0)), rows.getIntField(1)});
+    }
+    return colors;
+}
+
+void WriteColors(CSqlDatabase& database, const NewColors& fields)
+{
+    database.execDML("begin transaction;");
+    try {
+        for (const auto& [field, colors] : fields) {
+            Recolor(database, field, colors);
+        }
+        database.execDML("commit transaction;");
+    } catch (const CSqlException&) {
+        RollBack(database);
+        throw;
+    }
+}
+
+} // namespace cartoview::color_database

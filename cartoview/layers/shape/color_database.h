@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cartoview/layers/shape/feature_file.h"
+#include "cartoview/progress.h"
+#include "cartoview/shape_fill_colors.h"
+#include "cartoview/sql.h"
+
+#include <QHash>
+#include <QList>
+
+/// The tables of a .shc file: docs/formats/shape_side_files.md. Everything here throws `CSqlException`.
+namespace cartoview::color_database {
+
+struct Field {
+    int index = 0;
+    QString name;
+};
+
+/// A feature's value as the file can hold it, which is in code page 936.
+[[nodiscard]] QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int field);
+
+/// Gives every value of every field a random colour. The file appears only when it is complete.
+void Create(const QString& path, const FeatureFile& file, const LoadProgress& progress);
+
+[[nodiscard]] QList<Field> ReadFields(const CSqlDatabase& database);
+
+/// `noField` unless one of the fields is chosen.
+[[nodiscard]] int ReadChosenField(const CSqlDatabase& database);
+void WriteChosenField(CSqlDatabase& database, int field);
+
+[[nodiscard]] QList<FiledColor> ReadColors(const CSqlDatabase& database, int field);
+
+/// Colours by value, for each of some fields.
+using NewColors = QList<std::pair<int, QHash<QString, FillColor>>>;
+
+/// All or none of them. Values that a field does not have are ignored.
+void WriteColors(CSqlDatabase& database, const NewColors& fields);
+
+} // namespace cartoview::color_database

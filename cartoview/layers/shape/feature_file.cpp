@@ -1,0 +1,184 @@
+#include "cartoview/layers/shape/feature_file.h"
+
+#include "cartoview/layers/ogr_geometry.h"
+#include "platform/cp936.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <mutex>
+#include <ogrsf_frmts.h>
+
+namespace cartoview {
+namespace {
+
+GDALDataset* OpenDataset(const QString& path)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        RegisterOGRShape();
+        RegisterOGRTAB();
+    });
+
+    // Left to itself, GDAL takes the usual language mark of a Chinese .dbf for Latin-1.
+    const bool namesItsEncoding = platform::FindCompanion(path, u"cpg").has_value();
+    const std::array<const char*, 2> options{namesItsEncoding ? nullptr : "@ENCODING=CP936", nullptr};
+    constexpr std::array<const char*, 3> drivers{"ESRI Shapefile", "MapInfo File", nullptr};
+    return GDALDataset::Open(path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers.data(),
+                             options.data());
+}
+
+/// A damaged header can claim any number, but no file has more features than bytes.
+int CountFeatures(GDALDataset& dataset, OGRLayer& layer)
+{
+    const CPLStringList files(dataset.GetFileList());
+    qint64 bytes = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        bytes += QFileInfo(QString::fromUtf8(files[i])).size();
+    }
+    const qint64 limit = std::min<qint64>(bytes, std::numeric_limits<int>::max());
+    return static_cast<int>(std::clamp<qint64>(layer.GetFeatureCount(TRUE), 0, limit));
+}
+
+bool HasGeometry(const OGRFeature& feature)
+{
+    return feature.GetGeometryRef() != nullptr && feature.GetGeometryRef()->IsEmpty() == 0;
+}
+
+GeometryType GeometryTypeOf(const OGRGeometry& geometry)
+{
+    switch (wkbFlatten(geometry.getGeometryType())) {
+    case wkbPolygon:
+    case wkbMultiPolygon:
+        return GeometryType::Polygon;
+    case wkbLineString:
+    case wkbMultiLineString:
+        return GeometryType::Line;
+    default:
+        return GeometryType::Point;
+    }
+}
+
+QString ShortDecimal(double value)
+{
+    QString text = platform::FixedText(value, 6);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
+void FeatureFile::Closer::operator()(GDALDataset* dataset) const
+{
+    GDALClose(dataset);
+}
+
+std::unique_ptr<FeatureFile> FeatureFile::Open(const QString& path)
+{
+    const QuietGdal quiet;
+    Dataset dataset(OpenDataset(path));
+    if (!dataset || dataset->GetLayer(0) == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<FeatureFile>(new FeatureFile(std::move(dataset)));
+}
+
+FeatureFile::FeatureFile(Dataset dataset)
+    : dataset_(std::move(dataset)), layer_(*dataset_->GetLayer(0)),
+      isUtf8_(layer_.TestCapability(OLCStringsAsUTF8) != 0), featureCount_(CountFeatures(*dataset_, layer_))
+{
+    OGREnvelope envelope;
+    if (featureCount_ > 0 && layer_.GetExtent(&envelope, TRUE) == OGRERR_NONE) {
+        extent_ = {envelope.MinY, envelope.MinX, envelope.MaxY, envelope.MaxX};
+    }
+}
+
+const OGRSpatialReference* FeatureFile::SpatialReference() const
+{
+    const QuietGdal quiet;
+    return layer_.GetSpatialRef();
+}
+
+std::optional<GeometryType> FeatureFile::FindGeometryType() const
+{
+    std::optional<GeometryType> type;
+    ForEachFeature({}, [&](const OGRFeature& feature) {
+        const bool decides = HasGeometry(feature);
+        type = decides ? GeometryTypeOf(*feature.GetGeometryRef()) : GeometryType::Point;
+        return !decides;
+    });
+    return type;
+}
+
+void FeatureFile::IgnoreAllBut(Wanted wanted) const
+{
+    for (int field = 0; field < FieldCount(); ++field) {
+        layer_.GetLayerDefn()->GetFieldDefn(field)->SetIgnored(field == wanted.field ? FALSE : TRUE);
+    }
+    layer_.GetLayerDefn()->SetGeometryIgnored(wanted.geometry ? FALSE : TRUE);
+}
+
+void FeatureFile::ForEachFeature(Wanted wanted, const std::function<bool(const OGRFeature&)>& visit) const
+{
+    const QuietGdal quiet;
+    IgnoreAllBut(wanted);
+    const auto readAllAgain = qScopeGuard([this] { layer_.SetIgnoredFields(nullptr); });
+    layer_.ResetReading();
+    for (int read = 0; read < featureCount_; ++read) {
+        const OGRFeatureUniquePtr feature(layer_.GetNextFeature());
+        if (!feature || !visit(*feature)) {
+            break;
+        }
+    }
+    layer_.ResetReading();
+}
+
+OGRFeatureUniquePtr FeatureFile::Fetch(int fid) const
+{
+    const QuietGdal quiet;
+    OGRFeatureUniquePtr feature(fid < 0 ? nullptr : layer_.GetFeature(fid));
+    return feature && HasGeometry(*feature) ? std::move(feature) : nullptr;
+}
+
+int FeatureFile::FieldCount() const
+{
+    return layer_.GetLayerDefn()->GetFieldCount();
+}
+
+QString FeatureFile::FieldName(int field) const
+{
+    return Decode(layer_.GetLayerDefn()->GetFieldDefn(field)->GetNameRef());
+}
+
+OGRFieldType FeatureFile::TypeOf(int field) const
+{
+    const OGRFieldType type = layer_.GetLayerDefn()->GetFieldDefn(field)->GetType();
+    return type == OFTInteger64 ? OFTInteger : type;
+}
+
+QString FeatureFile::FieldText(const OGRFeature& feature, int field) const
+{
+    return Decode(feature.GetFieldAsString(field));
+}
+
+QString FeatureFile::ValueText(const OGRFeature& feature, int field) const
+{
+    if (TypeOf(field) == OFTReal) {
+        return ShortDecimal(feature.GetFieldAsDouble(field));
+    }
+    return FieldText(feature, field).remove(u' ');
+}
+
+QString FeatureFile::Decode(const char* text) const
+{
+    return isUtf8_ ? QString::fromUtf8(text) : platform::DecodeCp936(text);
+}
+
+} // namespace cartoview

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "cartoview/core/extent.h"
+#include "cartoview/map_config.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <ogr_feature.h>
+#include <optional>
+
+class GDALDataset;
+class OGRLayer;
+
+namespace cartoview {
+
+/// A shapefile or MapInfo TAB file, open for reading. Its texts are code page 936 unless it says otherwise.
+class FeatureFile {
+public:
+    /// What a pass over the features needs of each. Leaving out the rest saves most of the time.
+    struct Wanted {
+        bool geometry = true;
+        int field = -1;
+    };
+
+    /// Null when the file cannot be read.
+    [[nodiscard]] static std::unique_ptr<FeatureFile> Open(const QString& path);
+
+    [[nodiscard]] GDALDataset& DataSource() const { return *dataset_; }
+    [[nodiscard]] const OGRSpatialReference* SpatialReference() const;
+
+    /// Deleted rows count too.
+    [[nodiscard]] int FeatureCount() const { return featureCount_; }
+
+    /// As the file's header has it; empty without features.
+    [[nodiscard]] const Extent& GetExtent() const { return extent_; }
+
+    /// That of the first feature with a geometry; empty without features.
+    [[nodiscard]] std::optional<GeometryType> FindGeometryType() const;
+
+    /// In file order, for as long as `visit` returns true.
+    void ForEachFeature(Wanted wanted, const std::function<bool(const OGRFeature&)>& visit) const;
+
+    /// Null unless the feature exists and has a geometry that is not empty.
+    [[nodiscard]] OGRFeatureUniquePtr Fetch(int fid) const;
+
+    [[nodiscard]] int FieldCount() const;
+    [[nodiscard]] QString FieldName(int field) const;
+
+    /// `OFTInteger` for integers of either width.
+    [[nodiscard]] OGRFieldType TypeOf(int field) const;
+
+    /// The value as OGR prints it.
+    [[nodiscard]] QString FieldText(const OGRFeature& feature, int field) const;
+
+    /// The short form: a real number with up to six decimals, anything else without its blanks.
+    [[nodiscard]] QString ValueText(const OGRFeature& feature, int field) const;
+
+private:
+    struct Closer {
+        void operator()(GDALDataset* dataset) const;
+    };
+    using Dataset = std::unique_ptr<GDALDataset, Closer>;
+
+    explicit FeatureFile(Dataset dataset);
+
+    void IgnoreAllBut(Wanted wanted) const;
+    [[nodiscard]] QString Decode(const char* text) const;
+
+    Dataset dataset_;
+    OGRLayer& layer_;
+    bool isUtf8_;
+    int featureCount_;
+    Extent extent_;
+};
+
+} // namespace cartoview

@@ -1,0 +1,163 @@
+#include "cartoview/shape_convert.h"
+
+#include "cartoview/layers/view_extent.h"
+#include "geodesy/angles.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace cartoview {
+namespace {
+
+using geodesy::Radians;
+
+bool IsTransverseMercator(ProjectionType type)
+{
+    return type >= ProjectionType::GaussKruger && type <= ProjectionType::TransverseMercator;
+}
+
+bool IsSame(const EllipsoidParameter& first, const EllipsoidParameter& second)
+{
+    return std::abs(first.a - second.a) < 1e-6 &&
+           std::abs(first.inverseFlattening - second.inverseFlattening) < 1e-8;
+}
+
+bool IsSame(const ProjectParameter& first, const ProjectParameter& second)
+{
+    constexpr std::array fields{&ProjectParameter::centralMeridian,  &ProjectParameter::falseNorthing,
+                                &ProjectParameter::falseEasting,     &ProjectParameter::scale,
+                                &ProjectParameter::projectionHeight, &ProjectParameter::spare,
+                                &ProjectParameter::originLatitude,   &ProjectParameter::standardParallel1,
+                                &ProjectParameter::standardParallel2};
+    const bool sameType =
+        first.type == second.type || (IsTransverseMercator(first.type) && IsTransverseMercator(second.type));
+    return sameType && std::ranges::all_of(
+                           fields, [&](auto field) { return std::abs(first.*field - second.*field) < 1e-8; });
+}
+
+Coordinate Project(const CCoordinateTransform& system, const CoordinateBLH& point)
+{
+    CoordinateXYH plane;
+    system.BLHToxyh(point, plane);
+    return {plane.x, plane.y};
+}
+
+CoordinateBLH Unproject(const CCoordinateTransform& system, const Coordinate& point)
+{
+    CoordinateBLH geodetic;
+    system.xyhToBLH({point.x, point.y, 0}, geodetic);
+    return geodetic;
+}
+
+Coordinate Scaled(const Coordinate& point, double factor)
+{
+    return {point.x * factor, point.y * factor};
+}
+
+} // namespace
+
+CMap_ShapeConvert::CMap_ShapeConvert()
+{
+    const EllipsoidParameter wgs84{"WGS84", 6378137, 298.257223563};
+    shape_.SetDestinationEllipsoid(wgs84);
+    survey_.SetDestinationEllipsoid(wgs84);
+}
+
+void CMap_ShapeConvert::SetSurveyDestinationEllipsoid(const EllipsoidParameter& ellipsoid)
+{
+    survey_.SetDestinationEllipsoid(ellipsoid);
+}
+
+void CMap_ShapeConvert::SetSurveyProjection(const ProjectParameter& projection)
+{
+    survey_.SetProjection(projection);
+}
+
+void CMap_ShapeConvert::SetShapeSystem(const ShapeSystem& system)
+{
+    system_ = system;
+    SetShapeDestinationEllipsoid(system.ellipsoid);
+    SetShapeProjection(system.projection);
+}
+
+void CMap_ShapeConvert::SetShapeDestinationEllipsoid(const EllipsoidParameter& ellipsoid)
+{
+    system_.ellipsoid = ellipsoid;
+    shape_.SetDestinationEllipsoid(ellipsoid);
+}
+
+void CMap_ShapeConvert::SetShapeProjection(const ProjectParameter& projection)
+{
+    system_.projection = projection;
+    ProjectParameter metric = projection;
+    metric.falseNorthing *= system_.linearUnit;
+    metric.falseEasting *= system_.linearUnit;
+    metric.centralMeridian += Radians(system_.primeMeridian);
+    shape_.SetProjection(metric);
+}
+
+bool CMap_ShapeConvert::IsSameSystem() const
+{
+    return IsSame(shape_.GetDestinationEllipsoid(), survey_.GetDestinationEllipsoid()) &&
+           IsSame(shape_.GetProjection(), survey_.GetProjection());
+}
+
+double CMap_ShapeConvert::RadiansPerUnit() const
+{
+    return system_.angularUnit > 0 ? system_.angularUnit : Radians(1);
+}
+
+Coordinate CMap_ShapeConvert::ShapeToSurvey(const Coordinate& shape) const
+{
+    if (IsProjected()) {
+        const Coordinate metres = Scaled(shape, system_.linearUnit);
+        return IsSameSystem() ? metres : Project(survey_, Unproject(shape_, metres));
+    }
+    if (system_.isSurveyGrid) {
+        return shape;
+    }
+    const Coordinate radians = Scaled(shape, RadiansPerUnit());
+    return Project(survey_, {radians.x, radians.y + Radians(system_.primeMeridian), 0});
+}
+
+Coordinate CMap_ShapeConvert::SurveyToShape(const Coordinate& survey) const
+{
+    if (IsProjected()) {
+        return Scaled(IsSameSystem() ? survey : Project(shape_, Unproject(survey_, survey)),
+                      1 / system_.linearUnit);
+    }
+    if (system_.isSurveyGrid) {
+        return survey;
+    }
+    const CoordinateBLH point = Unproject(survey_, survey);
+    return Scaled({point.B, point.L - Radians(system_.primeMeridian)}, 1 / RadiansPerUnit());
+}
+
+bool CMap_ShapeConvert::ResetConvert()
+{
+    const ClientRect client = GetClientRect();
+    if (client.IsEmpty()) {
+        return false;
+    }
+    const Coordinate topLeft = SurveyToShape(view_->ClientToWorld({client.left, client.top}));
+    const Coordinate bottomRight = SurveyToShape(view_->ClientToWorld({client.right, client.bottom}));
+    const double scaleEast = (bottomRight.y - topLeft.y) / client.Width();
+    const double scaleNorth = (topLeft.x - bottomRight.x) / client.Height();
+    shapeView_.SetClientRect(client);
+    shapeView_.SetStartCor({bottomRight.x, topLeft.y});
+    shapeView_.SetScale(scaleEast, scaleNorth);
+    return scaleEast > 0 && scaleNorth > 0 && std::isfinite(scaleEast + scaleNorth);
+}
+
+RangeData CMap_ShapeConvert::GetShapeRange() const
+{
+    return ToRangeData(VisibleExtent(shapeView_));
+}
+
+ClientRect CMap_ShapeConvert::GetClientRect() const
+{
+    return view_ == nullptr ? ClientRect() : view_->GetClientRect();
+}
+
+} // namespace cartoview

@@ -1,0 +1,275 @@
+#include "cartoview/layers/shape/shape_source.h"
+
+#include "cartoview/layers/ogr_geometry.h"
+#include "cartoview/layers/shape/projection_file.h"
+#include "cartoview/layers/shape/red_line.h"
+#include "cartoview/layers/shape/shape_drawing.h"
+#include "cartoview/layers/shape/shape_labels.h"
+#include "cartoview/layers/shape/shape_picking.h"
+#include "cartoview/layers/sql_errors.h"
+#include "cartoview/layers/view_extent.h"
+#include "cartoview/palette.h"
+#include "platform/progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace cartoview {
+namespace {
+
+constexpr int usualLabelHeight = 13;
+constexpr int lowestLabel = 10;
+constexpr int highestLabel = 250;
+constexpr int smallestMark = 2;
+
+MapConfigItem DefaultItem()
+{
+    const CDefine_Map palette;
+    return {.kind = LayerKind::Shape,
+            .geometryType = GeometryType::Point,
+            .width = 1,
+            .fill = true,
+            .lineColor = palette.GetRandColor(),
+            .fillColor = palette.GetRandColor(),
+            .labelColor = palette.GetRandColor(),
+            .labelHeight = usualLabelHeight,
+            .labelField = MapConfigItem::noLabels,
+            .visible = true,
+            .reservedA = true,
+            .selectable = true,
+            .blendFill = true};
+}
+
+} // namespace
+
+ShapeSource::ShapeSource(const LayerContext& context)
+    : LayerSource(context), fillColors_([this](const CSqlException& error) { Report(MessageFor(error)); })
+{
+    LayerSource::SetMapItem(DefaultItem());
+    convert_.SetConvert(context.view);
+}
+
+ShapeSource::~ShapeSource()
+{
+    store_.Clear();
+}
+
+void ShapeSource::SetMapItem(const MapConfigItem& item)
+{
+    MapConfigItem accepted = item;
+    accepted.geometryType = Item().geometryType;
+    if (item.labelHeight < lowestLabel || item.labelHeight > highestLabel) {
+        accepted.labelHeight = usualLabelHeight;
+    }
+    if (item.selectable != Item().selectable) {
+        selection_.clear();
+    }
+    LayerSource::SetMapItem(accepted);
+}
+
+void ShapeSource::SetSurveySystem(const SurveySystem& system)
+{
+    convert_.SetSurveyDestinationEllipsoid(system.ellipsoid);
+    convert_.SetSurveyProjection(system.projection);
+}
+
+bool ShapeSource::Load(const LoadProgress& progress)
+{
+    if (!Open(progress)) {
+        return false;
+    }
+    LoadShapeData(progress);
+    return true;
+}
+
+bool ShapeSource::Open(const LoadProgress& progress)
+{
+    if (Item().path.isEmpty()) {
+        return false;
+    }
+    filePath_ = Item().path;
+    file_ = FeatureFile::Open(filePath_);
+    if (!file_ || !ReadPROJParameter()) {
+        file_.reset();
+        fillColors_.Close();
+        return false;
+    }
+    AdoptGeometryType();
+    if (Item().geometryType == GeometryType::Polygon) {
+        fillColors_.LoadShapeConfig(filePath_, *file_, progress);
+    } else {
+        fillColors_.Close();
+    }
+    return true;
+}
+
+void ShapeSource::AdoptGeometryType()
+{
+    MapConfigItem item = Item();
+    item.geometryType = file_->FindGeometryType().value_or(item.geometryType);
+    if (item.geometryType == GeometryType::Point) {
+        item.width = std::max(item.width, smallestMark);
+    }
+    LayerSource::SetMapItem(item);
+}
+
+bool ShapeSource::LoadShapeData(const LoadProgress& progress)
+{
+    if (GetEntityCount() < 1) {
+        return false;
+    }
+    stopLoading_ = false;
+    store_.Clear();
+    store_ = FeatureStore(Item().geometryType, Item().visible);
+    selection_.clear();
+
+    progress.Begin(filePath_);
+    platform::PercentCounter percent(progress.onPercent, file_->FeatureCount());
+    file_->ForEachFeature({.field = fillColors_.GetConfigFiledIndex()}, [&](const OGRFeature& feature) {
+        store_.LoadGeometry(static_cast<int>(feature.GetFID()), feature.GetGeometryRef(),
+                            fillColors_.GetFillColor(*file_, feature));
+        percent.Reach(std::ssize(store_.Features()) - 1);
+        return !stopLoading_;
+    });
+    if (stopLoading_) {
+        return false;
+    }
+    store_.Finish(file_->FeatureCount(), FeatureCachePath(filePath_));
+    percent.Reach(file_->FeatureCount());
+    return true;
+}
+
+RangeData ShapeSource::GetRange_Shape() const
+{
+    return file_ && !file_->GetExtent().IsEmpty() ? ToRangeData(file_->GetExtent()) : RangeData();
+}
+
+RangeData ShapeSource::ToSurvey(const RangeData& range) const
+{
+    const Coordinate least = convert_.ShapeToSurvey({range.xMin, range.yMin});
+    const Coordinate most = convert_.ShapeToSurvey({range.xMax, range.yMax});
+    return {least.x, most.x, least.y, most.y};
+}
+
+Extent ShapeSource::GetExtent() const
+{
+    const RangeData range = GetRange_Survey();
+    Extent extent;
+    if (file_ && !file_->GetExtent().IsEmpty() &&
+        std::isfinite(range.xMin + range.xMax + range.yMin + range.yMax)) {
+        extent.Add(range.xMin, range.yMin);
+        extent.Add(range.xMax, range.yMax);
+    }
+    return extent;
+}
+
+std::optional<RangeData> ShapeSource::GetRangeShapeByID(int fid) const
+{
+    const OGRFeatureUniquePtr feature = file_ ? file_->Fetch(fid) : nullptr;
+    return feature ? std::optional(ToRangeData(ExtentOf(*feature->GetGeometryRef()))) : std::nullopt;
+}
+
+std::optional<RangeData> ShapeSource::GetRangeSurveyByID(int fid) const
+{
+    const std::optional<RangeData> range = GetRangeShapeByID(fid);
+    return range ? std::optional(ToSurvey(*range)) : std::nullopt;
+}
+
+void ShapeSource::Draw(QPainter& painter)
+{
+    if (Item().visible && convert_.ResetConvert()) {
+        DrawFeatures(painter, convert_.ShapeView(), store_, Item());
+        DrawTextW(painter);
+    }
+}
+
+void ShapeSource::DrawTextW(QPainter& painter) const
+{
+    if (!file_) {
+        return;
+    }
+    const std::vector<CMap_ShapeText> labels =
+        LoadFieldData(*file_, store_, Item().labelField, VisibleExtent(convert_.ShapeView()));
+    MapPainter map(painter, convert_.ShapeView());
+    map.SetFont(MapFont(Item().labelHeight, QFont::Light));
+    map.SetTextColor(Item().labelColor);
+    for (const CMap_ShapeText& label : std::views::reverse(labels)) {
+        label.Draw(map);
+    }
+}
+
+void ShapeSource::SelectEntity(QPoint press, QPoint release)
+{
+    if (Item().visible && Item().selectable && convert_.ResetConvert()) {
+        selection_ =
+            file_ ? PickFeatures(*file_, store_, convert_.ShapeView(), press, release) : std::vector<int>();
+    }
+}
+
+void ShapeSource::DrawSelectEntity(QPainter& painter)
+{
+    if (!selection_.empty() && Item().visible && convert_.ResetConvert()) {
+        HighlightFeatures(painter, convert_.ShapeView(), store_, Item(), selection_);
+    }
+}
+
+void ShapeSource::AddSelectFID(int fid)
+{
+    // The FIDs of a TAB file count from 1.
+    if (fid >= 0 && fid <= GetEntityCount() && std::ranges::find(selection_, fid) == selection_.end()) {
+        selection_.push_back(fid);
+    }
+}
+
+bool ShapeSource::CanAnalyse() const
+{
+    return file_ && store_.IsFinished() && store_.Type() == GeometryType::Polygon;
+}
+
+std::optional<std::vector<int>> ShapeSource::GetIntersectEntity(const OGRPolygon& polygon) const
+{
+    if (!CanAnalyse()) {
+        return std::nullopt;
+    }
+    std::vector<int> fids;
+    ForEachCutFeature(*file_, store_, polygon, [&](const OGRFeature& feature, double /*area*/) {
+        fids.push_back(static_cast<int>(feature.GetFID()));
+    });
+    return fids;
+}
+
+bool ShapeSource::RedLineAnalyse(const OGRPolygon& redLine, CAnalyseResult& result, bool withOutlines,
+                                 const std::vector<bool>& fieldMask) const
+{
+    result.Clear();
+    if (!CanAnalyse()) {
+        return false;
+    }
+    RedLineReport report(*file_, fieldMask, result);
+    ForEachCutFeature(*file_, store_, redLine, [&](const OGRFeature& feature, double area) {
+        report.Add(feature, fillColors_.GetFillColor(*file_, feature), area, withOutlines);
+    });
+    return true;
+}
+
+bool ShapeSource::ReadPROJParameter()
+{
+    const std::optional<ShapeSystem> system =
+        file_ ? ReadShapeSystem(file_->SpatialReference(), file_->GetExtent()) : std::nullopt;
+    convert_.SetShapeSystem(system.value_or(ShapeSystem()));
+    return system.has_value();
+}
+
+const OGRSpatialReference& ShapeSource::GetSpatialRef()
+{
+    BuildSpatialReference(convert_.GetShapeSystem(), spatialReference_);
+    return spatialReference_;
+}
+
+bool ShapeSource::SavePROJParameter()
+{
+    return file_ && WriteProjectionFile(filePath_, GetSpatialRef());
+}
+
+} // namespace cartoview

@@ -1,0 +1,216 @@
+#include "cartoview/layers/shape/feature_store.h"
+#include "cartoview/layers/shape/shape_source.h"
+#include "platform/binary.h"
+#include "tests/cartoview/layers/shape/shape_fixture.h"
+#include "tests/support/damaged_copies.h"
+
+#include <QPainter>
+
+#include <ogrsf_frmts.h>
+
+namespace cartoview {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr qsizetype recordSize = 28;
+
+class ShapeLoading : public ShapeFixture {
+protected:
+    /// Small, none, large, medium.
+    static ShapeContents Parcels()
+    {
+        return {{{BoxWkt(10, 20, 30, 50), {"甲"}},
+                 {""},
+                 {BoxWkt(100, 100, 300, 250), {"乙"}},
+                 {BoxWkt(40, 20, 90, 80)}},
+                {{"名称"}}};
+    }
+
+    std::vector<int> DrawingOrder() { return Picked({0, 0}, {399, 299}); }
+
+    /// Loads, draws and picks without the facade, which would catch what the layer throws.
+    void UseDirectly(MapConfigItem item)
+    {
+        ShapeSource source({.view = &map.convert});
+        item.labelField = 0;
+        source.SetMapItem(item);
+        source.SetSurveySystem({map.GetSurveyDestinationEllipsoid(), map.GetSurveyProjection()});
+        if (source.Load({})) {
+            QImage image(mapSize, QImage::Format_RGB32);
+            QPainter painter(&image);
+            source.Draw(painter);
+            source.SelectEntity({5, 5}, {395, 295});
+            source.DrawSelectEntity(painter);
+            const Extent extent = source.GetExtent();
+            EXPECT_TRUE(extent.IsEmpty() || std::isfinite(extent.maxNorth - extent.minEast));
+        }
+    }
+};
+
+TEST_F(ShapeLoading, ReportsProgressAndRanges)
+{
+    const MapConfigItem item = WriteShapes("a.shp", Parcels());
+    ASSERT_TRUE(Show(item));
+    EXPECT_THAT(captions, ElementsAre("Initialize configuration files...:" + item.path, item.path));
+    EXPECT_THAT(percents, ElementsAre(0, 25, 50, 75, 100, 0, 25, 50, 75, 100));
+    EXPECT_EQ(Layer().GetEntityCount(), 4);
+    EXPECT_THAT(MapRange().value(), testing::FieldsAre(20, 250, 10, 300));
+    EXPECT_THAT(Layer().GetRangeSurveyByID(3).value(), testing::FieldsAre(20, 80, 40, 90));
+    EXPECT_FALSE(Layer().GetRangeShapeByID(1));
+    EXPECT_FALSE(Layer().GetRangeShapeByID(4));
+}
+
+TEST_F(ShapeLoading, OnlyShapefilesAndTabFilesAreOpened)
+{
+    GDALAllRegister();
+    EXPECT_FALSE(Show(Item(LayerKind::Shape, "")));
+    EXPECT_FALSE(Show(Item(LayerKind::Shape, Path("none.shp"))));
+    EXPECT_FALSE(Show(Item(LayerKind::Shape, Write("a.json", R"({"type":"Point","coordinates":[1,2]})"))));
+}
+
+TEST_F(ShapeLoading, AFileWithoutFeaturesHasNoExtent)
+{
+    ASSERT_TRUE(Show(WriteShapes("a.shp", {.rows = {}, .system = ""})));
+    EXPECT_FALSE(MapRange());
+    EXPECT_FALSE(Layer().LoadShapeData({}));
+}
+
+TEST_F(ShapeLoading, TheCacheIsWrittenWhenTheLayerGoesAndGivesTheNextLoadItsOrder)
+{
+    const MapConfigItem item = WriteShapes("a.shp", Parcels());
+    Show(item);
+    EXPECT_THAT(DrawingOrder(), ElementsAre(2, 3, 0));
+    RemoveLayer();
+
+    const QByteArray cache = support::BytesOf(Path("a.shpinf"));
+    ASSERT_EQ(cache.size(), 4 * recordSize);
+    platform::BinaryReader reader(cache);
+    EXPECT_EQ(reader.Get<std::int32_t>(0), 2);
+    EXPECT_THAT((std::array{reader.Get<float>(4), reader.Get<float>(8), reader.Get<float>(12),
+                            reader.Get<float>(16), reader.Get<float>(20)}),
+                ElementsAre(100, 100, 250, 300, 350));
+    EXPECT_EQ(reader.Get<std::int32_t>(24), 0);
+    EXPECT_EQ(cache.last(recordSize), QByteArray(4, '\xFF') + QByteArray(24, '\0'));
+
+    Write("a.shpinf", cache.sliced(recordSize) + cache.first(recordSize));
+    Show(item);
+    EXPECT_THAT(DrawingOrder(), ElementsAre(3, 0, 2));
+}
+
+TEST_F(ShapeLoading, ACacheThatDoesNotMatchTheFileIsRebuilt)
+{
+    const MapConfigItem item = WriteShapes("a.shp", Parcels());
+    Show(item);
+    RemoveLayer();
+    const QByteArray good = support::BytesOf(Path("a.shpinf"));
+    const QByteArray rotated = good.sliced(recordSize) + good.first(recordSize);
+    const auto changed = [&](qsizetype offset, QByteArrayView bytes) {
+        return QByteArray(rotated).replace(offset, bytes.size(), bytes);
+    };
+    const QByteArray tooShort = rotated.first(3 * recordSize);
+    const QByteArray doubled = changed(0, good.first(recordSize));
+    const QByteArray lostFeature = changed(0, good.last(recordSize));
+    const QByteArray unknownFid = changed(0, "\x09");
+    const QByteArray moved = changed(6, "\x01");
+    for (const QByteArray& stale : {tooShort, doubled, lostFeature, unknownFid, moved}) {
+        Write("a.shpinf", stale);
+        Show(item);
+        EXPECT_THAT(DrawingOrder(), ElementsAre(2, 3, 0));
+        RemoveLayer();
+        EXPECT_EQ(support::BytesOf(Path("a.shpinf")), good);
+    }
+}
+
+TEST_F(ShapeLoading, DeletedRowsAreLeftOut)
+{
+    const MapConfigItem item = WriteShapes("a.shp", Parcels());
+    QByteArray table = support::BytesOf(Path("a.dbf"));
+    const auto firstRow = platform::BinaryReader(table).Get<std::uint16_t>(8);
+    table[firstRow] = '*';
+    Write("a.dbf", table);
+    for (const char* load : {"first", "cached"}) {
+        Reload(item);
+        EXPECT_THAT(DrawingOrder(), ElementsAre(2, 3)) << load;
+    }
+}
+
+TEST_F(ShapeLoading, AStoppedLoadKeepsWhatItHasButWritesNoCache)
+{
+    Show(WriteShapes("a.shp", Parcels()));
+    CMap_Shape& layer = Layer();
+    layer.Clear();
+    ASSERT_TRUE(QFile::remove(Path("a.shpinf")));
+    const auto stopAtOnce = [&](const QString& /*caption*/) {
+        QFile::remove(Path("a.shpinf"));
+        layer.StopLoading();
+    };
+    EXPECT_FALSE(layer.LoadShapeData({.onCaption = stopAtOnce}));
+    ViewFrom({1, 1});
+    EXPECT_EQ(ColorAt(Coordinate{30, 20}), green);
+    EXPECT_EQ(ColorAt(Coordinate{200, 200}), white);
+    EXPECT_THAT(DrawingOrder(), IsEmpty());
+    RemoveLayer();
+    EXPECT_FALSE(QFile::exists(Path("a.shpinf")));
+}
+
+TEST_F(ShapeLoading, AFolderThatTakesNoSideFilesStillDisplays)
+{
+    const MapConfigItem item = WriteShapes("data/a.shp", Parcels());
+    const QStringList before = QDir(Path("data")).entryList();
+    {
+        const support::FullDisk full;
+        ASSERT_TRUE(Show(item));
+        EXPECT_EQ(ColorAt(Coordinate{200, 200}), green);
+        RemoveLayer();
+    }
+    EXPECT_TRUE(prompts.TakeTexts().join(u'|').startsWith("SQLITE_"));
+    EXPECT_EQ(QDir(Path("data")).entryList(), before);
+}
+
+TEST_F(ShapeLoading, DamagedShapefilesDoNoHarm)
+{
+    const MapConfigItem shapes = WriteShapes("a.shp", Parcels());
+    Show(shapes);
+    Layer().GetShapeConfigFillColor().SetConfigFiledIndex(0);
+    RemoveLayer();
+    for (const char* name : {"a.shp", "a.shx", "a.dbf", "a.prj", "a.shc", "a.shpinf"}) {
+        support::ForEachDamagedFile(
+            Path(name), [&] { UseDirectly(shapes); }, 25);
+    }
+}
+
+TEST_F(ShapeLoading, DamagedTabFilesDoNoHarm)
+{
+    const MapConfigItem table = WriteShapes("b.tab", Parcels());
+    for (const char* name : {"b.tab", "b.map", "b.id", "b.dat"}) {
+        support::ForEachDamagedFile(
+            Path(name), [&] { UseDirectly(table); }, 25);
+    }
+}
+
+TEST(FeatureStoreTest, AnswersByEnvelopeAndForgetsRemovedEntities)
+{
+    FeatureStore store(GeometryType::Line, true);
+    for (int fid = 0; fid < 3; ++fid) {
+        OGRLineString line;
+        line.addPoint(10 * fid, 0);
+        line.addPoint(10 * fid + 5, 5);
+        store.LoadGeometry(fid, &line, noFillColor);
+    }
+    EXPECT_EQ(store.GetCountInRect({0, 5, 1, 10}), 2);
+    EXPECT_TRUE(FeatureStore::PointInEntity(*store.Find(1), 1, 11));
+    EXPECT_FALSE(FeatureStore::PointInEntity(*store.Find(1), 1, 10));
+    EXPECT_FALSE(store.LoadDataOfRect({0, 5, 1, 10})) << "the load has not finished";
+
+    store.RemoveEntity(1);
+    int drawn = 0;
+    for (const FeatureStore::Feature& feature : store.Features()) {
+        store.ForEachEntity(feature, [&](const auto& /*entity*/) { ++drawn; });
+    }
+    EXPECT_EQ(drawn, 2);
+}
+
+} // namespace
+} // namespace cartoview
