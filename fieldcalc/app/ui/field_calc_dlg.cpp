@@ -7,6 +7,7 @@
 #include "fieldcalc/app/ui/job_commands.h"
 #include "fieldcalc/app/ui/language_setting.h"
 #include "fieldcalc/app/ui/main_menu.h"
+#include "fieldcalc/app/ui/parameter_commands.h"
 #include "fieldcalc/app/ui/parameter_switches.h"
 #include "fieldcalc/app/ui/program_icon.h"
 #include "fieldcalc/app/ui/side_panel.h"
@@ -15,6 +16,7 @@
 #include "fieldcalc/engine/ui/job_prompts.h"
 #include "fieldcalc/engine/ui/log_rich_edit.h"
 #include "fieldcalc/engine/ui/tab_sheet.h"
+#include "fieldcalc/transform/ui/projection_dlgs.h"
 #include "fieldcalc/transform/ui/transform_page.h"
 #include "platform/prompts.h"
 
@@ -129,6 +131,7 @@ void CFieldCalcDlg::AddOwnCommands()
     commands_.Add(Command::OpenJob, [this](Context context) { OnOpenJob(context); });
     commands_.Add(Command::SaveJob, [this](Context) { OnSaveJob(); });
     commands_.Add(Command::Exit, [this](Context) { reject(); });
+    commands_.AddForJob(Command::ZoneChange, [this](Context context) { OnZoneChange(context); });
     commands_.Add(Command::LanguageEnglish, [this](Context) { OnLanguage(Language::English); });
     commands_.Add(Command::LanguageChinese, [this](Context) { OnLanguage(Language::Chinese); });
     commands_.Add(Command::PlaneOnlyToggle, [this](Context) { OnPlaneOnlyToggle(); });
@@ -222,6 +225,15 @@ void CFieldCalcDlg::OnSaveJob()
         page->StoreInto(settings);
     }
     WriteJobOrReport(workspace_, JobWording::Job);
+}
+
+void CFieldCalcDlg::OnZoneChange(const CommandContext& context)
+{
+    if (EditJob<CZoneChangeDlg, JobWording::Job>(context) && workspace_.Job().settings.zoneChange != 0) {
+        workspace_.SetSourceType(CoordinateType::Plane);
+        workspace_.SetTargetType(CoordinateType::Plane);
+        LabelFromJob();
+    }
 }
 
 void CFieldCalcDlg::OnLanguage(Language language)

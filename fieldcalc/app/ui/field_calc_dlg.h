@@ -48,6 +48,7 @@ private:
     void OnNewJob(const CommandContext& context);
     void OnOpenJob(const CommandContext& context);
     void OnSaveJob();
+    void OnZoneChange(const CommandContext& context);
     void OnLanguage(platform::Language language);
     void OnPlaneOnlyToggle();
 

@@ -2,8 +2,6 @@
 
 #include "platform/prompts.h"
 
-#include <optional>
-
 namespace fieldcalc {
 
 NumberEdit::NumberEdit(const QString& name, NumberUnit unit, QWidget* parent)
@@ -23,13 +21,12 @@ void NumberEdit::SetValue(double value)
 
 double NumberEdit::Value() const
 {
-    const std::optional<double> typed = platform::ParseNumber(text());
-    return typed && text() != shown_ ? unit_.take(*typed) : value_;
+    return HoldsNumber() && text() != shown_ ? unit_.take(platform::LeadingNumber(text())) : value_;
 }
 
 bool NumberEdit::HoldsNumber() const
 {
-    return platform::ParseNumber(text()).has_value();
+    return unit_.acceptsAnyText || platform::ParseNumber(text()).has_value();
 }
 
 QSize NumberEdit::sizeHint() const

@@ -13,6 +13,7 @@ namespace fieldcalc {
 struct NumberUnit {
     std::function<QString(double value)> show = platform::NumberText;
     std::function<double(double typed)> take = std::identity{};
+    bool acceptsAnyText = false; ///< then a text counts as the number that it starts with, or 0
 };
 
 /// A line edit for one number. While its text is the one that `SetValue` put there, its value is
