@@ -1,17 +1,63 @@
 #pragma once
 
 #include "cartoview/dxf_group_writer.h"
+#include "cartoview/dxf_record_sink.h"
 #include "cartoview/dxf_records.h"
 #include "cartoview/export.h"
+#include "cartoview/line_reader.h"
+#include "cartoview/progress.h"
 
 #include <memory>
 #include <optional>
 
 namespace cartoview {
 
+namespace dxf {
+class ObjectReader;
+}
+
 /// Reads and writes the text form of DXF. Malformed input is reported on the standard error stream.
 class CARTOVIEW_EXPORT CDxfCodec {
 public:
+    CDxfCodec();
+    ~CDxfCodec();
+    Q_DISABLE_COPY_MOVE(CDxfCodec)
+
+    /// The header's extent, with zeros for what it lacks; empty when the file cannot be read or ends
+    /// before its first section does. Also measures the file, without which `in` reports no percentages.
+    [[nodiscard]] std::optional<DxfExtent> GetFileExt(const QString& path);
+
+    /// Hands every object of the file to the sink. False when it cannot be opened or holds an invalid
+    /// group code; a file that is merely cut short counts as read.
+    [[nodiscard]] bool in(const QString& path, CDxfRecordSink& sink, const LoadProgress& progress = {});
+
+    /// Reads one group, from the start of the file unless it is open. False once it is closed.
+    bool readDxfGroups(const QString& path, CDxfRecordSink& sink, int* errorCount = nullptr);
+
+    /// True when the group ended an object.
+    bool processDXFGroup(CDxfRecordSink& sink, int code, QByteArrayView value);
+
+    /// For the sink and the progress callback: `in` returns after the current group.
+    void StopLoading() { reader_.Close(); }
+
+    [[nodiscard]] DxfObjectType GetcurrentEntityType() const;
+
+    /// In kilobytes.
+    [[nodiscard]] int GetLoadPos() const { return loadPosition_; }
+    [[nodiscard]] int GetLength() const { return length_; }
+
+    /// A group code: digits and at most one point. An empty text is 0.
+    [[nodiscard]] static std::optional<int> stringToInt(QByteArrayView text);
+
+    /// The number with which a value begins, or 0; the fallback stands for an empty value. A comma is a
+    /// decimal point. A real that is not finite gives NaN.
+    [[nodiscard]] static double toReal(QByteArrayView text, double fallback = 0);
+    [[nodiscard]] static int toInt(QByteArrayView text, int fallback = 0);
+    [[nodiscard]] static QByteArrayView toString(QByteArrayView text, QByteArrayView fallback = {});
+
+    /// "a.b.c.d" as the four bytes of a number; 0 for any other text.
+    [[nodiscard]] static int getLibVersion(QByteArrayView text);
+
     /// A writer for a new file; null, after telling the user, when it cannot be created.
     [[nodiscard]] std::unique_ptr<CDxfTextGroupWriter> out(const QString& path, DxfCodes::version version);
     [[nodiscard]] DxfCodes::version getVersion() const { return version_; }
@@ -110,6 +156,20 @@ public:
     static void writeImageDef(CDxfGroupWriter& writer, DxfHandle handle, const DxfImageData& data);
 
 private:
+    struct Group {
+        std::optional<int> code; ///< empty when invalid
+        QByteArrayView value;
+    };
+
+    std::optional<Group> NextGroup();
+
+    /// False when its code is invalid.
+    bool ReadGroup(CDxfRecordSink& sink);
+
+    CLineReader reader_;
+    std::unique_ptr<dxf::ObjectReader> objects_;
+    int loadPosition_ = 0;
+    int length_ = 0;
     DxfCodes::version version_ = DxfCodes::version::AC1015;
 };
 

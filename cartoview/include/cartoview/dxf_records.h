@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -18,6 +19,49 @@ struct DxfVector {
 };
 
 inline constexpr DxfVector dxfDefaultExtrusion{0, 0, 1};
+
+/// The box that a file's header states.
+struct DxfExtent {
+    double minY = 0;
+    double minX = 0;
+    double maxY = 0;
+    double maxX = 0;
+
+    bool operator==(const DxfExtent&) const = default;
+};
+
+enum class DxfObjectType : int {
+    Unknown = 0,
+    Layer = 10,
+    Block = 11,
+    EndBlock = 12,
+    XLine = 15,
+    Variable = 50,
+    Point = 100,
+    Line = 101,
+    Polyline = 102,
+    LwPolyline = 103,
+    Vertex = 104,
+    Spline = 105,
+    Arc = 108,
+    Circle = 109,
+    Ellipse = 110,
+    Insert = 111,
+    Text = 112,
+    MText = 113,
+    Dimension = 114,
+    Leader = 115,
+    Hatch = 116,
+    Attrib = 117,
+    Image = 118,
+    ImageDef = 119,
+    Trace = 120,
+    Solid = 121,
+    SequenceEnd = 122,
+    ExtentMinimum = 131,
+    ExtentMaximum = 132,
+    DimensionTextHeight = 133,
+};
 
 struct DxfAttributes {
     static constexpr int colorByBlock = 0;
@@ -92,6 +136,8 @@ struct DxfEllipseData {
 };
 
 struct DxfPolylineData {
+    static constexpr int closedFlag = 1;
+
     int vertexCount = 0; ///< known only for an LWPOLYLINE
     int meshM = 0;
     int meshN = 0;
@@ -152,6 +198,7 @@ struct DxfMTextData {
     QString style{};
     double rotationRadians = 0;
     DxfVector extrusion = dxfDefaultExtrusion;
+    QByteArray lastChunk{}; ///< `text` as it was read, for joining to the chunks before it
 };
 
 enum class DxfJustifyX : int { Left, Center, Right, Aligned, Middle, Fit };
