@@ -29,7 +29,10 @@ public:
     CVector rotate(double turn);
     CVector rotate(CVector center, double turn) { return *this = center + (*this - center).rotate(turn); }
     CVector scale(CVector factors) { return *this = {x * factors.x, y * factors.y}; }
-    CVector scale(CVector center, CVector factors) { return *this = center + (*this - center).scale(factors); }
+    CVector scale(CVector center, CVector factors)
+    {
+        return *this = center + (*this - center).scale(factors);
+    }
 
     /// In the line through the two points.
     CVector mirror(CVector first, CVector second);

@@ -68,7 +68,11 @@ QString AngleText(double radians)
 DxfMTextData Label(const DxfDimensionData& dimension, double height, double sweep, double arcDirection)
 {
     constexpr int middleCenter = 5;
-    DxfMTextData label{.position = dimension.textMiddle, .height = height, .width = 0, .attachment = middleCenter, .style = dimension.style};
+    DxfMTextData label{.position = dimension.textMiddle,
+                       .height = height,
+                       .width = 0,
+                       .attachment = middleCenter,
+                       .style = dimension.style};
     if (dimension.text.isEmpty() || dimension.text == u"<>") {
         label.text = AngleText(sweep);
     } else if (dimension.text != u" ") {
@@ -81,7 +85,8 @@ DxfMTextData Label(const DxfDimensionData& dimension, double height, double swee
 
 } // namespace
 
-std::optional<AngularDimension> BuildAngularDimension(const DxfDimensionData& dimension, const DxfDimAngularData& data, double textHeight)
+std::optional<AngularDimension> BuildAngularDimension(const DxfDimensionData& dimension,
+                                                      const DxfDimAngularData& data, double textHeight)
 {
     const Leg first{Flat(data.firstStart), Flat(data.firstEnd)};
     const Leg second{Flat(dimension.definitionPoint), Flat(data.secondEnd)};

@@ -22,7 +22,10 @@ public:
         yAxis_ = {-xAxis_.y, xAxis_.x};
     }
 
-    Record operator()(const CMap_DXFPointData& point) const { return CMap_DXFPointData{Place(point.position)}; }
+    Record operator()(const CMap_DXFPointData& point) const
+    {
+        return CMap_DXFPointData{Place(point.position)};
+    }
     Record operator()(const CMap_DXFLineData& line) const { return CMap_DXFLineData{Place(line.vertices)}; }
 
     Record operator()(const CMap_DXFPlaneData& plane) const
@@ -50,8 +53,9 @@ public:
         if (std::abs(xAxis_.x) < tolerance) {
             return CMap_DXFEllipseData{center, alongY, alongX};
         }
-        const CMap_DXFArcData curve = alongX > alongY ? CMap_DXFArcData(alongY / alongX, xAxis_ * alongX, Swapped(center))
-                                                      : CMap_DXFArcData(alongX / alongY, yAxis_ * alongY, Swapped(center));
+        const CMap_DXFArcData curve =
+            alongX > alongY ? CMap_DXFArcData(alongY / alongX, xAxis_ * alongX, Swapped(center))
+                            : CMap_DXFArcData(alongX / alongY, yAxis_ * alongY, Swapped(center));
         return CMap_DXFLineData{Swapped(curve.Sample(0, 2 * geodesy::pi))};
     }
 

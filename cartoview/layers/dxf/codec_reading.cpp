@@ -114,7 +114,9 @@ bool CDxfCodec::in(const QString& path, CDxfRecordSink& sink, const LoadProgress
     }
 
     if (errorCount > 0) {
-        fmt::print(stderr, "DXF Filter: There have been {} errors. The drawing might be incomplete / incorrect.\n", errorCount);
+        fmt::print(stderr,
+                   "DXF Filter: There have been {} errors. The drawing might be incomplete / incorrect.\n",
+                   errorCount);
     }
     return errorCount == 0;
 }

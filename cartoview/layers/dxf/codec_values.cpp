@@ -71,7 +71,8 @@ int CDxfCodec::getLibVersion(QByteArrayView text)
     for (qsizetype i = 0; i < partCount; ++i) {
         const QString part = version.section(u'.', i, i == partCount - 1 ? -1 : i);
         if (version.count(u'.') < partCount - 1 || part.size() > longestPart) {
-            fmt::print(stderr, "CDxfCodec::getLibVersion: invalid version number: {}\n", version.toStdString());
+            fmt::print(stderr, "CDxfCodec::getLibVersion: invalid version number: {}\n",
+                       version.toStdString());
             return 0;
         }
         number = (number << 8) + static_cast<unsigned>(platform::LeadingInteger(part));

@@ -7,14 +7,17 @@ namespace cartoview {
 
 void CMap_DXFLayer::AddData(dxf::Record record)
 {
-    std::visit([this]<typename Kind>(Kind& data) { std::get<std::vector<Kind>>(records_).push_back(std::move(data)); }, record);
+    std::visit([this]<typename Kind>(
+                   Kind& data) { std::get<std::vector<Kind>>(records_).push_back(std::move(data)); },
+               record);
 }
 
 void CMap_DXFLayer::Draw(QPainter& painter, const CMapConvert& view) const
 {
     constexpr ColorRef allBits = 0xFFFFFF;
     const ColorRef color = dxf::ColorOfNumber(colorNumber_);
-    dxf::RecordPainter recordPainter(painter, view, color == view.GetBackGroundColor() ? color ^ allBits : color);
+    dxf::RecordPainter recordPainter(painter, view,
+                                     color == view.GetBackGroundColor() ? color ^ allBits : color);
     const auto drawAll = [&recordPainter](const auto& records) {
         for (const auto& record : records) {
             recordPainter.Draw(record);

@@ -20,11 +20,26 @@ public:
 
     void AddData(dxf::Record record);
 
-    [[nodiscard]] const auto& GetPointData() const { return std::get<std::vector<CMap_DXFPointData>>(records_); }
-    [[nodiscard]] const auto& GetLineData() const { return std::get<std::vector<CMap_DXFLineData>>(records_); }
-    [[nodiscard]] const auto& GetPlaneData() const { return std::get<std::vector<CMap_DXFPlaneData>>(records_); }
-    [[nodiscard]] const auto& GetTextData() const { return std::get<std::vector<CMap_DXFTextData>>(records_); }
-    [[nodiscard]] const auto& GetEllipseData() const { return std::get<std::vector<CMap_DXFEllipseData>>(records_); }
+    [[nodiscard]] const auto& GetPointData() const
+    {
+        return std::get<std::vector<CMap_DXFPointData>>(records_);
+    }
+    [[nodiscard]] const auto& GetLineData() const
+    {
+        return std::get<std::vector<CMap_DXFLineData>>(records_);
+    }
+    [[nodiscard]] const auto& GetPlaneData() const
+    {
+        return std::get<std::vector<CMap_DXFPlaneData>>(records_);
+    }
+    [[nodiscard]] const auto& GetTextData() const
+    {
+        return std::get<std::vector<CMap_DXFTextData>>(records_);
+    }
+    [[nodiscard]] const auto& GetEllipseData() const
+    {
+        return std::get<std::vector<CMap_DXFEllipseData>>(records_);
+    }
 
     /// Planes, lines, ellipses, points, texts. The background's own colour is drawn inverted.
     void Draw(QPainter& painter, const CMapConvert& view) const;

@@ -33,7 +33,9 @@ CVector SplinePoint(std::span<const CVector> controlPoints, int degree, bool per
 {
     const int spanCount = static_cast<int>(controlPoints.size()) - degree;
     const int span = std::min(static_cast<int>(t), spanCount - 1);
-    const auto knot = [&](int offset) { return periodic ? span + offset : std::clamp(span + offset, 0, spanCount); };
+    const auto knot = [&](int offset) {
+        return periodic ? span + offset : std::clamp(span + offset, 0, spanCount);
+    };
 
     std::array<CVector, highestDegree + 1> points;
     std::ranges::copy(controlPoints.subspan(span, degree + 1), points.begin());
@@ -69,7 +71,8 @@ std::optional<CVector> CMap_DXFArcData::GetPointOfAngle(double angle, double sta
     if (!isOnArc) {
         return std::nullopt;
     }
-    return GetPointOfParameter(std::atan2(majorAxis_.magnitude() * std::sin(angle), minorAxis_.magnitude() * std::cos(angle)));
+    return GetPointOfParameter(
+        std::atan2(majorAxis_.magnitude() * std::sin(angle), minorAxis_.magnitude() * std::cos(angle)));
 }
 
 std::vector<CVector> CMap_DXFArcData::Sample(double startParameter, double endParameter) const

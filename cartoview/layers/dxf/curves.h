@@ -49,7 +49,8 @@ namespace dxf {
 
 /// Fifteen points per control point of the B-spline with even knots and weights; none when the degree
 /// does not suit their number. A closed spline is periodic, unless it ends on its first control point.
-[[nodiscard]] std::vector<CVector> SampleSpline(std::span<const CVector> controlPoints, int degree, bool closed);
+[[nodiscard]] std::vector<CVector> SampleSpline(std::span<const CVector> controlPoints, int degree,
+                                                bool closed);
 
 /// The stretch of an infinite line that spans the extent.
 [[nodiscard]] std::vector<CVector> LineAcross(CVector base, CVector direction, const DxfExtent& extent);

@@ -12,7 +12,10 @@ struct FiniteCheck {
     bool operator()(const CVector& pair) const { return std::isfinite(pair.x) && std::isfinite(pair.y); }
     bool operator()(const CMap_DXFPointData& point) const { return (*this)(point.position); }
     bool operator()(const CMap_DXFLineData& line) const { return std::ranges::all_of(line.vertices, *this); }
-    bool operator()(const CMap_DXFPlaneData& plane) const { return std::ranges::all_of(plane.vertices, *this); }
+    bool operator()(const CMap_DXFPlaneData& plane) const
+    {
+        return std::ranges::all_of(plane.vertices, *this);
+    }
 
     bool operator()(const CMap_DXFTextData& text) const
     {
@@ -21,7 +24,8 @@ struct FiniteCheck {
 
     bool operator()(const CMap_DXFEllipseData& ellipse) const
     {
-        return (*this)(ellipse.center) && std::isfinite(ellipse.eastRadius) && std::isfinite(ellipse.northRadius);
+        return (*this)(ellipse.center) && std::isfinite(ellipse.eastRadius) &&
+               std::isfinite(ellipse.northRadius);
     }
 };
 

@@ -44,7 +44,8 @@ struct CMap_DXFEllipseData {
 
 namespace dxf {
 
-using Record = std::variant<CMap_DXFPointData, CMap_DXFLineData, CMap_DXFPlaneData, CMap_DXFTextData, CMap_DXFEllipseData>;
+using Record = std::variant<CMap_DXFPointData, CMap_DXFLineData, CMap_DXFPlaneData, CMap_DXFTextData,
+                            CMap_DXFEllipseData>;
 
 /// False when any of its numbers is infinite or NaN.
 [[nodiscard]] bool IsFinite(const Record& record);

@@ -30,10 +30,12 @@ void CMap_DXF::SetMapItem(const MapConfigItem& item)
 
 bool CMap_DXF::Load(const LoadProgress& progress)
 {
+    const MapConfigItem configured = GetMapItem();
     if (!Open()) {
         return false;
     }
     Import(progress);
+    SetMapItem(configured); // `Open` has reset it, and the facade reads it back
     return true;
 }
 

@@ -32,11 +32,8 @@ public:
     void Read(int code, DxfVector& field) const;
 
     template <typename Enum>
-        requires std::is_enum_v<Enum>
-    void Read(int code, Enum& field) const
-    {
-        field = static_cast<Enum>(Get(code, static_cast<int>(field)));
-    }
+    requires std::is_enum_v<Enum>
+    void Read(int code, Enum& field) const { field = static_cast<Enum>(Get(code, static_cast<int>(field))); }
 
     template <typename Value>
     [[nodiscard]] Value Get(int code, Value fallback = {}) const

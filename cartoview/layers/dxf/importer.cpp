@@ -76,7 +76,11 @@ int AttachmentOf(const DxfTextData& text)
 
 DxfMTextData AsMText(const DxfTextData& text)
 {
-    DxfMTextData data{.position = text.alignmentPoint, .height = text.height, .attachment = AttachmentOf(text), .text = text.text, .rotationRadians = text.rotationRadians};
+    DxfMTextData data{.position = text.alignmentPoint,
+                      .height = text.height,
+                      .attachment = AttachmentOf(text),
+                      .text = text.text,
+                      .rotationRadians = text.rotationRadians};
     if (text.horizontal == DxfJustifyX::Left && text.vertical == DxfJustifyY::Baseline) {
         data.position = text.position;
     } else if (text.horizontal == DxfJustifyX::Aligned || text.horizontal == DxfJustifyX::Fit) {
@@ -84,7 +88,8 @@ DxfMTextData AsMText(const DxfTextData& text)
         data.position = {middle.x, middle.y};
         data.rotationRadians = Flat(text.position).angleTo(Flat(text.alignmentPoint));
     }
-    const bool isMirrored = text.generationFlags == 2 || text.generationFlags == 4 || text.generationFlags == 6;
+    const bool isMirrored =
+        text.generationFlags == 2 || text.generationFlags == 4 || text.generationFlags == 6;
     if (isMirrored) {
         data.rotationRadians += geodesy::pi;
     }
@@ -168,7 +173,8 @@ void Importer::addInsert(const DxfInsertData& data)
     const int byBlockColor = passesColorOn ? block->GetColor() : DxfAttributes::colorByBlock;
     block->Insert(data, [&](int color, Record copy) {
         copyAllowance_ -= SizeOf(copy);
-        File(color == DxfAttributes::colorByBlock ? byBlockColor : color, Attributes().layer, std::move(copy));
+        File(color == DxfAttributes::colorByBlock ? byBlockColor : color, Attributes().layer,
+             std::move(copy));
         return !RanOutOfAllowance();
     });
 }
@@ -192,7 +198,11 @@ void Importer::addArc(const DxfArcData& data)
 {
     constexpr double smallestDegrees = 1e-6;
     if (std::abs(data.endDegrees - data.startDegrees) > smallestDegrees) {
-        addEllipse({data.center, {data.radius}, 1, geodesy::Radians(data.startDegrees), geodesy::Radians(data.endDegrees)});
+        addEllipse({data.center,
+                    {data.radius},
+                    1,
+                    geodesy::Radians(data.startDegrees),
+                    geodesy::Radians(data.endDegrees)});
     }
 }
 
@@ -260,7 +270,8 @@ void Importer::addControlPoint(const DxfControlPointData& data)
 void Importer::endSpline()
 {
     if (spline_) {
-        FileCurve(SampleSpline(spline_->controlPoints, spline_->degree, spline_->closed), spline_->attributes);
+        FileCurve(SampleSpline(spline_->controlPoints, spline_->degree, spline_->closed),
+                  spline_->attributes);
         spline_.reset();
     }
 }
@@ -316,7 +327,8 @@ void Importer::addMText(const DxfMTextData& data)
     const QByteArray chunks = std::exchange(textChunks_, {});
     const QString text = chunks.isEmpty() ? data.text : platform::DecodeCp936(chunks + data.lastChunk);
     if (!text.isEmpty()) {
-        File(CMap_DXFTextData{SurveyPoint(data.position), text, AlignmentOf(data.attachment), data.height, geodesy::Degrees(data.rotationRadians)});
+        File(CMap_DXFTextData{SurveyPoint(data.position), text, AlignmentOf(data.attachment), data.height,
+                              geodesy::Degrees(data.rotationRadians)});
     }
 }
 

@@ -17,11 +17,32 @@ constexpr int commentCode = 999;
 DxfObjectType TypeNamed(QByteArrayView name)
 {
     static const std::unordered_map<std::string_view, DxfObjectType> types{
-        {"$DIMTXT", DimensionTextHeight}, {"LAYER", Layer}, {"BLOCK", Block}, {"ENDBLK", EndBlock}, {"XLINE", XLine},
-        {"POINT", Point}, {"LINE", Line}, {"POLYLINE", Polyline}, {"LWPOLYLINE", LwPolyline}, {"VERTEX", Vertex},
-        {"SPLINE", Spline}, {"ARC", Arc}, {"CIRCLE", Circle}, {"ELLIPSE", Ellipse}, {"INSERT", Insert}, {"TEXT", Text},
-        {"MTEXT", MText}, {"DIMENSION", Dimension}, {"LEADER", Leader}, {"HATCH", Hatch}, {"ATTRIB", Attrib},
-        {"IMAGE", Image}, {"IMAGEDEF", ImageDef}, {"TRACE", Trace}, {"SOLID", Solid}, {"SEQEND", SequenceEnd},
+        {"$DIMTXT", DimensionTextHeight},
+        {"LAYER", Layer},
+        {"BLOCK", Block},
+        {"ENDBLK", EndBlock},
+        {"XLINE", XLine},
+        {"POINT", Point},
+        {"LINE", Line},
+        {"POLYLINE", Polyline},
+        {"LWPOLYLINE", LwPolyline},
+        {"VERTEX", Vertex},
+        {"SPLINE", Spline},
+        {"ARC", Arc},
+        {"CIRCLE", Circle},
+        {"ELLIPSE", Ellipse},
+        {"INSERT", Insert},
+        {"TEXT", Text},
+        {"MTEXT", MText},
+        {"DIMENSION", Dimension},
+        {"LEADER", Leader},
+        {"HATCH", Hatch},
+        {"ATTRIB", Attrib},
+        {"IMAGE", Image},
+        {"IMAGEDEF", ImageDef},
+        {"TRACE", Trace},
+        {"SOLID", Solid},
+        {"SEQEND", SequenceEnd},
     };
     const auto found = types.find(std::string_view(name.begin(), name.end()));
     if (found != types.end()) {
@@ -69,7 +90,8 @@ void ObjectReader::NoteComment(QByteArrayView comment)
     constexpr QByteArrayView signature("quorix");
     constexpr int lastVersionWithRadians = 0x02'00'02'00;
     if (comment.startsWith(signature)) {
-        const int version = CDxfCodec::getLibVersion(comment.sliced(std::min(signature.size() + 1, comment.size())));
+        const int version =
+            CDxfCodec::getLibVersion(comment.sliced(std::min(signature.size() + 1, comment.size())));
         mTextAnglesAreRadians_ = version > 0 && version <= lastVersionWithRadians;
     }
 }

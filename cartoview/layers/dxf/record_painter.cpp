@@ -23,7 +23,8 @@ constexpr int largestPlainRadius = 2048;
 double EmPerCell()
 {
     constexpr int sampleSize = 256;
-    static const double ratio = sampleSize / std::max<double>(QFontMetricsF(MapFont(sampleSize)).height(), sampleSize);
+    static const double ratio =
+        sampleSize / std::max<double>(QFontMetricsF(MapFont(sampleSize)).height(), sampleSize);
     return ratio;
 }
 
@@ -87,20 +88,24 @@ void RecordPainter::DrawVisibleArc(const CMap_DXFEllipseData& ellipse)
 {
     constexpr int segmentCount = 720;
     const auto parameterOf = [&ellipse](double north, double east) {
-        return std::atan2((north - ellipse.center.x) / ellipse.northRadius, (east - ellipse.center.y) / ellipse.eastRadius);
+        return std::atan2((north - ellipse.center.x) / ellipse.northRadius,
+                          (east - ellipse.center.y) / ellipse.eastRadius);
     };
-    const double middle = parameterOf(std::midpoint(visible_.minNorth, visible_.maxNorth), std::midpoint(visible_.minEast, visible_.maxEast));
+    const double middle = parameterOf(std::midpoint(visible_.minNorth, visible_.maxNorth),
+                                      std::midpoint(visible_.minEast, visible_.maxEast));
     double reach = visible_.Contains(ellipse.center.x, ellipse.center.y) ? geodesy::pi : 0;
     for (const double north : {visible_.minNorth, visible_.maxNorth}) {
         for (const double east : {visible_.minEast, visible_.maxEast}) {
-            reach = std::max(reach, std::abs(std::remainder(parameterOf(north, east) - middle, 2 * geodesy::pi)));
+            reach =
+                std::max(reach, std::abs(std::remainder(parameterOf(north, east) - middle, 2 * geodesy::pi)));
         }
     }
 
     std::array<CVector, segmentCount + 1> points;
     for (int i = 0; i <= segmentCount; ++i) {
         const double t = std::lerp(middle - reach, middle + reach, static_cast<double>(i) / segmentCount);
-        points[i] = ellipse.center + CVector(ellipse.northRadius * std::sin(t), ellipse.eastRadius * std::cos(t));
+        points[i] =
+            ellipse.center + CVector(ellipse.northRadius * std::sin(t), ellipse.eastRadius * std::cos(t));
     }
     map_.DrawPolyline(points);
 }
