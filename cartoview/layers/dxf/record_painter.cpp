@@ -101,6 +101,9 @@ void RecordPainter::DrawVisibleArc(const CMap_DXFEllipseData& ellipse)
         }
     }
 
+    constexpr double overshoot = 1.1; // puts the arc's ends out of sight
+    reach = std::min(reach * overshoot, geodesy::pi);
+
     std::array<CVector, segmentCount + 1> points;
     for (int i = 0; i <= segmentCount; ++i) {
         const double t = std::lerp(middle - reach, middle + reach, static_cast<double>(i) / segmentCount);

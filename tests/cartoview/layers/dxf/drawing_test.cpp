@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 
 #include <set>
 
@@ -77,7 +78,8 @@ TEST_F(DrawingTest, EachKindCoversItsPixels)
         {"0 POLYLINE;70 1;0 VERTEX;10 5;20 5;0 VERTEX;10 9;20 9;0 SEQEND", {}},
     };
     for (const auto& [groups, pixels] : cases) {
-        EXPECT_EQ(Draw(groups), pixels) << groups.toStdString();
+        const QRect painted = Draw(groups);
+        EXPECT_TRUE(painted == pixels) << groups.toStdString() << " paints " << QTest::toString(painted);
     }
 }
 
