@@ -122,6 +122,7 @@ TEST_F(DrawingTest, WholeDrawingFillsItsExtent)
 
     QLabel picture;
     picture.setPixmap(QPixmap::fromImage(image));
+    picture.setFixedSize(image.size());
     support::Screenshot(picture, "dxf_site");
 }
 
