@@ -15,7 +15,7 @@ constexpr std::string_view head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 constexpr std::string_view tail = "</Document>\n"
                                   "</kml>\n";
 
-// Each pattern takes its fields in the order of the name, the style's number and the coordinates.
+// A placemark takes the name, the number of its style if it has one, and the coordinates.
 constexpr std::string_view pointPlacemark = "  <Placemark>\n"
                                             "    <name>{}</name>\n"
                                             "    <styleUrl>style0</styleUrl>\n"

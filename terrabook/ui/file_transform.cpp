@@ -4,30 +4,28 @@
 #include "platform/prompts.h"
 
 #include <QGridLayout>
-#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace terrabook {
 namespace {
 
-QLabel* NewPathLabel(const char* name, QWidget* parent)
+QLineEdit* NewPathField(const char* name, QWidget* parent)
 {
     constexpr int widthInCharacters = 50;
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    label->setWordWrap(true);
-    label->setMinimumWidth(widthInCharacters * label->fontMetrics().horizontalAdvance(u'x'));
-    return label;
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    field->setMinimumWidth(widthInCharacters * field->fontMetrics().horizontalAdvance(u'x'));
+    return field;
 }
 
 } // namespace
 
 CFileTransform::CFileTransform(QWidget* parent)
-    : QDialog(parent), sourcePath_(NewPathLabel("sourcePath", this)),
-      projectPath_(NewPathLabel("projectPath", this))
+    : QDialog(parent), sourcePath_(NewPathField("sourcePath", this)),
+      projectPath_(NewPathField("projectPath", this))
 {
     setWindowTitle("文件转换");
     const auto newButton = [this](const char* name, const QString& text, void (CFileTransform::*handler)()) {
@@ -44,7 +42,6 @@ CFileTransform::CFileTransform(QWidget* parent)
     layout->addWidget(projectPath_, 1, 1);
     layout->addWidget(newButton("cancel", "取消", &CFileTransform::reject), 2, 1, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void CFileTransform::ReadTextPointFile()

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QLabel;
+class QLineEdit;
 
 namespace terrabook {
 
@@ -18,8 +18,8 @@ private:
     void WriteProjectFile();
 
     TextPointConverter converter_;
-    QLabel* sourcePath_;
-    QLabel* projectPath_;
+    QLineEdit* sourcePath_;
+    QLineEdit* projectPath_;
 };
 
 } // namespace terrabook
