@@ -13,8 +13,20 @@ namespace {
 
 QWidget* OwnerWindow()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr ? modal : QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    // No window is active for a moment after a dialog has closed.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const bool isTrayIcon = window->windowFlags().testFlag(Qt::BypassWindowManagerHint);
+        if (window->isVisible() && window->windowType() == Qt::Window && !isTrayIcon) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 /// With an arrow cursor, also when the prompt interrupts work that shows the wait cursor.

@@ -109,6 +109,7 @@ void CFieldCalcDlg::ConnectSides()
         workspace_.SetSourceEllipsoid(row);
         ShowWorkspace();
     });
+    connect(source_, &SidePanel::EllipsoidEdited, this, &CFieldCalcDlg::OnSourceEllipsoidEdit);
     connect(target_, &SidePanel::EllipsoidChosen, this, [this](int row) {
         workspace_.SetTargetEllipsoid(row);
         ShowWorkspace();
@@ -241,6 +242,14 @@ void CFieldCalcDlg::OnLanguage(Language language)
     language_ = language;
     ApplyLanguage();
     StoreLanguage(language);
+}
+
+/// Shows the table's own values, also for the last row.
+void CFieldCalcDlg::OnSourceEllipsoidEdit(int row)
+{
+    workspace_.SetSourceEllipsoid(row);
+    row = workspace_.SourceEllipsoid();
+    source_->ShowChoices(workspace_.SourceType(), row, workspace_.EllipsoidTable()[row]);
 }
 
 void CFieldCalcDlg::OnPlaneOnlyToggle()

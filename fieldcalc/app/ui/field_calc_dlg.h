@@ -51,6 +51,7 @@ private:
     void OnZoneChange(const CommandContext& context);
     void OnLanguage(platform::Language language);
     void OnPlaneOnlyToggle();
+    void OnSourceEllipsoidEdit(int row);
 
     Workspace workspace_;
     CommandTable commands_;

@@ -86,6 +86,8 @@ void SidePanel::BuildEllipsoidGroup(const QStringList& ellipsoidNames)
     ellipsoids_->setObjectName(description_.name + "Ellipsoid");
     ellipsoids_->addItems(ellipsoidNames);
     connect(ellipsoids_, &QComboBox::activated, this, &SidePanel::EllipsoidChosen);
+    connect(ellipsoids_, &QComboBox::editTextChanged, this,
+            [this] { emit EllipsoidEdited(ellipsoids_->currentIndex()); });
     axis_->setReadOnly(true);
     flattening_->setReadOnly(true);
 

@@ -39,6 +39,9 @@ signals:
     void TypeChosen(fieldcalc::CoordinateType type);
     void EllipsoidChosen(int row);
 
+    /// Comes only from a list that has been made editable.
+    void EllipsoidEdited(int row);
+
 private:
     void BuildTypeGroup();
     void BuildEllipsoidGroup(const QStringList& ellipsoidNames);

@@ -91,6 +91,16 @@ void CEditableListCtrl::AppendRow(const QStringList& texts, std::optional<bool> 
     }
 }
 
+void CEditableListCtrl::GrowWhenFull()
+{
+    for (int column = 1; column < columnCount(); ++column) {
+        if (CellText(rowCount() - 1, column).isEmpty()) {
+            return;
+        }
+    }
+    AppendRow({});
+}
+
 QString CEditableListCtrl::CellText(int row, int column) const
 {
     const QTableWidgetItem* cell = item(row, column);

@@ -29,6 +29,9 @@ public:
     /// With `checked`, the first cell has a check box.
     void AppendRow(const QStringList& texts, std::optional<bool> checked = std::nullopt);
 
+    /// Appends an empty row once the last one has a text in every column after the first.
+    void GrowWhenFull();
+
     [[nodiscard]] QString CellText(int row, int column) const;
     [[nodiscard]] bool IsChecked(int row) const;
     void SetChecked(int row, bool checked);

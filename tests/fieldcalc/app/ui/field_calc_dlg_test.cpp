@@ -167,6 +167,14 @@ TEST_F(MainDialog, OtherFilesLeaveTheOpenJobAlone)
     EXPECT_EQ(LogLines(), log);
 }
 
+TEST_F(MainDialog, LastEllipsoidShowsTheJobsSizeWhenChosenAndTheTablesWhenEdited)
+{
+    Choose(Window(), "sourceEllipsoid", userRow);
+    EXPECT_EQ(TextIn(Window(), "sourceAxis"), "6378245");
+    emit Child<QComboBox>(Window(), "sourceEllipsoid").editTextChanged("WGS 72");
+    EXPECT_EQ(TextIn(Window(), "sourceAxis"), "6378135");
+}
+
 TEST_F(MainDialog, EachBoxWritesItsOwnFlag)
 {
     Click(Window(), "useFour");

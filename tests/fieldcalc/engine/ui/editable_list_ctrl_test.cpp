@@ -96,5 +96,15 @@ TEST_F(EditableList, TheEditorWidensUpToTheRightEdge)
     EXPECT_EQ(Editor()->geometry().right(), list->viewport()->rect().right());
 }
 
+TEST(GrowingList, GetsOneEmptyRowAfterAFullOne)
+{
+    CEditableListCtrl list;
+    list.SetColumns({"name", "x", "y"}, 50);
+    list.AppendRow({"", "1", "2"});
+    list.GrowWhenFull();
+    list.GrowWhenFull();
+    EXPECT_EQ(list.rowCount(), 2);
+}
+
 } // namespace
 } // namespace fieldcalc
