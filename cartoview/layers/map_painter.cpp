@@ -20,6 +20,14 @@ constexpr int longestLabel = 4096;
 /// Pixels. Up to here clipping cannot overflow.
 constexpr double farthestVertex = 1e100;
 
+/// No more than two pixels wide or high, as most polygons are in a view of a whole district.
+bool IsAllOutline(std::span<const QPoint> polygon)
+{
+    const auto [left, right] = std::ranges::minmax(polygon, {}, [](QPoint pixel) { return pixel.x(); });
+    const auto [top, bottom] = std::ranges::minmax(polygon, {}, [](QPoint pixel) { return pixel.y(); });
+    return right.x() - left.x() <= 1 || bottom.y() - top.y() <= 1;
+}
+
 } // namespace
 
 QFont MapFont(int pixelHeight, QFont::Weight weight)
@@ -53,7 +61,7 @@ void MapPainter::SetPen(ColorRef color, int width, Qt::PenStyle style)
 
 void MapPainter::SetNoPen()
 {
-    painter_.setPen(Qt::NoPen);
+    painter_.setPen(noPen_);
     SetPenReach(0);
 }
 
@@ -124,6 +132,14 @@ void MapPainter::StrokePixels()
     }
 }
 
+void MapPainter::StrokeRing()
+{
+    if (pixels_.back() != pixels_.front()) {
+        pixels_.push_back(pixels_.front());
+    }
+    StrokePixels();
+}
+
 void MapPainter::StrokePath(Placement placement)
 {
     if (placement == Placement::Outside || path_.size() < 2 || painter_.pen().style() == Qt::NoPen) {
@@ -153,16 +169,18 @@ void MapPainter::FillPath(Placement placement, Fill fill)
         return;
     }
     const int count = static_cast<int>(pixels_.size());
-    if (count < 3) {
-        StrokePixels();
+    if (painter_.pen().style() == Qt::SolidLine && IsAllOutline(pixels_)) {
+        StrokeRing();
     } else if (fill == Fill::Opaque) {
         painter_.drawPolygon(pixels_.data(), count, Qt::OddEvenFill);
     } else {
+        const QPen pen = painter_.pen();
+        painter_.setPen(noPen_);
         painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         painter_.drawPolygon(pixels_.data(), count, Qt::OddEvenFill);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        pixels_.push_back(pixels_.front());
-        StrokePixels();
+        painter_.setPen(pen);
+        StrokeRing();
     }
 }
 

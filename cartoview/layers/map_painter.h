@@ -4,6 +4,7 @@
 #include "cartoview/map_convert.h"
 
 #include <QFont>
+#include <QPen>
 #include <QRectF>
 
 #include <span>
@@ -111,12 +112,14 @@ private:
     void FillPath(Placement placement, Fill fill);
     void RoundToPixels(std::span<const QPointF> points);
     void StrokePixels();
+    void StrokeRing();
     void SetPenReach(int pixels);
 
     QPainter& painter_;
     CMapConvert view_;
     QRectF window_; ///< the client rectangle and a margin from which the pen cannot reach into it
     ColorRef textColor_ = 0;
+    QPen noPen_{Qt::NoPen};
 
     // Kept between shapes to save two allocations for each.
     std::vector<QPointF> path_;

@@ -8,24 +8,30 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <ranges>
 
 namespace cartoview {
 namespace {
 
 using Order = std::vector<std::uint32_t>;
 
+/// The files' own offsets are too short for more vertices than this can count.
+std::uint32_t SizeOf(const auto& array)
+{
+    return static_cast<std::uint32_t>(array.size());
+}
+
 ShapeVertex ToVertex(double north, double east)
 {
     return {static_cast<float>(north), static_cast<float>(east)};
 }
 
-std::vector<ShapeVertex> VerticesOf(const OGRSimpleCurve& curve)
+void AppendVertices(const OGRSimpleCurve& curve, std::vector<ShapeVertex>& vertices)
 {
-    std::vector<ShapeVertex> vertices(curve.getNumPoints());
-    for (int i = 0; i < curve.getNumPoints(); ++i) {
-        vertices[i] = ToVertex(curve.getY(i), curve.getX(i));
+    const int count = curve.getNumPoints();
+    for (int i = 0; i < count; ++i) {
+        vertices.push_back(ToVertex(curve.getY(i), curve.getX(i)));
     }
-    return vertices;
 }
 
 FeatureRecord MakeRecord(int fid, const Extent& envelope, GeometryType type)
@@ -39,19 +45,15 @@ FeatureRecord MakeRecord(int fid, const Extent& envelope, GeometryType type)
     return {fid, least, most, type == GeometryType::Point ? 0 : size};
 }
 
-Order FileOrder(std::size_t count)
-{
-    Order order(count);
-    std::iota(order.begin(), order.end(), 0);
-    return order;
-}
-
 Order LargestFirst(std::span<const FeatureRecord> records)
 {
-    Order order = FileOrder(records.size());
-    std::ranges::stable_sort(order, std::greater(), [&](std::uint32_t index) {
-        return records[index].fid == FeatureRecord::missing ? -1 : records[index].sizeKey;
-    });
+    std::vector<std::pair<float, std::uint32_t>> keyed(records.size());
+    for (std::uint32_t index = 0; index < records.size(); ++index) {
+        keyed[index] = {records[index].fid == FeatureRecord::missing ? -1 : records[index].sizeKey, index};
+    }
+    std::ranges::stable_sort(keyed, std::greater(), [](const auto& entry) { return entry.first; });
+    Order order(records.size());
+    std::ranges::copy(std::views::values(keyed), order.begin());
     return order;
 }
 
@@ -62,7 +64,8 @@ Order Interleaved(std::size_t count)
     const auto root = static_cast<std::size_t>(std::sqrt(count));
     const std::size_t runs = std::clamp<std::size_t>(root / 2, 1, mostRuns);
     const std::size_t runLength = count / runs;
-    Order order = FileOrder(count);
+    Order order(count);
+    std::iota(order.begin(), order.end(), 0);
     for (std::uint32_t index = 0; index < runs * runLength; ++index) {
         order[index / runLength + index % runLength * runs] = index;
     }
@@ -70,6 +73,16 @@ Order Interleaved(std::size_t count)
 }
 
 } // namespace
+
+void FeatureStore::Reserve(int featureCount, qint64 fileSize)
+{
+    constexpr qint64 bytesPerVertex = 2 * sizeof(double);
+    features_.reserve(featureCount);
+    if (hasEntities_) {
+        parts_.reserve(featureCount);
+        vertices_.reserve(fileSize / bytesPerVertex);
+    }
+}
 
 void FeatureStore::LoadGeometry(int fid, const OGRGeometry* geometry, FillColor fillColor)
 {
@@ -79,27 +92,27 @@ void FeatureStore::LoadGeometry(int fid, const OGRGeometry* geometry, FillColor 
     }
     feature.record = MakeRecord(fid, ExtentOf(*geometry), type_);
     if (hasEntities_ && feature.record.fid != FeatureRecord::missing) {
-        feature.firstEntity = EntityCount();
-        ForEachPart(*geometry, [&](const OGRGeometry& part) { LoadPart(part, fillColor); });
-        feature.entityCount = EntityCount() - feature.firstEntity;
+        feature.fillColor = fillColor;
+        feature.firstPart = SizeOf(parts_);
+        ForEachPart(*geometry, [this](const OGRGeometry& part) { LoadPart(part); });
+        feature.partCount = SizeOf(parts_) - feature.firstPart;
     }
 }
 
-void FeatureStore::LoadPart(const OGRGeometry& part, FillColor fillColor)
+void FeatureStore::LoadPart(const OGRGeometry& part)
 {
+    const std::uint32_t first = SizeOf(vertices_);
     const OGRwkbGeometryType partType = wkbFlatten(part.getGeometryType());
     if (type_ == GeometryType::Point && partType == wkbPoint) {
-        points_.push_back({ToVertex(part.toPoint()->getY(), part.toPoint()->getX())});
+        vertices_.push_back(ToVertex(part.toPoint()->getY(), part.toPoint()->getX()));
     } else if (type_ == GeometryType::Line && partType == wkbLineString) {
-        lines_.push_back({VerticesOf(*part.toLineString())});
+        AppendVertices(*part.toLineString(), vertices_);
     } else if (type_ == GeometryType::Polygon && partType == wkbPolygon) {
-        planes_.push_back({VerticesOf(*part.toPolygon()->getExteriorRing()), fillColor});
+        AppendVertices(*part.toPolygon()->getExteriorRing(), vertices_);
     }
-}
-
-std::uint32_t FeatureStore::EntityCount() const
-{
-    return static_cast<std::uint32_t>(points_.size() + lines_.size() + planes_.size());
+    if (SizeOf(vertices_) > first) {
+        parts_.push_back({first, SizeOf(vertices_) - first});
+    }
 }
 
 std::vector<FeatureRecord> FeatureStore::Records() const
@@ -117,21 +130,44 @@ void FeatureStore::Finish(int featureCount, const QString& cachePath)
     if (!order) {
         order = type_ == GeometryType::Point ? Interleaved(records.size()) : LargestFirst(records);
     }
-
-    std::vector<Feature> ordered(features_.size());
-    std::ranges::transform(*order, ordered.begin(), [this](std::uint32_t index) { return features_[index]; });
-    features_ = std::move(ordered);
+    Rearrange(*order);
     cachePath_ = cachePath;
+}
+
+void FeatureStore::Rearrange(std::span<const std::uint32_t> order)
+{
+    // Three short loops, in each of which the processor can wait for many scattered reads at once.
+    std::vector<Feature> features(features_.size());
+    std::ranges::transform(order, features.begin(), [this](std::uint32_t index) { return features_[index]; });
+    features_ = std::move(features);
+
+    std::vector<Part> parts;
+    parts.reserve(parts_.size());
+    for (Feature& feature : features_) {
+        const std::span<const Part> own = PartsOf(feature);
+        feature.firstPart = SizeOf(parts);
+        parts.insert(parts.end(), own.begin(), own.end());
+    }
+    parts_ = std::move(parts);
+
+    std::vector<ShapeVertex> vertices;
+    vertices.reserve(vertices_.size());
+    for (Part& part : parts_) {
+        const std::span<const ShapeVertex> own = VerticesOf(part);
+        part.firstVertex = SizeOf(vertices);
+        vertices.insert(vertices.end(), own.begin(), own.end());
+    }
+    vertices_ = std::move(vertices);
 }
 
 void FeatureStore::Clear()
 {
     hasEntities_ = false;
-    points_ = std::vector<CMap_ShapePoint>();
-    lines_ = std::vector<CMap_ShapeLine>();
-    planes_ = std::vector<CMap_ShapePlane>();
+    parts_ = std::vector<Part>();
+    vertices_ = std::vector<ShapeVertex>();
     for (Feature& feature : features_) {
-        feature.entityCount = 0;
+        feature.firstPart = 0;
+        feature.partCount = 0;
     }
     if (IsFinished() && !QFileInfo::exists(cachePath_)) {
         // A folder that takes no cache only costs the next load its sorting.
@@ -160,7 +196,7 @@ int FeatureStore::GetCountInRect(const Extent& range) const
 void FeatureStore::RemoveEntity(int fid)
 {
     if (const Feature* feature = Find(fid)) {
-        features_[feature - features_.data()].entityCount = 0;
+        features_[feature - features_.data()].partCount = 0;
     }
 }
 

@@ -18,12 +18,16 @@ class FeatureStore {
 public:
     struct Feature {
         FeatureRecord record;
-        std::uint32_t firstEntity = 0;
-        std::uint32_t entityCount = 0;
+        FillColor fillColor = noFillColor;
+        std::uint32_t firstPart = 0;
+        std::uint32_t partCount = 0;
     };
 
     FeatureStore() = default;
     FeatureStore(GeometryType type, bool withEntities) : type_(type), hasEntities_(withEntities) {}
+
+    /// Makes room for a file of that size, which saves copying while it loads.
+    void Reserve(int featureCount, qint64 fileSize);
 
     /// Appends the file's next feature. The geometry may be null.
     void LoadGeometry(int fid, const OGRGeometry* geometry, FillColor fillColor);
@@ -68,32 +72,47 @@ public:
     template <typename Visitor>
     void ForEachEntity(const Feature& feature, Visitor&& visit) const
     {
-        const std::size_t end = feature.firstEntity + feature.entityCount;
-        for (std::size_t index = feature.firstEntity; index < end; ++index) {
+        for (const Part& part : PartsOf(feature)) {
+            const std::span<const ShapeVertex> vertices = VerticesOf(part);
             if (type_ == GeometryType::Polygon) {
-                visit(planes_[index]);
+                visit(CMap_ShapePlane{vertices, feature.fillColor});
             } else if (type_ == GeometryType::Line) {
-                visit(lines_[index]);
+                visit(CMap_ShapeLine{vertices});
             } else {
-                visit(points_[index]);
+                visit(CMap_ShapePoint{vertices.front()});
             }
         }
     }
 
 private:
-    void LoadPart(const OGRGeometry& part, FillColor fillColor);
-    [[nodiscard]] std::uint32_t EntityCount() const;
+    /// Never empty.
+    struct Part {
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+    };
+
+    [[nodiscard]] std::span<const Part> PartsOf(const Feature& feature) const
+    {
+        return std::span(parts_).subspan(feature.firstPart, feature.partCount);
+    }
+
+    [[nodiscard]] std::span<const ShapeVertex> VerticesOf(const Part& part) const
+    {
+        return std::span(vertices_).subspan(part.firstVertex, part.vertexCount);
+    }
+
+    void LoadPart(const OGRGeometry& part);
+    void Rearrange(std::span<const std::uint32_t> order);
     [[nodiscard]] std::vector<FeatureRecord> Records() const;
 
     GeometryType type_ = GeometryType::Unknown;
     bool hasEntities_ = false;
     QString cachePath_;
-    std::vector<Feature> features_;
 
-    // Only the one of the layer's type is used.
-    std::vector<CMap_ShapePoint> points_;
-    std::vector<CMap_ShapeLine> lines_;
-    std::vector<CMap_ShapePlane> planes_;
+    // All three in drawing order, so that a render reads memory straight through.
+    std::vector<Feature> features_;
+    std::vector<Part> parts_;
+    std::vector<ShapeVertex> vertices_;
 };
 
 } // namespace cartoview

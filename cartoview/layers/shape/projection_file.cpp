@@ -154,7 +154,7 @@ std::optional<ShapeSystem> ReadShapeSystem(const OGRSpatialReference* reference,
     return system;
 }
 
-void BuildSpatialReference(const ShapeSystem& system, OGRSpatialReference& reference)
+void UpdateParameter(const ShapeSystem& system, OGRSpatialReference& reference)
 {
     const QuietGdal quiet;
     reference.Clear();

@@ -15,7 +15,8 @@ namespace cartoview {
 [[nodiscard]] std::optional<ShapeSystem> ReadShapeSystem(const OGRSpatialReference* reference,
                                                          const Extent& extent);
 
-void BuildSpatialReference(const ShapeSystem& system, OGRSpatialReference& reference);
+/// Builds the reference anew from the system.
+void UpdateParameter(const ShapeSystem& system, OGRSpatialReference& reference);
 
 /// False, with any earlier .prj left as it was, for a failure or a file that is no shapefile.
 [[nodiscard]] bool WriteProjectionFile(const QString& layerPath, const OGRSpatialReference& reference);

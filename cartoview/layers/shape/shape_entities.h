@@ -7,9 +7,9 @@
 #include <QString>
 
 #include <optional>
-#include <vector>
+#include <span>
 
-/// What is kept of a shape layer's geometry for drawing it, in shape coordinates.
+/// The parts of a shape layer's features, in shape coordinates. They borrow their vertices from its store.
 namespace cartoview {
 
 /// Single precision, so that large files fit in memory: a northing is up to 0.25 m off.
@@ -28,7 +28,7 @@ struct CMap_ShapePoint {
 };
 
 struct CMap_ShapeLine {
-    std::vector<ShapeVertex> vertices;
+    std::span<const ShapeVertex> vertices;
 
     /// The middle of the first segment; empty when that lies outside the range.
     [[nodiscard]] std::optional<Coordinate> GetTextPos(const Extent& range) const;
@@ -36,7 +36,7 @@ struct CMap_ShapeLine {
 
 /// A polygon without its holes.
 struct CMap_ShapePlane {
-    std::vector<ShapeVertex> vertices; ///< the last repeats the first
+    std::span<const ShapeVertex> vertices; ///< the last repeats the first
     FillColor fillColor = noFillColor;
 
     /// Amid the vertices that lie in the range; empty when none does. `refine` moves it on towards those

@@ -11,6 +11,8 @@
 #include "cartoview/palette.h"
 #include "platform/progress.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <ranges>
@@ -122,6 +124,7 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
     stopLoading_ = false;
     store_.Clear();
     store_ = FeatureStore(Item().geometryType, Item().visible);
+    store_.Reserve(file_->FeatureCount(), QFileInfo(filePath_).size());
     selection_.clear();
 
     progress.Begin(filePath_);
@@ -263,7 +266,7 @@ bool ShapeSource::ReadPROJParameter()
 
 const OGRSpatialReference& ShapeSource::GetSpatialRef()
 {
-    BuildSpatialReference(convert_.GetShapeSystem(), spatialReference_);
+    UpdateParameter(convert_.GetShapeSystem(), spatialReference_);
     return spatialReference_;
 }
 

@@ -89,6 +89,14 @@ TEST_F(MapPainterTest, BlendingShowsTheMapThroughTheFillButNotThroughTheOutline)
     EXPECT_EQ(At(50, 80), red);
 }
 
+TEST_F(MapPainterTest, APolygonSmallerThanAPixelLeavesADot)
+{
+    map.SetPen(red);
+    map.SetBrush(yellow);
+    map.DrawPolygon(Vertices{{20, 20}, {20.2, 20}, {20.2, 20.2}});
+    EXPECT_EQ(Painted(), QRect(20, 80, 1, 1));
+}
+
 TEST_F(MapPainterTest, ShapesWithAVertexThatIsNotFiniteAreLeftOut)
 {
     map.SetPen(red);
