@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -96,9 +97,21 @@ int LeadingInteger(QStringView text)
     return ReadPrefix<int>(text).value.value_or(0);
 }
 
+std::optional<double> ParseLeadingNumber(QByteArrayView text)
+{
+    return ReadPrefix<double>(text).value;
+}
+
 QString FixedText(double value, int decimals)
 {
     return Format("{:.{}f}", value, decimals);
+}
+
+void AppendFixed(QByteArray& bytes, double value, int decimals)
+{
+    std::array<char, 512> text; // the largest double has 309 digits
+    const auto written = std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, decimals);
+    bytes.append(text.data(), written.ptr - text.data());
 }
 
 QString NumberText(double value)

@@ -23,8 +23,12 @@ namespace platform {
 [[nodiscard]] int LeadingInteger(QByteArrayView text);
 [[nodiscard]] int LeadingInteger(QStringView text);
 
-/// With exactly that many decimals.
+/// The same, but empty when the text does not begin with a number.
+[[nodiscard]] std::optional<double> ParseLeadingNumber(QByteArrayView text);
+
+/// With exactly that many decimals. `AppendFixed` is for writers of long files, and takes up to 100.
 [[nodiscard]] QString FixedText(double value, int decimals);
+void AppendFixed(QByteArray& bytes, double value, int decimals);
 
 /// With up to 15 significant digits: whatever a user typed comes back as it was typed.
 [[nodiscard]] QString NumberText(double value);

@@ -88,6 +88,7 @@ public:
     /// The height anomaly: ellipsoidal minus normal height.
     [[nodiscard]] double HeightFitValueXY(geodesy::NorthEast point) const;
     [[nodiscard]] double HeightFitValueBL(double latitudeDms, double longitudeDms) const;
+    [[nodiscard]] double HeightFitValueAt(geodesy::LatLon point) const;
 
     // Solvers. Each reads its points below and replaces its parameter set. It returns false and changes
     // nothing when there are no points or, after telling the user, when they are degenerate.
@@ -118,7 +119,6 @@ public:
 private:
     const geodesy::Projection& ProjectionFor(int type);
     std::optional<geodesy::NorthEast> Project(int type, geodesy::LatLon point);
-    [[nodiscard]] double HeightFitValueAt(geodesy::LatLon point) const;
 
     geodesy::GeodeticPoint ToLocalDatum(geodesy::GeodeticPoint point, const JobParameter& job);
     geodesy::GeodeticPoint FromLocalDatum(geodesy::GeodeticPoint point, const JobParameter& job);

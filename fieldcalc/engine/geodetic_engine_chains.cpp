@@ -13,31 +13,6 @@ using geodesy::LatLon;
 using geodesy::NorthEast;
 using geodesy::PlanePoint;
 
-bool UsesFourParameters(const JobParameter& job)
-{
-    return job.nDifang != 0 && job.szdCk1 != 0;
-}
-
-bool UsesSecondFourParameters(const JobParameter& job)
-{
-    return UsesFourParameters(job) && job.szdCk2 != 0;
-}
-
-bool UsesShifts(const JobParameter& job)
-{
-    return job.nUseCorr == 1;
-}
-
-bool UsesPlaneFit(const JobParameter& job)
-{
-    return job.nUseNihe == 1 && job.nNiheType != geodeticHeightFit;
-}
-
-bool UsesGeodeticFit(const JobParameter& job)
-{
-    return job.nUseNihe == 1 && job.nNiheType == geodeticHeightFit;
-}
-
 template <typename Point>
 std::optional<Point> IfAllFinite(Point point)
 {

@@ -51,4 +51,29 @@ HeightFit HeightFitOf(const JobParameter& job)
             job.nNiheType};
 }
 
+bool UsesFourParameters(const JobParameter& job)
+{
+    return job.nDifang != 0 && job.szdCk1 != 0;
+}
+
+bool UsesSecondFourParameters(const JobParameter& job)
+{
+    return UsesFourParameters(job) && job.szdCk2 != 0;
+}
+
+bool UsesShifts(const JobParameter& job)
+{
+    return job.nUseCorr == 1;
+}
+
+bool UsesPlaneFit(const JobParameter& job)
+{
+    return job.nUseNihe == 1 && job.nNiheType != geodeticHeightFit;
+}
+
+bool UsesGeodeticFit(const JobParameter& job)
+{
+    return job.nUseNihe == 1 && job.nNiheType == geodeticHeightFit;
+}
+
 } // namespace fieldcalc

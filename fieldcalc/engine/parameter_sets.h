@@ -69,4 +69,11 @@ struct HeightFit {
 [[nodiscard]] HeightCorrection HeightCorrectionOf(const JobParameter& job);
 [[nodiscard]] HeightFit HeightFitOf(const JobParameter& job);
 
+/// Whether a set takes part in the job's transforms. Four parameters with a scale of 0 were never entered.
+[[nodiscard]] bool UsesFourParameters(const JobParameter& job);
+[[nodiscard]] bool UsesSecondFourParameters(const JobParameter& job);
+[[nodiscard]] bool UsesShifts(const JobParameter& job);
+[[nodiscard]] bool UsesPlaneFit(const JobParameter& job);
+[[nodiscard]] bool UsesGeodeticFit(const JobParameter& job);
+
 } // namespace fieldcalc

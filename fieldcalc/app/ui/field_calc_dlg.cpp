@@ -16,8 +16,9 @@
 #include "fieldcalc/engine/ui/job_prompts.h"
 #include "fieldcalc/engine/ui/log_rich_edit.h"
 #include "fieldcalc/engine/ui/tab_sheet.h"
+#include "fieldcalc/transform/ui/file_transform_page.h"
 #include "fieldcalc/transform/ui/projection_dlgs.h"
-#include "fieldcalc/transform/ui/transform_page.h"
+#include "fieldcalc/transform/ui/single_transform_page.h"
 #include "platform/prompts.h"
 
 #include <QBoxLayout>
@@ -116,7 +117,11 @@ void CFieldCalcDlg::ConnectSides()
     });
 }
 
-void CFieldCalcDlg::AddPages() {}
+void CFieldCalcDlg::AddPages()
+{
+    AddPage({"单点转换", "Single Transform"}, new CSingleTransformPage(workspace_));
+    AddPage({"文件转换", "File Transform"}, new CFileTransformPage(workspace_));
+}
 
 /// A tab keeps the title of the language in which the program started.
 void CFieldCalcDlg::AddPage(Bilingual title, TransformPage* page)

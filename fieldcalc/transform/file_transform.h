@@ -1,0 +1,38 @@
+#pragma once
+
+#include "fieldcalc/transform/point_transform.h"
+#include "platform/progress.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace fieldcalc {
+
+struct FileTransformResult {
+    enum class Outcome {
+        Written,         ///< the result holds every line that was not skipped
+        Failed,          ///< refused, not read, not written, or no line was a point
+        NoFormats,       ///< the format list is empty
+        BadSourceFormat, ///< it lacks a coordinate of the source type
+        BadTargetFormat,
+    };
+
+    static constexpr std::size_t mostListedLines = 100;
+
+    Outcome outcome = Outcome::Failed;
+    std::optional<TransformRefusal> refusal{};
+
+    /// Lines that are no point, or whose point cannot be transformed. Empty lines are not among them.
+    qint64 skippedCount = 0;
+    std::vector<qint64> firstSkippedLines{}; ///< counted from 1; at most `mostListedLines`
+};
+
+/// Transforms a point file by the workspace's choices and formats, in memory that does not grow with it.
+/// Unless the outcome is `Written`, no file has changed.
+[[nodiscard]] FileTransformResult TransformFile(const Workspace& workspace, const QString& sourcePath,
+                                                const QString& resultPath,
+                                                const platform::PercentCallback& progress = {});
+
+} // namespace fieldcalc

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "fieldcalc/engine/point_file_format.h"
+#include "fieldcalc/transform/point_transform.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+/// The lines of point files. They stay code page 936 bytes throughout, so a copied field cannot change.
+namespace fieldcalc {
+
+/// Whether a format has the items that a point of that type needs: all but the height, or X, Y and Z.
+[[nodiscard]] bool CarriesCoordinates(const PointFileFormat& format, CoordinateType type);
+
+/// The field that holds each coordinate, if any. Of an item that a format repeats, it is the last.
+using CoordinateFields = std::array<std::optional<std::size_t>, 3>;
+
+/// Takes the lines of a source file apart.
+class RecordReader {
+public:
+    RecordReader(const PointFileFormat& format, CoordinateType type);
+
+    /// Empty when a required coordinate does not begin with a number. A height that does not is 0.
+    [[nodiscard]] std::optional<Coordinates> Read(QByteArrayView line);
+
+    /// Views of the line read last, one for each item of the format. Separators are not merged.
+    [[nodiscard]] const std::vector<QByteArrayView>& Fields() const { return fields_; }
+
+private:
+    void Split(QByteArrayView line);
+
+    char separator_;
+    CoordinateFields coordinateFields_;
+    std::size_t requiredCount_;
+    std::vector<QByteArrayView> fields_;
+};
+
+/// Builds the lines of a result file. A field that is no coordinate of the result is a copy of the
+/// source's first field of that item, or else empty.
+class RecordWriter {
+public:
+    RecordWriter(const PointFileFormat& format, CoordinateType type, const PointFileFormat& sourceFormat);
+
+    /// With its CR LF; valid until the next call.
+    [[nodiscard]] QByteArrayView Line(const Coordinates& point,
+                                      const std::vector<QByteArrayView>& sourceFields);
+
+private:
+    struct Column {
+        std::optional<std::size_t> coordinate;
+        std::optional<std::size_t> sourceField;
+    };
+
+    char separator_;
+    std::array<int, 3> decimals_;
+    std::vector<Column> columns_;
+    QByteArray line_;
+};
+
+} // namespace fieldcalc
