@@ -15,10 +15,12 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <array>
 
 namespace fieldcalc {
@@ -104,10 +106,8 @@ CFileTransformPage::CFileTransformPage(Workspace& workspace)
     progress_->hide();
 
     auto* column = new QVBoxLayout(this);
-    auto* files = new QHBoxLayout;
-    column->addLayout(files);
-    files->addWidget(NewFileGroup("转换前坐标文件", source_), 1);
-    files->addWidget(NewFileGroup("转换后坐标文件", target_), 1);
+    column->addWidget(NewFileGroup("转换前坐标文件", source_));
+    column->addWidget(NewFileGroup("转换后坐标文件", target_));
 
     auto* actions = new QHBoxLayout;
     column->addLayout(actions);
@@ -144,17 +144,14 @@ CFileTransformPage::FileControls CFileTransformPage::NewFileControls(const QStri
 QGroupBox* CFileTransformPage::NewFileGroup(const QString& title, const FileControls& controls)
 {
     auto* group = new QGroupBox(title);
-    auto* column = new QVBoxLayout(group);
-    const auto addLine = [column](std::initializer_list<QWidget*> widgets, QWidget* stretching) {
-        auto* line = new QHBoxLayout;
-        column->addLayout(line);
-        for (QWidget* widget : widgets) {
-            line->addWidget(widget, widget == stretching ? 1 : 0);
-        }
-    };
-    addLine({controls.pathLabel, controls.choose, controls.view}, controls.pathLabel);
-    addLine({controls.path}, controls.path);
-    addLine({controls.formatLabel, controls.formatText, controls.chooseFormat}, controls.formatText);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(controls.pathLabel, 0, 0);
+    grid->addWidget(controls.path, 0, 1);
+    grid->addWidget(controls.choose, 0, 2);
+    grid->addWidget(controls.view, 0, 3);
+    grid->addWidget(controls.formatLabel, 1, 0);
+    grid->addWidget(controls.formatText, 1, 1);
+    grid->addWidget(controls.chooseFormat, 1, 2);
     return group;
 }
 
@@ -181,6 +178,11 @@ void CFileTransformPage::ApplyLanguage(platform::Language language)
         label->setText(Bilingual{"格式:", "Format"}.In(language));
     }
     convert_->setText(Bilingual{"-->", "Transform"}.In(language));
+
+    const int labelWidth =
+        std::max(source_.pathLabel->sizeHint().width(), target_.pathLabel->sizeHint().width());
+    source_.formatLabel->setMinimumWidth(labelWidth);
+    target_.formatLabel->setMinimumWidth(labelWidth);
 }
 
 /// Null until the formats are loaded.

@@ -55,6 +55,8 @@ public:
         constexpr int fontHeight = 18;
         setObjectName(name + "Point");
         auto* form = new QFormLayout(this);
+        form->setFormAlignment(Qt::AlignVCenter);
+        form->setVerticalSpacing(fontHeight);
         for (std::size_t i = 0; i < edits_.size(); ++i) {
             labels_[i] = new QLabel;
             labels_[i]->setObjectName(name + "Label" + QString::number(i));

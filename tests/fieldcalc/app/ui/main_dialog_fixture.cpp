@@ -46,4 +46,10 @@ QStringList MainDialogFixture::LogLines() const
     return support::TextIn(*window_, "log").split(u'\n');
 }
 
+QStringList MainDialogFixture::ShownPoint(const QString& side) const
+{
+    return {support::TextIn(*window_, side + "Value0"), support::TextIn(*window_, side + "Value1"),
+            support::TextIn(*window_, side + "Value2")};
+}
+
 } // namespace fieldcalc

@@ -35,6 +35,9 @@ protected:
 
     [[nodiscard]] QStringList LogLines() const;
 
+    /// The single-point page's three texts on the "source" or the "target" side.
+    [[nodiscard]] QStringList ShownPoint(const QString& side) const;
+
 private:
     std::unique_ptr<CFieldCalcDlg> window_;
 };

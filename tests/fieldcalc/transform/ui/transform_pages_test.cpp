@@ -1,11 +1,7 @@
-#include "fieldcalc/transform/point_transform.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
 #include "tests/fieldcalc/app/ui/main_dialog_fixture.h"
 #include "tests/fieldcalc/transform/site_job.h"
-#include "tests/support/proj_judge.h"
-
-#include <QTabWidget>
 
 namespace fieldcalc {
 namespace {
@@ -28,19 +24,13 @@ protected:
         Click(Window(), "targetType" + QString::number(target));
     }
 
-    QStringList Shown(const QString& side)
-    {
-        return {TextIn(Window(), side + "Value0"), TextIn(Window(), side + "Value1"),
-                TextIn(Window(), side + "Value2")};
-    }
-
     QStringList TransformPoint(const QStringList& point)
     {
         for (int i = 0; i < point.size(); ++i) {
             Type(Window(), "sourceValue" + QString::number(i), point[i]);
         }
         Click(Window(), "transformPoint");
-        return Shown("target");
+        return ShownPoint("target");
     }
 
     /// Returns the messages shown.
@@ -150,9 +140,6 @@ TEST_F(TransformPagesTest, FilesAreChosenByTheirFormatAndOpenedInTheEditor)
     Click(Window(), "sourceView");
     Click(Window(), "targetView");
     EXPECT_THAT(desktop.editedFiles, ElementsAre(Path("a; b.org"), result));
-    support::Screenshot(Window(), "single");
-    support::Child<QTabWidget>(Window(), "pages").setCurrentIndex(1);
-    support::Screenshot(Window(), "file");
 }
 
 } // namespace
