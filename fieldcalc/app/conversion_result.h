@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace fieldcalc {
+
+enum class ConversionFault {
+    None,
+    Unreadable, ///< the source cannot be read
+    Malformed,  ///< the source does not hold what its kind of file holds
+    Unwritable, ///< the target cannot be written
+    OwnSource,  ///< the target would replace the source
+};
+
+/// How the conversion of one file into another ended. True when it succeeded; otherwise an earlier
+/// target is untouched.
+struct [[nodiscard]] ConversionResult {
+    ConversionFault fault = ConversionFault::None;
+    QString path{}; ///< of the file at fault, if any
+
+    /// Success, or else `Unwritable`: `return ConversionResult::OfWriting(file.Commit(), target)`.
+    static ConversionResult OfWriting(bool written, const QString& target);
+
+    explicit operator bool() const { return fault == ConversionFault::None; }
+
+    /// For the user; empty on success.
+    [[nodiscard]] QString Message() const;
+};
+
+} // namespace fieldcalc
