@@ -2,6 +2,7 @@
 
 #include "fieldcalc/app/ui/about_dlg.h"
 #include "fieldcalc/app/ui/parameter_commands.h"
+#include "fieldcalc/app/ui/road_commands.h"
 #include "fieldcalc/engine/ellipsoid_file.h"
 #include "platform/environment.h"
 #include "platform/output_file.h"
@@ -39,6 +40,7 @@ CommandTable StandardCommands()
     table.Add(Command::WriteRoadFormats, OnWriteRoadFormats);
 
     AddParameterCommands(table);
+    AddRoadCommands(table);
     return table;
 }
 

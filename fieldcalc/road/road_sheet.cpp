@@ -1,0 +1,38 @@
+#include "fieldcalc/road/road_sheet.h"
+
+#include "fieldcalc/road/road_files.h"
+#include "platform/cp936.h"
+#include "platform/format.h"
+#include "platform/lines.h"
+#include "platform/output_file.h"
+
+namespace fieldcalc {
+
+std::optional<RoadSheet> ReadRoadSheet(const QString& path)
+{
+    std::optional<QStringList> lines = platform::ReadLines(path);
+    if (!lines) {
+        return std::nullopt;
+    }
+    if (const qsizetype firstEmpty = lines->indexOf(QString()); firstEmpty >= 0) {
+        lines->resize(firstEmpty);
+    }
+    return RoadSheet{.startChainage = platform::Fields(lines->value(1)).Number(1),
+                     .name = platform::Fields(lines->value(2)).Text(1).trimmed(),
+                     .lines = lines->mid(roadHeaderLineCount)};
+}
+
+RoadResult WriteRoadSheet(const QString& path, const QString& title, const RoadSheet& sheet)
+{
+    constexpr qsizetype nameWidth = 20;
+    const QStringList header{title, platform::Format("{},{:.4f}", startChainageKey, sheet.startChainage),
+                             roadNameKey + u',' + platform::AlignLeft(sheet.name, nameWidth)};
+    platform::OutputFile file(path);
+    for (const QString& line : header + sheet.lines) {
+        file.WriteText(line);
+        file.Write("\n");
+    }
+    return file.Commit() ? RoadResult{} : RoadResult{RoadFault::Unwritable, path};
+}
+
+} // namespace fieldcalc

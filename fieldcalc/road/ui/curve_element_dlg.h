@@ -1,0 +1,30 @@
+#pragma once
+
+#include "fieldcalc/engine/ui/form_dialog.h"
+#include "fieldcalc/road/element_rows.h"
+
+namespace fieldcalc {
+
+/// Takes one element of a road. The row changes only on OK, and then has a kind.
+class CCurveElementDlg : public FormDialog {
+public:
+    enum class Mode { Insert, Modify };
+
+    CCurveElementDlg(Mode mode, ElementRow& row, QWidget* parent = nullptr);
+
+    void accept() override;
+
+private:
+    [[nodiscard]] std::optional<ElementKind> ChosenKind() const;
+    void OnSelChangeType();
+
+    ElementRow& row_;
+    QComboBox* kind_;
+    QLineEdit* north_;
+    QLineEdit* east_;
+    QLineEdit* azimuth_;
+    QLineEdit* radius_;
+    QLineEdit* length_;
+};
+
+} // namespace fieldcalc

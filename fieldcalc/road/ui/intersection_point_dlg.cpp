@@ -1,0 +1,32 @@
+#include "fieldcalc/road/ui/intersection_point_dlg.h"
+
+#include "fieldcalc/road/intersection_rows.h"
+#include "fieldcalc/road/ui/road_prompts.h"
+
+#include <QPushButton>
+
+namespace fieldcalc {
+
+CIntersectionPointDlg::CIntersectionPointDlg(const QString& line, QWidget* parent)
+    : FormDialog("交点输入", parent), cells_(IntersectionCells(line))
+{
+    auto cell = cells_.begin();
+    AddText("交点名称：", "name", *cell++);
+    AddText("X坐标(北): ", "north", *cell++);
+    AddText("Y坐标(东): ", "east", *cell++);
+    AddText("左缓曲长: ", "entryLength", *cell++);
+    AddText("半径: ", "radius", *cell++);
+    AddText("右缓曲长: ", "exitLength", *cell++);
+    AddText("桩号", "chainage", *cell);
+    OkButton()->setText("插入");
+    CancelButton()->setText("退出");
+}
+
+void CIntersectionPointDlg::accept()
+{
+    if (CheckNoCommas(findChildren<QLineEdit*>())) {
+        FormDialog::accept();
+    }
+}
+
+} // namespace fieldcalc

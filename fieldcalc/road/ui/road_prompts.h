@@ -1,0 +1,23 @@
+#pragma once
+
+#include "fieldcalc/road/road_result.h"
+
+#include <QList>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace fieldcalc {
+
+/// Tells the user of a failure. True on success.
+bool Report(const RoadResult& result);
+
+/// The same for work that is done under the wait cursor.
+bool RunAndReport(const std::function<RoadResult()>& work);
+
+/// Whether the enabled ones of these edits are free of commas, which would shift the fields of a road
+/// file's line. If not, the user is told and taken to the first that has one.
+[[nodiscard]] bool CheckNoCommas(const QList<QLineEdit*>& edits);
+
+} // namespace fieldcalc
