@@ -47,4 +47,10 @@ struct CartesianPoint {
     return std::isfinite(point.north) && std::isfinite(point.east);
 }
 
+/// The straight line between two points.
+[[nodiscard]] inline double ChordLength(CartesianPoint from, CartesianPoint to)
+{
+    return std::hypot(to.x - from.x, to.y - from.y, to.z - from.z);
+}
+
 } // namespace geodesy

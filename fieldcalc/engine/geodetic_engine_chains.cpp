@@ -36,12 +36,12 @@ std::optional<PlanePoint> CGeodeticEngine::TransformForward(double latitude, dou
     if (!projected) {
         return std::nullopt;
     }
-    PlanePoint result = Adjust(*projected, local.height, job);
-    if (UsesGeodeticFit(job)) {
-        SetHeightFit(HeightFitOf(job));
-        result.height -= HeightFitValueAt(given);
+    if (!UsesGeodeticFit(job)) {
+        return IfAllFinite(Adjust(*projected, local.height, job));
     }
-    return IfAllFinite(result);
+    // The surface was fitted to measured positions and heights, which the datum shift has not touched.
+    SetHeightFit(HeightFitOf(job));
+    return IfAllFinite(Adjust(*projected, height - HeightFitValueAt(given), job));
 }
 
 std::optional<GeodeticPoint> CGeodeticEngine::TransformInverse(PlanePoint point, const JobParameter& job)
@@ -54,13 +54,16 @@ std::optional<GeodeticPoint> CGeodeticEngine::TransformInverse(PlanePoint point,
         return std::nullopt;
     }
     GeodeticPoint local{position->latitude, position->longitude, projected.height};
+    GeodeticPoint result = FromLocalDatum(local, job);
     if (UsesGeodeticFit(job)) {
-        // The surface lies over the result's own latitude and longitude, which the height barely moves.
-        const GeodeticPoint estimate = FromLocalDatum(local, job);
+        // The surface gives the result's own height, over a latitude and longitude that it barely moves.
         SetHeightFit(HeightFitOf(job));
-        local.height += HeightFitValueAt({estimate.latitude, estimate.longitude});
+        const double height = projected.height + HeightFitValueAt({result.latitude, result.longitude});
+        local.height += height - result.height;
+        result = FromLocalDatum(local, job);
+        result.height = height;
     }
-    return IfAllFinite(FromLocalDatum(local, job));
+    return IfAllFinite(result);
 }
 
 GeodeticPoint CGeodeticEngine::ToLocalDatum(GeodeticPoint point, const JobParameter& job)

@@ -1,6 +1,7 @@
 #include "fieldcalc/app/ui/commands.h"
 
 #include "fieldcalc/app/ui/about_dlg.h"
+#include "fieldcalc/app/ui/calculation_commands.h"
 #include "fieldcalc/app/ui/parameter_commands.h"
 #include "fieldcalc/app/ui/road_commands.h"
 #include "fieldcalc/engine/ellipsoid_file.h"
@@ -39,6 +40,7 @@ CommandTable StandardCommands()
     table.Add(Command::NoOperation, [](const CommandContext&) {});
     table.Add(Command::WriteRoadFormats, OnWriteRoadFormats);
 
+    AddCalculationCommands(table);
     AddParameterCommands(table);
     AddRoadCommands(table);
     return table;

@@ -131,11 +131,7 @@ QLineEdit* FormDialog::AddPath(const QString& label, const QString& name, QStrin
         }
     };
 
-    auto* holder = new QWidget;
-    QBoxLayout* line = NewFlushLine(holder);
-    line->addWidget(edit);
-    line->addWidget(NewButton(buttonText, name + "Browse", browse));
-    AddRow(label, holder);
+    AddLine(label, {edit, NewButton(buttonText, name + "Browse", browse)});
     BindText(edit, path);
     return edit;
 }
@@ -151,6 +147,16 @@ void FormDialog::AddRow(const QString& label, QWidget* control)
         form_->addRow(label, control);
     }
     PutButtonsLastInTabOrder();
+}
+
+void FormDialog::AddLine(const QString& label, const QWidgetList& controls)
+{
+    auto* holder = new QWidget;
+    QBoxLayout* line = NewFlushLine(holder);
+    for (QWidget* control : controls) {
+        line->addWidget(control);
+    }
+    AddRow(label, holder);
 }
 
 QPushButton* FormDialog::AddButton(const QString& text, const QString& name, std::function<void()> action)

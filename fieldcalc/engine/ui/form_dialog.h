@@ -48,6 +48,9 @@ public:
     /// Any other control, tied to nothing. Without a label it takes the column's whole width.
     void AddRow(const QString& label, QWidget* control);
 
+    /// Several controls side by side.
+    void AddLine(const QString& label, const QWidgetList& controls);
+
     /// A further button, to the left of OK.
     QPushButton* AddButton(const QString& text, const QString& name, std::function<void()> action);
 

@@ -1,0 +1,98 @@
+#include "fieldcalc/transform/ui/seven_param_calc_dlg.h"
+
+#include "fieldcalc/engine/ui/job_prompts.h"
+#include "fieldcalc/engine/workspace.h"
+#include "fieldcalc/transform/ui/seven_param_dlg.h"
+
+#include <QComboBox>
+
+namespace fieldcalc {
+
+CSevenParamCalcDlg::CSevenParamCalcDlg(Workspace& workspace, QWidget* parent)
+    : CommonPointDlg(
+          {.title = "七参数计算", .pathLabel = "文件名:", .newFileKind = "参数转换文件", .rowHeight = 20},
+          SevenParamFormat(), parent),
+      workspace_(workspace)
+{
+    constexpr int wgs84Row = 2;
+    constexpr int beijing54Row = 0;
+    BeginGroup("原椭球系");
+    source_ = AddSide("source", wgs84Row);
+    BeginGroup("目的椭球系", Place::Beside);
+    target_ = AddSide("target", beijing54Row);
+
+    AddCheckAllHotKeys();
+    AddHotKey(Qt::Key_F7, [this] { OnShowGeodeticTargets(); });
+    EnableTransformPoint();
+}
+
+CSevenParamCalcDlg::Side CSevenParamCalcDlg::AddSide(const QString& name, int ellipsoidRow)
+{
+    auto* ellipsoid = new QComboBox;
+    ellipsoid->setObjectName(name + "Ellipsoid");
+    ellipsoid->addItems(workspace_.EllipsoidLongNames());
+    ellipsoid->setCurrentIndex(ellipsoidRow < ellipsoid->count() ? ellipsoidRow : 0);
+    AddRow({}, ellipsoid);
+    return {.ellipsoid = ellipsoid,
+            .latitude = AddTextEntry("大地纬度B：", name + "B"),
+            .longitude = AddTextEntry("大地经度L：", name + "L"),
+            .height = AddTextEntry("大地高H：", name + "H")};
+}
+
+SevenParamCalc CSevenParamCalcDlg::Calculation() const
+{
+    return {workspace_.EllipsoidAt(source_.ellipsoid->currentIndex()),
+            workspace_.EllipsoidAt(target_.ellipsoid->currentIndex()), workspace_.Job()};
+}
+
+void CSevenParamCalcDlg::OnCompute()
+{
+    if (!SaveBeforeComputing()) {
+        return;
+    }
+    if (const auto solution = Calculation().Solve(Points())) {
+        ShowPoints(solution->points);
+        OfferSolution(solution->parameters);
+    }
+}
+
+void CSevenParamCalcDlg::OfferSolution(const geodesy::SevenParameters& solved)
+{
+    JobParameter offer = workspace_.Job();
+    offer.nSevenPar = 1;
+    offer.szddx = solved.dx;
+    offer.szddy = solved.dy;
+    offer.szddz = solved.dz;
+    offer.szdWx = solved.wx;
+    offer.szdWy = solved.wy;
+    offer.szdWz = solved.wz;
+    offer.szddK = solved.scale;
+    if (CSevenParamDlg(offer, this).Run()) {
+        workspace_.Job() = offer;
+        WriteJobOrReport(workspace_, JobWording::Ini);
+        EnableTransformPoint();
+    }
+}
+
+void CSevenParamCalcDlg::OnTransformPoint()
+{
+    constexpr int angleDecimals = 8;
+    constexpr int heightDecimals = 4;
+    const DmsPoint source{platform::LeadingNumber(source_.latitude->text()),
+                          platform::LeadingNumber(source_.longitude->text()),
+                          platform::LeadingNumber(source_.height->text())};
+    if (const std::optional<geodesy::GeodeticPoint> target = Calculation().Transform(source)) {
+        target_.latitude->setText(platform::FixedText(RadiansToDms(target->latitude), angleDecimals));
+        target_.longitude->setText(platform::FixedText(RadiansToDms(target->longitude), angleDecimals));
+        target_.height->setText(platform::FixedText(target->height, heightDecimals));
+    }
+}
+
+void CSevenParamCalcDlg::OnShowGeodeticTargets()
+{
+    if (const std::optional<CommonPoints> points = Calculation().WithGeodeticTargets(Points())) {
+        ShowPoints(*points);
+    }
+}
+
+} // namespace fieldcalc

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "fieldcalc/transform/seven_param_calc.h"
+#include "fieldcalc/transform/ui/common_point_dlg.h"
+
+namespace fieldcalc {
+
+class Workspace;
+
+/// Seven parameters from common points. Those that the user confirms go into the job and its file.
+class CSevenParamCalcDlg : public CommonPointDlg {
+public:
+    explicit CSevenParamCalcDlg(Workspace& workspace, QWidget* parent = nullptr);
+
+private:
+    /// The controls of the source or of the target.
+    struct Side {
+        QComboBox* ellipsoid = nullptr;
+        QLineEdit* latitude = nullptr;
+        QLineEdit* longitude = nullptr;
+        QLineEdit* height = nullptr;
+    };
+
+    Side AddSide(const QString& name, int ellipsoidRow);
+    [[nodiscard]] SevenParamCalc Calculation() const;
+
+    void OnCompute() override;
+    void OnTransformPoint() override;
+    void OnShowGeodeticTargets();
+    void OfferSolution(const geodesy::SevenParameters& solved);
+
+    Workspace& workspace_;
+    Side source_;
+    Side target_;
+};
+
+} // namespace fieldcalc
