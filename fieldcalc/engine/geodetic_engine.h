@@ -22,6 +22,9 @@ struct HeightFitPoint {
     double y = 0;
 };
 
+/// A constant for up to 2 points, a plane for up to 5, then a quadric.
+[[nodiscard]] geodesy::SurfaceShape HeightFitShape(std::size_t pointCount);
+
 /// The fewest points with which a calibration fits a plane and a curved surface.
 struct FitCounts {
     int plane = 0;
@@ -99,8 +102,8 @@ public:
     /// One or two pairs give shifts only.
     [[nodiscard]] bool SolveSevenParameters();
 
-    /// A constant for up to 2 points, a plane for up to 5, then a quadric. From 3 points on the
-    /// positions in `heightFitPoints` are left centred on the origin, B and L as radians.
+    /// The shape is `HeightFitShape`. From 3 points on the positions in `heightFitPoints` are left
+    /// centred on the origin, B and L as radians.
     [[nodiscard]] bool SolveHeightFitXY();
     [[nodiscard]] bool SolveHeightFitBL();
 

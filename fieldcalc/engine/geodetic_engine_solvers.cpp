@@ -8,14 +8,6 @@ namespace {
 using geodesy::NorthEast;
 using geodesy::SurfaceShape;
 
-SurfaceShape ShapeFor(std::size_t pointCount)
-{
-    if (pointCount < 3) {
-        return SurfaceShape::Constant;
-    }
-    return pointCount < 6 ? SurfaceShape::Plane : SurfaceShape::Quadric;
-}
-
 NorthEast PlanePosition(const HeightFitPoint& point)
 {
     return {point.x, point.y};
@@ -34,7 +26,7 @@ std::optional<geodesy::HeightSurface> FitAnomalies(const std::vector<HeightFitPo
     for (const HeightFitPoint& point : points) {
         samples.push_back({positionOf(point), point.ellipsoidalHeight - point.normalHeight});
     }
-    const auto surface = geodesy::FitHeightSurface(samples, ShapeFor(points.size()));
+    const auto surface = geodesy::FitHeightSurface(samples, HeightFitShape(points.size()));
     if (!surface && !points.empty()) {
         ReportSingularMatrix();
     }
@@ -42,6 +34,14 @@ std::optional<geodesy::HeightSurface> FitAnomalies(const std::vector<HeightFitPo
 }
 
 } // namespace
+
+SurfaceShape HeightFitShape(std::size_t pointCount)
+{
+    if (pointCount < 3) {
+        return SurfaceShape::Constant;
+    }
+    return pointCount < 6 ? SurfaceShape::Plane : SurfaceShape::Quadric;
+}
 
 bool CGeodeticEngine::SolveFourParameters()
 {
@@ -74,7 +74,7 @@ bool CGeodeticEngine::SolveHeightFitXY()
     }
     heightFit_.coefficients = surface->coefficients;
     heightFit_.planeOrigin = surface->origin;
-    if (ShapeFor(heightFitPoints.size()) != SurfaceShape::Constant) {
+    if (HeightFitShape(heightFitPoints.size()) != SurfaceShape::Constant) {
         for (HeightFitPoint& point : heightFitPoints) {
             point.x -= surface->origin.north;
             point.y -= surface->origin.east;
@@ -90,7 +90,7 @@ bool CGeodeticEngine::SolveHeightFitBL()
         return false;
     }
     heightFit_.coefficients = surface->coefficients;
-    if (ShapeFor(heightFitPoints.size()) != SurfaceShape::Constant) {
+    if (HeightFitShape(heightFitPoints.size()) != SurfaceShape::Constant) {
         heightFit_.geodeticOrigin = {surface->origin.north, surface->origin.east};
         for (HeightFitPoint& point : heightFitPoints) {
             const NorthEast position = GeodeticPosition(point);

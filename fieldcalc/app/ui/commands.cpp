@@ -4,6 +4,7 @@
 #include "fieldcalc/app/ui/calculation_commands.h"
 #include "fieldcalc/app/ui/parameter_commands.h"
 #include "fieldcalc/app/ui/road_commands.h"
+#include "fieldcalc/app/ui/site_commands.h"
 #include "fieldcalc/engine/ellipsoid_file.h"
 #include "platform/environment.h"
 #include "platform/output_file.h"
@@ -43,6 +44,7 @@ CommandTable StandardCommands()
     AddCalculationCommands(table);
     AddParameterCommands(table);
     AddRoadCommands(table);
+    AddSiteCommands(table);
     return table;
 }
 

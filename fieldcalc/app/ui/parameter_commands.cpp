@@ -1,6 +1,7 @@
 #include "fieldcalc/app/ui/parameter_commands.h"
 
 #include "fieldcalc/app/job_ellipsoids.h"
+#include "fieldcalc/app/ui/height_mode_dlg.h"
 #include "fieldcalc/transform/ui/correction_dlgs.h"
 #include "fieldcalc/transform/ui/ellipsoid_dlg.h"
 #include "fieldcalc/transform/ui/four_param_dlg.h"
@@ -44,6 +45,7 @@ void AddParameterCommands(CommandTable& table)
     table.AddForJob(Command::SevenParameters, EditJob<CSevenParamDlg, JobWording::Job>);
     table.Add(Command::PlaneCorrection, EditJob<CPlaneCorrectionDlg, JobWording::Job>);
     table.Add(Command::HeightCorrection, EditJob<CHeightCorrectionDlg, JobWording::Job>);
+    table.Add(Command::HeightMode, EditJob<CHeightModeDlg, JobWording::Ini>);
 }
 
 } // namespace fieldcalc

@@ -8,6 +8,7 @@
 #include "fieldcalc/transform/ui/format_editor_dlg.h"
 #include "fieldcalc/transform/ui/format_select_dlg.h"
 #include "fieldcalc/transform/ui/page_edits.h"
+#include "fieldcalc/transform/ui/point_prompts.h"
 #include "fieldcalc/transform/ui/refusal_message.h"
 #include "platform/desktop/wait_cursor.h"
 #include "platform/environment.h"
@@ -53,14 +54,8 @@ QString SummaryOf(const FileTransformResult& result)
     if (result.skippedCount == 0) {
         return written ? "文件转换成功,请查看!" : "文件转换失败!";
     }
-    QStringList numbers;
-    for (const qint64 line : result.firstSkippedLines) {
-        numbers.append(QString::number(line));
-    }
-    if (result.skippedCount > numbers.size()) {
-        numbers.append("...");
-    }
-    return platform::Format("文件转换失败!\n已跳过{}行,行号: {}{}", result.skippedCount, numbers.join(", "),
+    return platform::Format("文件转换失败!\n{}{}",
+                            SkippedLinesText(result.skippedCount, result.firstSkippedLines),
                             written ? "\n其余各行已转换。" : "");
 }
 

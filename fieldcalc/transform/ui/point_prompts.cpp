@@ -1,6 +1,11 @@
 #include "fieldcalc/transform/ui/point_prompts.h"
 
+#include "platform/format.h"
 #include "platform/prompts.h"
+
+#include <QStringList>
+
+#include <ranges>
 
 namespace fieldcalc {
 
@@ -11,6 +16,19 @@ bool CheckPointName(const QString& name)
         platform::ShowInformation("点名中不能有逗号或换行!", "信息提示");
     }
     return storable;
+}
+
+QString SkippedLinesText(qint64 count, std::span<const qint64> firstLines)
+{
+    constexpr qsizetype mostListed = 100;
+    QStringList numbers;
+    for (const qint64 line : firstLines | std::views::take(mostListed)) {
+        numbers.append(QString::number(line));
+    }
+    if (count > numbers.size()) {
+        numbers.append("...");
+    }
+    return platform::Format("已跳过{}行,行号: {}", count, numbers.join(", "));
 }
 
 void ShowReadFailure(const QString& path)

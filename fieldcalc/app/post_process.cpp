@@ -1,0 +1,230 @@
+#include "fieldcalc/app/post_process.h"
+
+#include "fieldcalc/transform/calibration_models.h"
+#include "fieldcalc/transform/height_fit_calc.h"
+#include "platform/cp936.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/lines.h"
+#include "platform/numbers.h"
+#include "platform/output_file.h"
+
+#include <cmath>
+#include <utility>
+
+namespace fieldcalc {
+namespace {
+
+using geodesy::PlanePoint;
+using platform::Fields;
+using Outcome = PostProcessResult::Outcome;
+
+/// The fields of an RTK line. Those after the record type depend on it.
+enum RtkField {
+    Name = 0,
+    Latitude = 1,
+    Longitude = 2,
+    Height = 3,
+    Code = 4,
+    AntennaHeight = 5,
+    RecordType = 10,
+
+    OffsetKind = 11,
+    OffsetDistance = 12,
+    OffsetDirection = 13,
+    OffsetRise = 14,
+    ReferenceNorth = 15,
+    ReferenceEast = 16,
+
+    GroupMember = 11,
+    GroupSize = 12,
+};
+
+constexpr QStringView offsetRecord = u"2";
+constexpr QStringView averagedRecord = u"3";
+constexpr QStringView offsetFromNorth = u"0";
+constexpr QStringView offsetFromReference = u"1";
+
+PlanePoint Sum(PlanePoint first, PlanePoint second)
+{
+    return {first.north + second.north, first.east + second.east, first.height + second.height};
+}
+
+/// Projects the control points as the job's chain will project the measured ones. Empty when one that is
+/// in use cannot be projected.
+std::optional<CalibrationModels> CalibrateFromLibrary(const std::vector<ControlPoint>& library,
+                                                      const JobParameter& job)
+{
+    constexpr int decimals = 4;
+    CGeodeticEngine engine;
+    engine.SetEllipsoid(job.szdDa, job.szdDf);
+    engine.SetProjection(ProjectionOf(job));
+
+    std::vector<CalibrationPoint> points;
+    for (const ControlPoint& entry : library) {
+        if (std::optional<CalibrationPoint> point = ProjectControlPoint(entry, engine, job.nTouYin)) {
+            point->projected = {RoundedAsPrinted(point->projected.north, decimals),
+                                RoundedAsPrinted(point->projected.east, decimals)};
+            points.push_back(*point);
+        } else if (entry.UsesHorizontal() || entry.UsesVertical()) {
+            return std::nullopt;
+        }
+    }
+    return SolveCalibration(points);
+}
+
+/// Four parameters and a surface take the place of the job's own. The calibration's shifts are not in it.
+JobParameter CalibratedJob(JobParameter job, const CalibrationModels& models)
+{
+    job.nSevenPar = 0;
+    if (models.horizontal == HorizontalModel::FourParameters) {
+        if (!UsesSecondFourParameters(job)) {
+            job.szdCk2 = 0; // or it would be switched on with the first set
+        }
+        job.nDifang = 1;
+        job.szdCx1 = models.four.northShift;
+        job.szdCy1 = models.four.eastShift;
+        job.szdCa1 = models.four.rotation;
+        job.szdCk1 = models.four.scale;
+    }
+    if (models.vertical == VerticalModel::Surface) {
+        job.nUseNihe = 1;
+        StoreHeightFit({.coefficients = models.anomaly.coefficients, .planeOrigin = models.anomaly.origin},
+                       job);
+    }
+    return job;
+}
+
+std::optional<PlanePoint> OffsetPoint(PlanePoint antenna, const Fields& fields)
+{
+    double azimuth = DmsToRadians(fields.Number(OffsetDirection));
+    if (fields.Text(OffsetKind) == offsetFromReference) {
+        azimuth += std::atan2(fields.Number(ReferenceEast) - antenna.east,
+                              fields.Number(ReferenceNorth) - antenna.north);
+    } else if (fields.Text(OffsetKind) != offsetFromNorth) {
+        return std::nullopt;
+    }
+    const double distance = fields.Number(OffsetDistance);
+    return Sum(antenna,
+               {distance * std::cos(azimuth), distance * std::sin(azimuth), fields.Number(OffsetRise)});
+}
+
+/// Takes the lines of an RTK file in their order and writes the points that they give.
+class RtkConverter {
+public:
+    RtkConverter(const JobParameter& job, const CalibrationModels& models, platform::OutputFile& result)
+        : job_(CalibratedJob(job, models)), shift_(models.shift), result_(result)
+    {
+    }
+
+    /// False when the line is no usable point.
+    [[nodiscard]] bool Convert(const Fields& fields)
+    {
+        std::optional<PlanePoint> point = Transform(fields);
+        if (point && fields.Text(RecordType) == offsetRecord) {
+            point = OffsetPoint(*point, fields);
+        }
+        const bool averaged = fields.Text(RecordType) == averagedRecord;
+        if (averaged && fields.Text(GroupMember) == fields.Text(GroupSize) && !group_.empty()) {
+            point = TakeGroupMean(); // the closing line is not part of it
+        }
+        if (!point) {
+            return false;
+        }
+        if (averaged && fields.Text(GroupMember) != fields.Text(GroupSize)) {
+            group_.push_back(*point);
+        } else {
+            Write(*point, fields);
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool HasWritten() const { return hasWritten_; }
+
+private:
+    std::optional<PlanePoint> Transform(const Fields& fields)
+    {
+        const auto latitude = platform::ParseLeadingNumber(fields.Text(Latitude).toLatin1());
+        const auto longitude = platform::ParseLeadingNumber(fields.Text(Longitude).toLatin1());
+        if (!latitude || !longitude) {
+            return std::nullopt;
+        }
+        const auto point = engine_.TransformForward(DmsToDegrees(*latitude), DmsToDegrees(*longitude),
+                                                    fields.Number(Height), job_);
+        return point ? std::optional(Sum(*point, shift_)) : std::nullopt;
+    }
+
+    PlanePoint TakeGroupMean()
+    {
+        const auto count = static_cast<double>(group_.size());
+        PlanePoint sum;
+        for (const PlanePoint member : std::exchange(group_, {})) {
+            sum = Sum(sum, member);
+        }
+        return {sum.north / count, sum.east / count, sum.height / count};
+    }
+
+    void Write(PlanePoint point, const Fields& fields)
+    {
+        result_.WriteLine(platform::Format("{},{:.4f},{:.4f},{:.3f},{}", fields.Text(Name), point.north,
+                                           point.east, point.height - fields.Number(AntennaHeight),
+                                           fields.Text(Code)));
+        hasWritten_ = true;
+    }
+
+    JobParameter job_;
+    PlanePoint shift_;
+    platform::OutputFile& result_;
+    CGeodeticEngine engine_;
+    std::vector<PlanePoint> group_;
+    bool hasWritten_ = false;
+};
+
+PostProcessResult ConvertFile(const JobParameter& job, const CalibrationModels& models,
+                              const PostProcessFiles& files)
+{
+    platform::LineReader input(files.rtk);
+    platform::OutputFile output(files.result);
+    RtkConverter converter(job, models, output);
+    PostProcessResult result;
+    qint64 number = 0;
+    while (const std::optional<QByteArrayView> bytes = input.Next()) {
+        ++number;
+        const QString line = platform::DecodeCp936(*bytes);
+        if (!line.trimmed().isEmpty() && !line.startsWith(u"Rem ") && !converter.Convert(Fields(line))) {
+            result.skippedLines.push_back(number);
+        }
+    }
+
+    if (input.Failed()) {
+        result.outcome = Outcome::RtkUnreadable;
+    } else if (!converter.HasWritten()) {
+        result.outcome = Outcome::NoPoints;
+    } else if (!output.Commit()) {
+        result.outcome = Outcome::NotWritten;
+    }
+    return result;
+}
+
+} // namespace
+
+PostProcessResult PostProcess(const JobParameter& job, const PostProcessFiles& files)
+{
+    if (platform::IsSameFile(files.result, files.rtk) || platform::IsSameFile(files.result, files.library)) {
+        return {Outcome::ResultIsInput};
+    }
+    const auto library = ReadControlPoints(files.library);
+    if (!library) {
+        return {Outcome::LibraryUnreadable};
+    }
+    const std::optional<CalibrationModels> models = CalibrateFromLibrary(*library, job);
+    if (!models) {
+        return {Outcome::ControlPointRefused};
+    }
+    if (models->degenerate) {
+        return {Outcome::Degenerate};
+    }
+    return ConvertFile(job, *models, files);
+}
+
+} // namespace fieldcalc

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "fieldcalc/engine/job_parameter.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace fieldcalc {
+
+struct PostProcessFiles {
+    QString rtk;     ///< what the receiver recorded
+    QString library; ///< control points (*.cot)
+    QString result;
+};
+
+struct PostProcessResult {
+    enum class Outcome {
+        Written,
+        NoPoints,
+        ResultIsInput,
+        RtkUnreadable,
+        LibraryUnreadable,
+        ControlPointRefused, ///< one that is in use cannot be projected
+        Degenerate,          ///< the control points coincide or lie on a line
+        NotWritten,
+    };
+
+    Outcome outcome = Outcome::Written;
+
+    /// Lines, counted from 1, without a position that can be transformed or with an unknown kind of offset.
+    std::vector<qint64> skippedLines{};
+};
+
+/// Turns an RTK file into grid coordinates: by the job's chain without its seven parameters, calibrated on
+/// the library's points. Offset and averaged points are resolved. Unless the outcome is `Written`, no
+/// file has changed.
+[[nodiscard]] PostProcessResult PostProcess(const JobParameter& job, const PostProcessFiles& files);
+
+} // namespace fieldcalc

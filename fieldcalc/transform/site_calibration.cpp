@@ -1,0 +1,96 @@
+#include "fieldcalc/transform/site_calibration.h"
+
+#include "platform/format.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fieldcalc {
+namespace {
+
+constexpr double planeLimit = 0.1;
+constexpr double heightLimit = 0.15;
+constexpr int residualDecimals = 3;
+
+QString ResidualText(double residual)
+{
+    return platform::FixedText(RoundedAsPrinted(residual, residualDecimals), residualDecimals);
+}
+
+void SetResiduals(ControlPoint& point, geodesy::PlanePoint computed, const CalibrationModels& models)
+{
+    const geodesy::PlanePoint known = point.Known();
+    const double distance = std::hypot(computed.north - known.north, computed.east - known.east);
+    const double rise = computed.height - known.height;
+    point.horizontalResidual = ResidualText(models.horizontal == HorizontalModel::None ? 0 : distance);
+    point.verticalResidual = ResidualText(models.vertical == VerticalModel::None ? 0 : rise);
+}
+
+/// A missing residual is beyond every limit.
+bool Exceeds(const QString& residual, double limit)
+{
+    const std::optional<double> value = platform::ParseNumber(residual);
+    return !value || std::abs(*value) > limit;
+}
+
+} // namespace
+
+QStringList SiteCalibration::UnprojectedNumbers() const
+{
+    QStringList numbers;
+    for (std::size_t index = 0; index < computed.size(); ++index) {
+        if (!computed[index]) {
+            numbers.append(QString::number(index + 1));
+        }
+    }
+    return numbers;
+}
+
+QString SiteCalibration::LimitWarnings() const
+{
+    QString plane;
+    QString height;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (Exceeds(points[index].horizontalResidual, planeLimit)) {
+            plane += platform::Format("第 {} 点水平精读因子超限\n", index + 1);
+        }
+        if (Exceeds(points[index].verticalResidual, heightLimit)) {
+            height += platform::Format("第 {} 点高程精度因子超限\n", index + 1);
+        }
+    }
+    return plane + height;
+}
+
+SiteCalibration CalibrateSite(std::vector<ControlPoint> points, const CalibrationSettings& settings)
+{
+    CalibrationParameter parameter;
+    parameter.projection.centralMeridian = settings.centralMeridian;
+    CGeodeticEngine engine;
+    engine.SetEllipsoid(parameter.semiMajorAxis, parameter.inverseFlattening);
+    engine.SetProjection(parameter.projection);
+
+    std::vector<std::optional<CalibrationPoint>> projected;
+    std::vector<CalibrationPoint> usable;
+    for (const ControlPoint& point : points) {
+        if (const auto& entry = projected.emplace_back(ProjectControlPoint(point, engine, GaussProjection))) {
+            usable.push_back(*entry);
+        }
+    }
+    const std::size_t mostForConstant = static_cast<std::size_t>(std::max(settings.planeFitIndex, 0)) + 2;
+    parameter.models = SolveCalibration(usable, mostForConstant);
+
+    std::vector<std::optional<geodesy::PlanePoint>> computed(points.size());
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (const auto& entry = projected[index]) {
+            SetResiduals(points[index], computed[index].emplace(parameter.models.Apply(*entry)),
+                         parameter.models);
+        } else {
+            points[index].horizontalResidual.clear();
+            points[index].verticalResidual.clear();
+        }
+    }
+    return {parameter, std::move(points), std::move(computed)};
+}
+
+} // namespace fieldcalc
