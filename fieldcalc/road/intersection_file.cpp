@@ -156,16 +156,14 @@ QStringList ConvertUserRoadText(const QString& text)
 {
     static const QRegularExpression lineEnds("[\r\n]+");
     static const QRegularExpression separators("[ \t,;]+");
-    const QStringList lines = text.split(lineEnds, Qt::SkipEmptyParts);
+    QStringList lines = text.split(lineEnds);
+    lines.removeIf([](const QString& line) { return line.split(separators, Qt::SkipEmptyParts).isEmpty(); });
 
     QStringList converted{intersectionFileHeader, "START CHAINAGE,0.0000", "RN,ABCD"};
     double chainage = platform::LeadingNumber(lines.value(0));
     std::optional<geodesy::NorthEast> previous;
     for (const QString& line : lines.mid(1)) {
         const QStringList fields = line.split(separators, Qt::SkipEmptyParts);
-        if (fields.isEmpty()) {
-            continue;
-        }
         const auto number = [&fields](qsizetype index) {
             return platform::LeadingNumber(fields.value(index));
         };

@@ -40,7 +40,7 @@ int PieceCount(double turn, double turnPerPiece)
 
 bool IsFinite(const Pose& pose)
 {
-    return std::isfinite(pose.point.north) && std::isfinite(pose.point.east) && std::isfinite(pose.azimuth);
+    return geodesy::IsFinite(pose.point) && std::isfinite(pose.azimuth);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ CCurveElementDlg::CCurveElementDlg(Mode mode, ElementRow& row, QWidget* parent)
 
 void CCurveElementDlg::accept()
 {
-    if (CheckNoCommas(findChildren<QLineEdit*>())) {
+    if (CheckNoSeparators(findChildren<QLineEdit*>())) {
         row_.kind = ChosenKind();
         FormDialog::accept();
     }

@@ -24,7 +24,7 @@ CIntersectionPointDlg::CIntersectionPointDlg(const QString& line, QWidget* paren
 
 void CIntersectionPointDlg::accept()
 {
-    if (CheckNoCommas(findChildren<QLineEdit*>())) {
+    if (CheckNoSeparators(findChildren<QLineEdit*>())) {
         FormDialog::accept();
     }
 }

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 namespace fieldcalc {
@@ -85,17 +84,17 @@ void RoadCanvas::AfterViewChange()
 void RoadCanvas::Pick(QPointF pixel)
 {
     constexpr double reach = 5;
-    update();
-    for (const StakeData& mark : marks_ | std::views::reverse) {
+    const StakeData* picked = nullptr;
+    marker_.reset();
+    for (const StakeData& mark : marks_) {
         const QPointF place = viewport_.WorldToScreen(mark.point);
         if (QLineF(place, pixel).length() < reach) {
+            picked = &mark;
             marker_ = place;
-            emit Picked(&mark);
-            return;
         }
     }
-    marker_.reset();
-    emit Picked(nullptr);
+    update();
+    emit Picked(picked);
 }
 
 void RoadCanvas::resizeEvent(QResizeEvent* /*event*/)
@@ -200,7 +199,8 @@ void RoadCanvas::DrawMarks(QPainter& painter) const
     painter.setFont(font);
 
     std::optional<QPointF> lastDrawn;
-    for (const StakeData& mark : marks_ | std::views::reverse) {
+    for (auto index = std::ssize(marks_) - 1; index >= 0; --index) {
+        const StakeData& mark = marks_[index];
         const QPointF place = viewport_.WorldToScreen(mark.point);
         const bool covered = lastDrawn && QLineF(place, *lastDrawn).length() < 1;
         if (!covered && QRectF(rect()).adjusted(-1, -1, 1, 1).contains(place)) {

@@ -140,7 +140,7 @@ void RoadDataPage::ShowHeader(const RoadSheet& sheet)
 
 bool RoadDataPage::ReadControls()
 {
-    return CheckNumbers(*this) && CheckNoCommas({roadName_});
+    return CheckNumbers(*this) && CheckNoSeparators({roadName_});
 }
 
 StakeLayout RoadDataPage::Spacing(double offset) const
@@ -158,7 +158,8 @@ CRoadCalc& RoadDataPage::ResetRoad()
 
 bool RoadDataPage::Save(const QString& title, double startChainage, const QStringList& lines)
 {
-    if (!Report(WriteRoadSheet(roadFile_, title, {startChainage, roadName_->text(), lines}))) {
+    const QString name = roadName_->text().trimmed(); // a cell pasted from a spreadsheet ends in a line break
+    if (!Report(WriteRoadSheet(roadFile_, title, {startChainage, name, lines}))) {
         return false;
     }
     SetLines(lines);
@@ -314,6 +315,9 @@ void RoadDataPage::OnBatch(BatchKind kind, QLineEdit& pathBox)
     pathBox.setText(*input);
     if (!ReadControls() || QFileInfo(roadFile_).suffix().isEmpty()) {
         return;
+    }
+    if (road_.RoadFileName() != roadFile_) {
+        road_ = {}; // or the drawing would mix in the alignment of the road that was open before
     }
     if (RunAndReport([this] { return road_.Compute(roadFile_); }) &&
         RunAndReport([&] { return ConvertBatch(road_, kind, *input); })) {

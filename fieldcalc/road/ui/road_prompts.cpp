@@ -4,13 +4,14 @@
 #include "platform/prompts.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace fieldcalc {
 
 bool Report(const RoadResult& result)
 {
     if (!result) {
-        platform::ShowError(result.Message());
+        platform::ShowError(result.Message(), "提示");
     }
     return static_cast<bool>(result);
 }
@@ -25,11 +26,12 @@ bool RunAndReport(const std::function<RoadResult()>& work)
     return Report(result);
 }
 
-bool CheckNoCommas(const QList<QLineEdit*>& edits)
+bool CheckNoSeparators(const QList<QLineEdit*>& edits)
 {
+    static const QRegularExpression separator("[,\r\n]");
     for (QLineEdit* edit : edits) {
-        if (edit->isEnabled() && edit->text().contains(u',')) {
-            platform::ShowMessage("输入内容不能包含逗号!", {}, platform::Icon::Warning);
+        if (edit->isEnabled() && edit->text().trimmed().contains(separator)) {
+            platform::ShowMessage("输入内容不能包含逗号或换行!", {}, platform::Icon::Warning);
             edit->setFocus();
             edit->selectAll();
             return false;

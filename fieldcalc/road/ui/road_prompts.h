@@ -16,8 +16,8 @@ bool Report(const RoadResult& result);
 /// The same for work that is done under the wait cursor.
 bool RunAndReport(const std::function<RoadResult()>& work);
 
-/// Whether the enabled ones of these edits are free of commas, which would shift the fields of a road
-/// file's line. If not, the user is told and taken to the first that has one.
-[[nodiscard]] bool CheckNoCommas(const QList<QLineEdit*>& edits);
+/// Whether the enabled ones of these edits are free of commas and of line breaks within the text, which
+/// would split a road file's field or line. If not, the user is told and taken to the first that has one.
+[[nodiscard]] bool CheckNoSeparators(const QList<QLineEdit*>& edits);
 
 } // namespace fieldcalc

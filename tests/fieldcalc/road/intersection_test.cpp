@@ -85,7 +85,7 @@ TEST_F(IntersectionFile, NeverReplacesItsSource)
 
 TEST_F(IntersectionFile, IsMadeFromAUserRoadFile)
 {
-    const QString path = WriteText("a.b/road.DY", "\r\n1000.5 m\r起点; 2000.0 ,1000.0\t0,0,0\n\n \n"
+    const QString path = WriteText("a.b/road.DY", " \r\n1000.5 m\r起点; 2000.0 ,1000.0\t0,0,0\n\n \n"
                                                   "P2,2300,1000,500,40,60,more\r\nP3 2600 1400");
     ASSERT_TRUE(CRoadCalc::ConvertUserRoadFile(path));
     EXPECT_EQ(LinesOf("a.b/road.ip"),

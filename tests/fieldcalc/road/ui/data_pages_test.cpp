@@ -1,7 +1,10 @@
 #include "platform/environment.h"
 #include "tests/fieldcalc/road/ui/road_window_fixture.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -153,10 +156,37 @@ TEST_F(RoadDataPages, TheElementDialogOffersOnlyTheFieldsOfItsKind)
         });
         Select(window, {2});
         Enter(window, {{"radius", "1,200"}}, "modify");
-        EXPECT_THAT(prompts.TakeTexts(), ElementsAre("输入内容不能包含逗号!"));
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre("输入内容不能包含逗号或换行!"));
         Enter(window, {{"radius", "1200"}}, "modify");
         EXPECT_EQ(Row(window, 2), "圆曲||||1200|157.0796326795||");
         EXPECT_EQ(FirstColumn(window), "点 直线 圆曲 直线");
+    });
+}
+
+TEST_F(RoadDataPages, PastedLineBreaksNeverReachTheFile)
+{
+    const auto paste = [](const QDialog& dialog, const QString& name, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Child<QLineEdit>(dialog, name).selectAll();
+        Child<QLineEdit>(dialog, name).paste();
+    };
+    const QString path = WriteBend();
+    RunDialog(Command::RoadElementMode, [&](QDialog& window) {
+        ClickAndChoose(window, "open", path);
+        Select(window, {1});
+        Use(window, "modify", [&](QDialog& dialog) {
+            paste(dialog, "length", "120\n130\n");
+            Click(dialog, "ok");
+            paste(dialog, "length", "120\n");
+            Click(dialog, "ok");
+        });
+        paste(window, "roadName", "京港澳高速公路连接线一标段\n");
+        Click(window, "save");
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre("输入内容不能包含逗号或换行!", saved));
+
+        ClickAndChoose(window, "open", path);
+        EXPECT_EQ(FirstColumn(window), "点 直线 圆曲 直线");
+        EXPECT_EQ(Row(window, 1), "直线|||0.000000||120||");
     });
 }
 

@@ -147,6 +147,18 @@ TEST_F(RoadDrawingPage, ReadsOutWhatLiesUnderTheCursor)
     }
 }
 
+TEST_F(RoadDrawingPage, ShowsTheRoadThatABatchHasJustComputed)
+{
+    Draw(WriteBend(), true, [&](QDialog& window) {
+        TurnTo(window, DataPage);
+        ClickAndChoose(window, "open", WriteText("other.rod", "x\nx\nx\nPT,8000,7000,\nR.,100,45,\n"));
+        ClickAndChoose(window, "batchCoordinates", WriteText("stations.txt", "A,50,0\n"));
+        TurnTo(window, DrawingPage);
+        EXPECT_THAT(View().ScreenToWorld(QPointF(0, canvas->height())),
+                    IsWithin(1e-6, NorthEast{7000, 8000}));
+    });
+}
+
 TEST_F(RoadDrawingPage, ZoomsAndPans)
 {
     Draw(WriteBend(), false, [&](QDialog& window) {
