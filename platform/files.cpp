@@ -26,11 +26,15 @@ bool HasExtension(const QString& path, QStringView extension)
     return extension.compare(QFileInfo(path).suffix(), Qt::CaseInsensitive) == 0;
 }
 
-QString WithExtension(const QString& path, QStringView extension)
+QString WithoutExtension(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
-    const QString stem = dot > path.lastIndexOf(u'/') ? path.left(dot) : path;
-    return stem + u'.' + extension.toString();
+    return dot > path.lastIndexOf(u'/') ? path.left(dot) : path;
+}
+
+QString WithExtension(const QString& path, QStringView extension)
+{
+    return WithoutExtension(path) + u'.' + extension.toString();
 }
 
 std::optional<QString> FindIgnoringCase(const QString& path)

@@ -15,6 +15,9 @@ namespace platform {
 /// In any case.
 [[nodiscard]] bool HasExtension(const QString& path, QStringView extension);
 
+/// The path up to the last dot of its file name. A dot in a folder's name does not count.
+[[nodiscard]] QString WithoutExtension(const QString& path);
+
 /// The path with the file name's last extension replaced, or with one added when it has none.
 [[nodiscard]] QString WithExtension(const QString& path, QStringView extension);
 

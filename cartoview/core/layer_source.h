@@ -54,7 +54,7 @@ public:
     /// Empty when the layer has no extent.
     [[nodiscard]] virtual Extent GetExtent() const = 0;
 
-    /// Metres per pixel of a georeferenced image's coarsest level.
+    /// The longer side, in metres, of a georeferenced image's pixels at full resolution.
     [[nodiscard]] virtual std::optional<double> CoarsestCellSize() const { return std::nullopt; }
 
     /// Features and then labels, on an RGB32 image without antialiasing.

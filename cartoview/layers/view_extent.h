@@ -3,6 +3,7 @@
 #include "cartoview/core/extent.h"
 #include "cartoview/map_convert.h"
 
+#include <cmath>
 #include <cstddef>
 
 /// Boxes of pixels in the world coordinates of a view.
@@ -11,15 +12,20 @@ namespace cartoview {
 /// A pick in a shape or point layer stops at this many features.
 inline constexpr std::size_t mostPicks = 21;
 
-/// The box between any two opposite corners.
-[[nodiscard]] inline Extent ExtentBetween(const CMapConvert& view, QPoint first, QPoint second)
+/// The box between any two opposite corners; empty unless both are finite.
+[[nodiscard]] inline Extent ExtentBetween(const Coordinate& first, const Coordinate& second)
 {
     Extent extent;
-    for (const QPoint pixel : {first, second}) {
-        const Coordinate corner = view.ClientToWorld(pixel);
-        extent.Add(corner.x, corner.y);
+    if (std::isfinite(first.x + first.y + second.x + second.y)) {
+        extent.Add(first.x, first.y);
+        extent.Add(second.x, second.y);
     }
     return extent;
+}
+
+[[nodiscard]] inline Extent ExtentBetween(const CMapConvert& view, QPoint first, QPoint second)
+{
+    return ExtentBetween(view.ClientToWorld(first), view.ClientToWorld(second));
 }
 
 [[nodiscard]] inline Extent VisibleExtent(const CMapConvert& view)

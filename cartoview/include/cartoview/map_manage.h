@@ -116,7 +116,7 @@ public:
     /// The extent of the visible layers and, with `merge`, of the box passed in. False when there is none.
     bool GetMapRect(double& xMin, double& yMin, double& xMax, double& yMax, bool merge) const;
 
-    /// The present scale, or that of the bottom image layer's coarsest level if it is larger.
+    /// The present scale, or the bottom image layer's size of a pixel if that is larger.
     [[nodiscard]] double GetMaxScale() const;
     void SetCenter(double x, double y, bool useMaxScale);
 

@@ -1,12 +1,12 @@
 #include "cartoview/layers/shape/shape_source.h"
 
+#include "cartoview/layers/layer_database.h"
 #include "cartoview/layers/ogr_geometry.h"
 #include "cartoview/layers/shape/projection_file.h"
 #include "cartoview/layers/shape/red_line.h"
 #include "cartoview/layers/shape/shape_drawing.h"
 #include "cartoview/layers/shape/shape_labels.h"
 #include "cartoview/layers/shape/shape_picking.h"
-#include "cartoview/layers/sql_errors.h"
 #include "cartoview/layers/view_extent.h"
 #include "cartoview/palette.h"
 #include "platform/progress.h"
@@ -14,7 +14,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 
 namespace cartoview {
@@ -157,14 +156,11 @@ RangeData ShapeSource::ToSurvey(const RangeData& range) const
 
 Extent ShapeSource::GetExtent() const
 {
-    const RangeData range = GetRange_Survey();
-    Extent extent;
-    if (file_ && !file_->GetExtent().IsEmpty() &&
-        std::isfinite(range.xMin + range.xMax + range.yMin + range.yMax)) {
-        extent.Add(range.xMin, range.yMin);
-        extent.Add(range.xMax, range.yMax);
+    if (!file_ || file_->GetExtent().IsEmpty()) {
+        return {};
     }
-    return extent;
+    const RangeData range = GetRange_Survey();
+    return ExtentBetween({range.xMin, range.yMin}, {range.xMax, range.yMax});
 }
 
 std::optional<RangeData> ShapeSource::GetRangeShapeByID(int fid) const

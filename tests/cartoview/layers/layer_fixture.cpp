@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <cmath>
+
 namespace cartoview {
 
 LayerFixture::LayerFixture()
@@ -111,6 +113,31 @@ void LayerFixture::Screenshot(const QString& name)
     QLabel label;
     label.setPixmap(QPixmap::fromImage(Picture()));
     support::Screenshot(label, name);
+}
+
+LayerContext LayerFixture::Context()
+{
+    return {&map.convert, [this](const platform::Message& message) { prompts.Show(message); }};
+}
+
+void LayerFixture::Exercise(const MapConfigItem& item)
+{
+    const std::unique_ptr<LayerSource> source = CreateLayerSource(item.kind, Context());
+    source->SetMapItem(item);
+    source->SetSurveySystem({map.GetSurveyDestinationEllipsoid(), map.GetSurveyProjection()});
+    if (!source->Load({})) {
+        return;
+    }
+    const Extent extent = source->GetExtent();
+    EXPECT_TRUE(extent.IsEmpty() ||
+                std::isfinite(extent.minNorth + extent.minEast + extent.maxNorth + extent.maxEast));
+
+    QImage picture(mapSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    source->Draw(painter);
+    source->SelectEntity({0, 0}, {mapSize.width(), mapSize.height()});
+    source->DrawSelectEntity(painter);
 }
 
 } // namespace cartoview

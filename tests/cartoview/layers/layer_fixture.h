@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cartoview/core/layer_source.h"
 #include "cartoview/map_manage.h"
 #include "tests/support/sandbox.h"
 
@@ -57,6 +58,12 @@ protected:
 
     /// Saves `<name>.png` in the folder that the environment variable SCREENSHOTS names, if it is set.
     void Screenshot(const QString& name);
+
+    /// For a source that is tested by itself: the map's view, and messages that go straight to `prompts`.
+    [[nodiscard]] LayerContext Context();
+
+    /// Opens a file without the facade, and draws and picks all of it if it loads.
+    void Exercise(const MapConfigItem& item);
 
     QWidget window;
     CMapManage map;

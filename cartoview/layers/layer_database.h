@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cartoview/sql.h"
+#include "platform/prompts.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// The SQLite files of layers. Their paths are UTF-8; all names and texts in them are in code page 936.
+namespace cartoview {
+
+/// Closes the connection and opens the file. False for a missing one, which SQLite would create.
+[[nodiscard]] bool OpenExisting(CSqlDatabase& database, const QString& path);
+
+/// The name of a table or column, whatever it holds, as it can stand in SQL. Qualify a column with its
+/// table: alone, SQLite takes an unknown one for a string.
+[[nodiscard]] QByteArray QuotedName(const QString& name);
+
+[[nodiscard]] QString TextField(const CSqlQuery& row, int column);
+
+/// How a layer tells the user of an error in one of its databases.
+[[nodiscard]] platform::Message MessageFor(const CSqlException& error);
+
+} // namespace cartoview
