@@ -65,6 +65,12 @@ std::optional<QStringList> ReadLines(const QString& path)
     return lines;
 }
 
+QByteArrayList Words(QByteArrayView line)
+{
+    const QByteArray spaced = line.toByteArray().simplified();
+    return spaced.isEmpty() ? QByteArrayList() : spaced.split(' ');
+}
+
 double Fields::Number(qsizetype index) const
 {
     return LeadingNumber(Text(index));

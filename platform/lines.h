@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QFile>
 #include <QStringList>
 
@@ -38,6 +38,9 @@ private:
 
 /// Every line of a code page 936 file, decoded; empty when the file cannot be read.
 [[nodiscard]] std::optional<QStringList> ReadLines(const QString& path);
+
+/// The pieces of a line between blanks and tabs.
+[[nodiscard]] QByteArrayList Words(QByteArrayView line);
 
 /// The fields of one line by position. A missing field is empty, and counts as 0 like any non-number.
 class Fields {

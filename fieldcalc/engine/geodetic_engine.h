@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fieldcalc/engine/dms.h"
+#include "fieldcalc/engine/geoid/grid_file.h"
+#include "fieldcalc/engine/geoid/grid_interpolation.h"
 #include "fieldcalc/engine/parameter_sets.h"
 #include "geodesy/projection.h"
 #include "geodesy/solvers.h"
@@ -119,6 +121,18 @@ public:
     [[nodiscard]] std::optional<geodesy::GeodeticPoint> TransformInverse(geodesy::PlanePoint point,
                                                                          const JobParameter& job);
 
+    // The geoid grid
+
+    /// Empty unless the file is a whole grid of that kind.
+    [[nodiscard]] static std::optional<GridHeader> ReadTgfHeader(const QString& path);
+    [[nodiscard]] static std::optional<GridHeader> ReadGgfHeader(const QString& path);
+    [[nodiscard]] static std::optional<GridHeader> ReadBinHeader(const QString& path);
+
+    /// A GGF or BIN grid is first rewritten as the TGF file beside it. After a fault no grid is open.
+    [[nodiscard]] GridFault OpenGridFile(const QString& path);
+
+    [[nodiscard]] GridValue Interpolate(geodesy::LatLon point, GridMethod method) const;
+
 private:
     const geodesy::Projection& ProjectionFor(int type);
     std::optional<geodesy::NorthEast> Project(int type, geodesy::LatLon point);
@@ -137,6 +151,7 @@ private:
     HeightCorrection heightCorrection_;
     HeightFit heightFit_;
     FitCounts fitCounts_;
+    QString gridPath_; ///< of a TGF file; empty when no grid is open
 };
 
 } // namespace fieldcalc

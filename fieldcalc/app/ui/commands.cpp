@@ -2,6 +2,7 @@
 
 #include "fieldcalc/app/ui/about_dlg.h"
 #include "fieldcalc/app/ui/calculation_commands.h"
+#include "fieldcalc/app/ui/geoid_commands.h"
 #include "fieldcalc/app/ui/parameter_commands.h"
 #include "fieldcalc/app/ui/road_commands.h"
 #include "fieldcalc/app/ui/site_commands.h"
@@ -42,6 +43,7 @@ CommandTable StandardCommands()
     table.Add(Command::WriteRoadFormats, OnWriteRoadFormats);
 
     AddCalculationCommands(table);
+    AddGeoidCommands(table);
     AddParameterCommands(table);
     AddRoadCommands(table);
     AddSiteCommands(table);

@@ -136,6 +136,15 @@ QLineEdit* FormDialog::AddPath(const QString& label, const QString& name, QStrin
     return edit;
 }
 
+QLineEdit* FormDialog::AddOutput(const QString& label, const QString& name)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    AddRow(label, edit);
+    return edit;
+}
+
 void FormDialog::AddRow(const QString& label, QWidget* control)
 {
     if (form_ == nullptr) {

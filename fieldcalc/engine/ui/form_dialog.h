@@ -45,6 +45,9 @@ public:
     QLineEdit* AddPath(const QString& label, const QString& name, QString& path, platform::FileMode mode,
                        const platform::FileRequest& request, const QString& buttonText = "...");
 
+    /// A read-only edit for a result, tied to nothing.
+    QLineEdit* AddOutput(const QString& label, const QString& name);
+
     /// Any other control, tied to nothing. Without a label it takes the column's whole width.
     void AddRow(const QString& label, QWidget* control);
 
