@@ -1,6 +1,7 @@
 // Terrabook opens and projects field data, against OGR reading the same data from our GPX export.
 // The lines for a quarter of the data show whether the time grows linearly.
 
+#include "bench/field_survey.h"
 #include "bench/harness.h"
 #include "platform/output_file.h"
 #include "terrabook/export/exports.h"
@@ -9,38 +10,14 @@
 
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
 namespace {
 
+using bench::ProjectOf;
+using bench::Walk;
 using terrabook::Project;
-
-/// A walk that winds over a few kilometres, one fix a second.
-std::vector<support::Fix> Walk(int firstStep, int count)
-{
-    std::vector<support::Fix> fixes;
-    for (int step = firstStep; step < firstStep + count; ++step) {
-        fixes.push_back({.latitude = 30.5 + 0.02 * std::sin(step * 7e-4),
-                         .longitude = 114.3 + 0.02 * std::cos(step * 3e-4),
-                         .time = support::surveyDay + step});
-    }
-    return fixes;
-}
-
-QByteArray ProjectOf(int pointCount, int vertexCount)
-{
-    constexpr int verticesPerLine = 100;
-    std::vector<support::Feature> features;
-    for (const support::Fix& fix : Walk(0, pointCount)) {
-        features.push_back(support::PointFeature(QString("测点%1").arg(features.size()), fix));
-    }
-    for (int step = 0; step < vertexCount; step += verticesPerLine) {
-        features.push_back(support::LineFeature(QString("测线%1").arg(step), Walk(step, verticesPerLine)));
-    }
-    return support::ProjectFileBytes(features);
-}
 
 /// Reads the "tracks" layer, which has no times or heights and is OGR's fastest way to the vertices.
 int CountPositionsWithOgr(const QString& gpxPath, bool hasWaypoints)

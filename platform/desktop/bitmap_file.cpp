@@ -12,7 +12,7 @@ constexpr int fileHeaderSize = 14;
 constexpr int infoHeaderSize = 40;
 constexpr int pixelsOffset = fileHeaderSize + infoHeaderSize;
 
-QByteArray Headers(const QImage& pixels)
+QByteArray Headers(const QImage& pixels, PixelByteCount byteCount)
 {
     BinaryWriter headers(pixelsOffset);
     headers.PutBytes(0, "BM");
@@ -23,13 +23,13 @@ QByteArray Headers(const QImage& pixels)
     headers.Put<std::int32_t>(22, pixels.height());
     headers.Put<std::uint16_t>(26, 1); // planes
     headers.Put<std::uint16_t>(28, pixels.depth());
-    headers.Put<std::uint32_t>(34, pixels.sizeInBytes());
+    headers.Put<std::uint32_t>(34, byteCount == PixelByteCount::Stated ? pixels.sizeInBytes() : 0);
     return headers.Bytes();
 }
 
 } // namespace
 
-bool WriteBitmapFile(const QString& path, const QImage& image)
+bool WriteBitmapFile(const QString& path, const QImage& image, PixelByteCount byteCount)
 {
     if (image.isNull()) {
         return false;
@@ -37,7 +37,7 @@ bool WriteBitmapFile(const QString& path, const QImage& image)
     // The file has the bottom row first, and blue, green, red in each pixel.
     const QImage pixels = image.convertToFormat(QImage::Format_RGBX8888).rgbSwapped().mirrored();
     OutputFile file(path);
-    file.Write(Headers(pixels));
+    file.Write(Headers(pixels, byteCount));
     file.Write({pixels.constBits(), pixels.sizeInBytes()});
     return file.Commit();
 }

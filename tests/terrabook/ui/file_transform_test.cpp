@@ -1,4 +1,4 @@
-#include "terrabook/ui/file_transform.h"
+#include "terrabook/ui/dialogs/file_transform.h"
 
 #include "platform/output_file.h"
 #include "terrabook/project/project.h"

@@ -1,4 +1,4 @@
-#include "terrabook/ui/file_transform.h"
+#include "terrabook/ui/dialogs/file_transform.h"
 
 #include "platform/format.h"
 #include "platform/prompts.h"

@@ -1,0 +1,210 @@
+#include "terrabook/ui/map/entity_painter.h"
+
+#include "terrabook/ui/map/map_font.h"
+
+#include <QPainter>
+
+#include <optional>
+
+namespace terrabook {
+namespace {
+
+// Pixels that a label keeps from the one before it.
+constexpr double pointLabelGap = 20;
+constexpr double lineLabelGap = 60;
+constexpr double trackLabelGap = 80;
+
+constexpr int pointRadius = 3;
+constexpr int vertexRadius = 2;
+constexpr QPoint labelOffset(5, -5);
+constexpr QColor hatchColor(0x67, 0x67, 0x67);
+
+bool FartherThan(QPointF a, QPointF b, double distance)
+{
+    return QPointF::dotProduct(a - b, a - b) > distance * distance;
+}
+
+QPoint Midpoint(QPointF a, QPointF b)
+{
+    return {static_cast<int>((a.x() + b.x()) / 2), static_cast<int>((a.y() + b.y()) / 2)};
+}
+
+/// With its outline, the mark is twice the radius wide.
+QRect MarkAround(QPoint centre, int radius)
+{
+    return {centre.x() - radius, centre.y() - radius, 2 * radius - 1, 2 * radius - 1};
+}
+
+QColor Halved(const QColor& color)
+{
+    return {color.red() / 2, color.green() / 2, color.blue() / 2};
+}
+
+class EntityPainter {
+public:
+    EntityPainter(QPainter& painter, const cartoview::CMapConvert& view, const ConfigSettings& settings)
+        : painter_(painter), view_(view), settings_(settings), client_(view.GetClientRect().ToQRect())
+    {
+    }
+
+    void DrawPoints(const std::vector<CPointInfo>& points)
+    {
+        SetLabelStyle(10, settings_.colorPt0, client_);
+        painter_.setPen(Qt::black);
+        painter_.setBrush(settings_.colorPt1);
+        std::optional<QPoint> labelled;
+        for (const CPointInfo& point : points) {
+            const QPoint pixel = PixelOf(point, view_);
+            if (!point.HasPlane() || !client_.contains(pixel)) {
+                continue;
+            }
+            painter_.drawEllipse(MarkAround(pixel, pointRadius));
+            if (!labelled || FartherThan(pixel, *labelled, pointLabelGap)) {
+                DrawLabel(pixel, point.name);
+                labelled = pixel;
+            }
+        }
+    }
+
+    void DrawLines(const std::vector<CLineInfo>& lines)
+    {
+        SetLabelStyle(9, settings_.colorLine0, client_);
+        painter_.setPen(settings_.colorLine1);
+        painter_.setBrush(settings_.colorLine1);
+        for (const CLineInfo& line : lines) {
+            if (Trace(line.vertices) >= fewestLineVertices) {
+                DrawSquares();
+                LabelPath(line.name, lineLabelGap);
+                painter_.drawPolyline(path_);
+            }
+        }
+    }
+
+    void DrawSurfaces(const std::vector<CSurfaceInfo>& surfaces)
+    {
+        SetLabelStyle(11, settings_.colorSurface0, client_);
+        painter_.setPen(Halved(settings_.colorSurface1));
+        painter_.setBrush(QBrush(hatchColor, Qt::BDiagPattern));
+        for (const CSurfaceInfo& surface : surfaces) {
+            if (Trace(surface.vertices) < fewestSurfaceVertices) {
+                continue;
+            }
+            QPointF sum;
+            for (const QPoint pixel : std::as_const(path_)) {
+                sum += pixel;
+                if (client_.contains(pixel)) {
+                    painter_.drawEllipse(MarkAround(pixel, vertexRadius));
+                }
+            }
+            painter_.drawPolygon(path_);
+            const QPointF mean = sum / static_cast<double>(path_.size());
+            DrawLabel({static_cast<int>(mean.x()), static_cast<int>(mean.y())}, surface.name);
+        }
+    }
+
+    void DrawTracks(const std::vector<CTrackInfo>& tracks)
+    {
+        constexpr int longestLabel = 500; // a track's label shows even when it begins outside the window
+        SetLabelStyle(10, settings_.colorTrack0, client_ + QMargins(longestLabel, 20, 0, 20));
+        painter_.setBrush(settings_.colorTrack1);
+        for (const CTrackInfo& track : tracks) {
+            if (Trace(track.points) < fewestLineVertices) {
+                continue;
+            }
+            if (settings_.bShowTrackPt) {
+                painter_.setPen(settings_.colorTrack1);
+                DrawSquares();
+            }
+            LabelPath(track.name, trackLabelGap);
+            painter_.setPen(QPen(settings_.colorTrack1, 1, Qt::DotLine));
+            painter_.drawPolyline(path_);
+        }
+    }
+
+private:
+    /// Makes the vertices the current path, and counts those that have a place on the map.
+    template <typename Vertex>
+    std::size_t Trace(const std::vector<Vertex>& vertices)
+    {
+        path_.clear();
+        for (const Vertex& vertex : vertices) {
+            if (vertex.HasPlane()) {
+                path_.append(PixelOf(vertex, view_));
+            }
+        }
+        return path_.size();
+    }
+
+    void DrawSquares()
+    {
+        for (const QPoint pixel : std::as_const(path_)) {
+            if (client_.contains(pixel)) {
+                painter_.drawRect(MarkAround(pixel, vertexRadius));
+            }
+        }
+    }
+
+    /// At the middle of the last segment, and of each that ends more than `gap` from the last so labelled.
+    void LabelPath(const QString& name, double gap)
+    {
+        QPoint reference = path_.at(0);
+        for (qsizetype end = 1; end < path_.size(); ++end) {
+            if (end + 1 == path_.size() || FartherThan(path_.at(end), reference, gap)) {
+                DrawLabel(Midpoint(path_.at(end - 1), path_.at(end)), name);
+                reference = path_.at(end);
+            }
+        }
+    }
+
+    void SetLabelStyle(int points, const QColor& color, const QRect& area)
+    {
+        painter_.setFont(MapFont("Tahoma", points));
+        ascent_ = painter_.fontMetrics().ascent();
+        labelPen_ = color;
+        labelArea_ = area;
+    }
+
+    void DrawLabel(QPoint pixel, const QString& name)
+    {
+        if (!labelArea_.contains(pixel)) {
+            return;
+        }
+        const QPen pen = painter_.pen();
+        painter_.setPen(labelPen_);
+        painter_.drawText(pixel + labelOffset + QPoint(0, ascent_), name.trimmed());
+        painter_.setPen(pen);
+    }
+
+    QPainter& painter_;
+    const cartoview::CMapConvert& view_;
+    const ConfigSettings& settings_;
+    QRect client_;
+    QPolygon path_; ///< kept between figures for its memory
+    QPen labelPen_;
+    QRect labelArea_;
+    int ascent_ = 0;
+};
+
+} // namespace
+
+void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,
+                   const ConfigSettings& settings)
+{
+    painter.save();
+    EntityPainter entities(painter, view, settings);
+    if (settings.bShowPoint) {
+        entities.DrawPoints(data.points);
+    }
+    if (settings.bShowLine) {
+        entities.DrawLines(data.lines);
+    }
+    if (settings.bShowSurface) {
+        entities.DrawSurfaces(data.surfaces);
+    }
+    if (settings.bShowTrack) {
+        entities.DrawTracks(data.tracks);
+    }
+    painter.restore();
+}
+
+} // namespace terrabook

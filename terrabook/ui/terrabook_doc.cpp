@@ -1,0 +1,137 @@
+#include "terrabook/ui/terrabook_doc.h"
+
+#include "platform/desktop/wait_cursor.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+
+#include <QFileInfo>
+
+namespace terrabook {
+namespace {
+
+QString NameOf(const QString& path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+} // namespace
+
+CTerrabookDoc::CTerrabookDoc(StatusSink& status, const ConfigSettings& settings,
+                             std::function<void(Change)> onChanged)
+    : status_(status), project_(status, settings), onChanged_(std::move(onChanged))
+{
+}
+
+PropertyRecord CTerrabookDoc::Summary() const
+{
+    return isOpen_ ? ProjectProperties(name_, project_.CreationTime(), project_.Entities())
+                   : BlankProperties();
+}
+
+void CTerrabookDoc::OpenAnew(const QString& path)
+{
+    loadedNames_.clear();
+    if (Load(path)) {
+        loadedNames_.append(name_);
+        status_.SetProgress(100);
+    }
+}
+
+void CTerrabookDoc::OpenProject(const QString& path)
+{
+    status_.BeginStep("正在读取工程文件...", 20);
+    if (Load(path)) {
+        status_.BeginStep("读取工程文件成功！", 100);
+    }
+}
+
+bool CTerrabookDoc::Load(const QString& path)
+{
+    const platform::WaitCursor waitCursor;
+    name_ = NameOf(path);
+    isOpen_ = project_.OpenProject(path);
+    onChanged_(Change::Project);
+    if (!isOpen_) {
+        Finish("文件中包含非法数据！", "文件中包含非法数据！");
+    }
+    return isOpen_;
+}
+
+void CTerrabookDoc::Import(const QString& path)
+{
+    const bool isProject = platform::HasExtension(path, u"tgs");
+    if (!(isProject || platform::HasExtension(path, u"trk")) || !ConfirmImport(path)) {
+        return;
+    }
+    const platform::WaitCursor waitCursor;
+    if (!(isProject ? project_.ImportProject(path) : project_.LoadTrackFile(path))) {
+        const QString failure = isProject ? "导入工程文件失败！" : "导入航迹文件失败！";
+        Finish(failure, failure);
+        return;
+    }
+    name_ = NameOf(path);
+    loadedNames_.append(name_);
+    isOpen_ = true;
+    onChanged_(isProject ? Change::Project : Change::Track);
+    status_.SetProgress(100);
+}
+
+bool CTerrabookDoc::ConfirmImport(const QString& path) const
+{
+    if (!loadedNames_.contains(NameOf(path), Qt::CaseInsensitive)) {
+        return true;
+    }
+    return platform::AskYesNo(platform::HasExtension(path, u"tgs")
+                                  ? "在打开的工程文件中存在与之同名的工程，是否继续进行导入？"
+                                  : "在打开的航迹文件中存在与之同名的航迹，是否继续进行导入？",
+                              "导入提示", platform::Icon::Question);
+}
+
+void CTerrabookDoc::ExportData(const QString& path, ExportType type, const ExcelOptions& options)
+{
+    const platform::WaitCursor waitCursor;
+    if (WriteExport(project_, path, type, options, status_)) {
+        Finish("数据转换成功！", "数据转换成功！");
+    } else {
+        Finish("数据转换失败！", "创建文件或者数据转换过程中出现错误！");
+    }
+}
+
+void CTerrabookDoc::DeleteEntity(const RecordSource& source)
+{
+    FinishEdit(project_.DeleteEntityFromFile(source));
+}
+
+void CTerrabookDoc::UpdateEntity(const RecordSource& source, const EditRequest& request)
+{
+    FinishEdit(project_.UpdateEntityInFile(source, request));
+}
+
+void CTerrabookDoc::FinishEdit(EditResult result)
+{
+    // A file that was changed but then cannot be read again leaves nothing open.
+    if (result == EditResult::Done || (result == EditResult::FileChanged && project_.Path().isEmpty())) {
+        isOpen_ = result == EditResult::Done;
+        name_ = NameOf(project_.Path());
+        loadedNames_ = {name_};
+        onChanged_(Change::Project);
+        status_.SetProgress(100);
+    }
+    if (result != EditResult::Done) {
+        platform::ShowError(MessageFor(result));
+    }
+}
+
+void CTerrabookDoc::SetCoordinateSystem(const ConfigSettings& settings)
+{
+    project_.SetCoordinateSystem(settings);
+    onChanged_(Change::Project);
+}
+
+void CTerrabookDoc::Finish(const QString& statusText, const QString& message)
+{
+    status_.BeginStep(statusText, 100);
+    platform::ShowMessage(message);
+}
+
+} // namespace terrabook
