@@ -40,9 +40,9 @@ CFieldCalcDlg::CFieldCalcDlg()
       tabs_(new CTabSheet), log_(new CLogRichEdit), statusBar_(new StatusBar)
 {
     setWindowIcon(ProgramIcon());
+    AddPages(); // before the layout, which settles the tab order
     BuildLayout();
     ConnectSides();
-    AddPages();
     AddOwnCommands();
     new TrayIcon(*this, [this](Command command) { Run(command); });
 

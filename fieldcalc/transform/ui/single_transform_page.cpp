@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace fieldcalc {
 namespace {
@@ -109,9 +110,8 @@ CSingleTransformPage::CSingleTransformPage(const Workspace& workspace)
     line->addWidget(target_, 1);
 
     // The way back is taken by swapping the two types; this button has no action and stays hidden.
-    NewButton(
-        "<--", "transformBack", [] {}, this)
-        ->hide();
+    auto* back = new QPushButton("<--", this);
+    back->hide();
 }
 
 void CSingleTransformPage::ShowJob()

@@ -238,6 +238,16 @@ TEST_F(MainDialog, EveryWayOutAsksFirstAndEnterIsNone)
     EXPECT_EQ(StoredJob().settings.sourceType, CoordinateType::Cartesian);
 }
 
+TEST_F(MainDialog, TabLeadsThroughThePageBeforeTheLog)
+{
+    Child(Window(), "pages").setFocus();
+    for (const char* name : {"sourceValue0", "sourceValue1", "sourceValue2", "transformPoint", "targetValue0",
+                             "targetValue1", "targetValue2", "log"}) {
+        QTest::keyClick(Window().focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Window().focusWidget()->objectName(), name);
+    }
+}
+
 TEST_F(MainDialog, TrayIconBringsTheWindowBack)
 {
     Window().showMinimized();
