@@ -27,6 +27,8 @@ set(_test_options -O0) # test code is compiled far more often than it is worth o
 
 # Qt6::Test would define each test's own folders as macros, which a shared header set cannot have.
 set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+# <QTest> looks at the one macro of Qt6::Network, so a test that linked it could not share the set either.
+set_target_properties(Qt6::Network PROPERTIES INTERFACE_COMPILE_DEFINITIONS "")
 
 _suite_add_header_set(core_headers HEADERS ${_core_headers} LINK Qt6::Core)
 _suite_add_header_set(widget_headers HEADERS ${_widget_headers} LINK Qt6::Widgets)

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     // The program lives on while its window is hidden in the notification area.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    fieldcalc::CFieldCalcDlg dialog;
+    fieldcalc::CFieldCalcDlg dialog(fieldcalc::PublicTimeService());
     QObject::connect(&dialog, &QDialog::finished, [] { QApplication::exit(); });
     dialog.show();
     return QApplication::exec();

@@ -51,6 +51,17 @@ HeightFit HeightFitOf(const JobParameter& job)
             job.nNiheType};
 }
 
+void StoreSevenParameters(const geodesy::SevenParameters& seven, JobParameter& job)
+{
+    job.szddx = seven.dx;
+    job.szddy = seven.dy;
+    job.szddz = seven.dz;
+    job.szdWx = seven.wx;
+    job.szdWy = seven.wy;
+    job.szdWz = seven.wz;
+    job.szddK = seven.scale;
+}
+
 bool UsesFourParameters(const JobParameter& job)
 {
     return job.nDifang != 0 && job.szdCk1 != 0;

@@ -69,6 +69,9 @@ struct HeightFit {
 [[nodiscard]] HeightCorrection HeightCorrectionOf(const JobParameter& job);
 [[nodiscard]] HeightFit HeightFitOf(const JobParameter& job);
 
+/// Leaves the use flag alone.
+void StoreSevenParameters(const geodesy::SevenParameters& seven, JobParameter& job);
+
 /// Whether a set takes part in the job's transforms. Four parameters with a scale of 0 were never entered.
 [[nodiscard]] bool UsesFourParameters(const JobParameter& job);
 [[nodiscard]] bool UsesSecondFourParameters(const JobParameter& job);

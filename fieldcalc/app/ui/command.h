@@ -59,6 +59,11 @@ enum class Command {
     AppAbout,
     Help,
 
+    // The hot keys.
+    CopyTargetToSource,
+    DocumentOutput,
+    CaptureScreen,
+
     // In no menu.
     ControlPointLibrary,
     EggCurve,

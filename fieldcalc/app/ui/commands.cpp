@@ -2,10 +2,13 @@
 
 #include "fieldcalc/app/ui/about_dlg.h"
 #include "fieldcalc/app/ui/calculation_commands.h"
+#include "fieldcalc/app/ui/diagnostic_commands.h"
 #include "fieldcalc/app/ui/geoid_commands.h"
 #include "fieldcalc/app/ui/parameter_commands.h"
 #include "fieldcalc/app/ui/road_commands.h"
+#include "fieldcalc/app/ui/screen_capture.h"
 #include "fieldcalc/app/ui/site_commands.h"
+#include "fieldcalc/app/ui/tool_commands.h"
 #include "fieldcalc/engine/ellipsoid_file.h"
 #include "platform/environment.h"
 #include "platform/output_file.h"
@@ -34,19 +37,22 @@ void OnWriteRoadFormats(const CommandContext& /*context*/)
 
 } // namespace
 
-CommandTable StandardCommands()
+CommandTable StandardCommands(const TimeService& timeService)
 {
     CommandTable table;
     table.Add(Command::AppAbout, OnAppAbout);
+    table.Add(Command::CaptureScreen, [](const CommandContext& context) { CaptureScreen(context.log); });
     table.Add(Command::EditEllipsoidFile, OnEditEllipsoidFile);
     table.Add(Command::NoOperation, [](const CommandContext&) {});
     table.Add(Command::WriteRoadFormats, OnWriteRoadFormats);
 
     AddCalculationCommands(table);
+    AddDiagnosticCommands(table);
     AddGeoidCommands(table);
     AddParameterCommands(table);
     AddRoadCommands(table);
     AddSiteCommands(table);
+    AddToolCommands(table, timeService);
     return table;
 }
 

@@ -4,7 +4,9 @@
 
 namespace fieldcalc {
 
+struct TimeService;
+
 /// The commands that need no more of the main dialog than their context.
-[[nodiscard]] CommandTable StandardCommands();
+[[nodiscard]] CommandTable StandardCommands(const TimeService& timeService);
 
 } // namespace fieldcalc

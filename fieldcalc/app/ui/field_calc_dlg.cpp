@@ -3,6 +3,7 @@
 #include "fieldcalc/app/build_date.h"
 #include "fieldcalc/app/ui/commands.h"
 #include "fieldcalc/app/ui/coordinate_labels.h"
+#include "fieldcalc/app/ui/document_output_dlg.h"
 #include "fieldcalc/app/ui/highlighted_group.h"
 #include "fieldcalc/app/ui/job_commands.h"
 #include "fieldcalc/app/ui/language_setting.h"
@@ -21,6 +22,7 @@
 #include "fieldcalc/transform/ui/single_transform_page.h"
 #include "platform/prompts.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QMenuBar>
 
@@ -28,8 +30,8 @@ namespace fieldcalc {
 
 using platform::Language;
 
-CFieldCalcDlg::CFieldCalcDlg()
-    : QDialog(nullptr, Qt::Window), commands_(StandardCommands()), language_(StoredLanguage()),
+CFieldCalcDlg::CFieldCalcDlg(const TimeService& timeService)
+    : QDialog(nullptr, Qt::Window), commands_(StandardCommands(timeService)), language_(StoredLanguage()),
       menuBar_(new QMenuBar),
       source_(new SidePanel({"source", {"转换前坐标类型", "Coord Type before"}, {"源椭球系", "Source Ellip"}},
                             workspace_.EllipsoidLongNames())),
@@ -37,7 +39,8 @@ CFieldCalcDlg::CFieldCalcDlg()
           new SidePanel({"target", {"转换后坐标类型", "Coord Type after"}, {"目标椭球系", "Target Ellip"}},
                         workspace_.EllipsoidLongNames())),
       transformGroup_(new HighlightedGroup("transformGroup")), switches_(new ParameterSwitches(workspace_)),
-      tabs_(new CTabSheet), log_(new CLogRichEdit), statusBar_(new StatusBar)
+      tabs_(new CTabSheet), log_(new CLogRichEdit), statusBar_(new StatusBar),
+      hotKeys_(*this, [this](Command command) { OnHotKey(command); })
 {
     setWindowIcon(ProgramIcon());
     AddPages(); // before the layout, which settles the tab order
@@ -119,8 +122,10 @@ void CFieldCalcDlg::ConnectSides()
 
 void CFieldCalcDlg::AddPages()
 {
-    AddPage({"单点转换", "Single Transform"}, new CSingleTransformPage(workspace_));
-    AddPage({"文件转换", "File Transform"}, new CFileTransformPage(workspace_));
+    singlePage_ = new CSingleTransformPage(workspace_);
+    filePage_ = new CFileTransformPage(workspace_);
+    AddPage({"单点转换", "Single Transform"}, singlePage_);
+    AddPage({"文件转换", "File Transform"}, filePage_);
 }
 
 /// A tab keeps the title of the language in which the program started.
@@ -141,6 +146,8 @@ void CFieldCalcDlg::AddOwnCommands()
     commands_.Add(Command::LanguageEnglish, [this](Context) { OnLanguage(Language::English); });
     commands_.Add(Command::LanguageChinese, [this](Context) { OnLanguage(Language::Chinese); });
     commands_.Add(Command::PlaneOnlyToggle, [this](Context) { OnPlaneOnlyToggle(); });
+    commands_.Add(Command::CopyTargetToSource, [this](Context) { singlePage_->CopyTargetToSource(); });
+    commands_.Add(Command::DocumentOutput, [this](Context) { OnDocumentOutput(); });
 }
 
 void CFieldCalcDlg::ShowWorkspace()
@@ -267,6 +274,24 @@ void CFieldCalcDlg::OnPlaneOnlyToggle()
         workspace_.SetTargetType(CoordinateType::Plane);
         LabelSource(CoordinateLabels(CoordinateType::Plane, language_));
         LabelTarget(CoordinateLabels(CoordinateType::Plane, language_));
+    }
+}
+
+void CFieldCalcDlg::OnHotKey(Command command)
+{
+    if (workspace_.HasJob()) {
+        Run(command);
+    }
+}
+
+void CFieldCalcDlg::OnDocumentOutput()
+{
+    // A system-wide key also arrives while a dialog is up, perhaps this very one.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    if (CDocumentOutputDlg(workspace_.Job().settings, filePage_->HasTargetFile(), this).Run()) {
+        WriteJobOrReport(workspace_, JobWording::Ini);
     }
 }
 

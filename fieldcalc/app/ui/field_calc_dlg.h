@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fieldcalc/app/network_time.h"
 #include "fieldcalc/app/ui/command_table.h"
+#include "fieldcalc/app/ui/hot_keys.h"
 #include "fieldcalc/engine/ui/bilingual.h"
 #include "fieldcalc/engine/workspace.h"
 
@@ -13,6 +15,8 @@ class QMenuBar;
 
 namespace fieldcalc {
 
+class CFileTransformPage;
+class CSingleTransformPage;
 class CTabSheet;
 class ParameterSwitches;
 class SidePanel;
@@ -22,7 +26,8 @@ class TransformPage;
 /// FieldCalc's window. It owns the workspace, shows its choices and runs the commands.
 class CFieldCalcDlg : public QDialog {
 public:
-    CFieldCalcDlg();
+    /// Without time servers the clock cannot be set from the network.
+    explicit CFieldCalcDlg(const TimeService& timeService = {});
 
     [[nodiscard]] Workspace& GetWorkspace() { return workspace_; }
 
@@ -52,6 +57,8 @@ private:
     void OnLanguage(platform::Language language);
     void OnPlaneOnlyToggle();
     void OnSourceEllipsoidEdit(int row);
+    void OnHotKey(Command command);
+    void OnDocumentOutput();
 
     Workspace workspace_;
     CommandTable commands_;
@@ -64,9 +71,12 @@ private:
     QGroupBox* transformGroup_;
     ParameterSwitches* switches_;
     CTabSheet* tabs_;
+    CSingleTransformPage* singlePage_ = nullptr;
+    CFileTransformPage* filePage_ = nullptr;
     std::vector<TransformPage*> pages_;
     CLogRichEdit* log_;
     StatusBar* statusBar_;
+    HotKeys hotKeys_;
 };
 
 } // namespace fieldcalc

@@ -163,6 +163,11 @@ void CFileTransformPage::StoreInto(JobSettings& settings) const
     settings.targetFilename = target_.path->text();
 }
 
+bool CFileTransformPage::HasTargetFile() const
+{
+    return !target_.path->text().isEmpty();
+}
+
 void CFileTransformPage::ApplyLanguage(platform::Language language)
 {
     source_.pathLabel->setText(Bilingual{"请输入源文件名:", "Source File:"}.In(language));

@@ -22,6 +22,8 @@ public:
     void StoreInto(JobSettings& settings) const override;
     void ApplyLanguage(platform::Language language) override;
 
+    [[nodiscard]] bool HasTargetFile() const;
+
 private:
     /// The controls of the source or of the result file.
     struct FileControls {

@@ -60,13 +60,7 @@ void CSevenParamCalcDlg::OfferSolution(const geodesy::SevenParameters& solved)
 {
     JobParameter offer = workspace_.Job();
     offer.nSevenPar = 1;
-    offer.szddx = solved.dx;
-    offer.szddy = solved.dy;
-    offer.szddz = solved.dz;
-    offer.szdWx = solved.wx;
-    offer.szdWy = solved.wy;
-    offer.szdWz = solved.wz;
-    offer.szddK = solved.scale;
+    StoreSevenParameters(solved, offer);
     if (CSevenParamDlg(offer, this).Run()) {
         workspace_.Job() = offer;
         WriteJobOrReport(workspace_, JobWording::Ini);

@@ -84,6 +84,13 @@ public:
         }
     }
 
+    void CopyTexts(const PointGroup& other)
+    {
+        for (std::size_t i = 0; i < edits_.size(); ++i) {
+            edits_[i]->setText(other.edits_[i]->text());
+        }
+    }
+
     void Label(const QStringList& texts)
     {
         for (int i = 0; i < std::ssize(labels_); ++i) {
@@ -141,6 +148,11 @@ void CSingleTransformPage::LabelSource(const QStringList& labels)
 void CSingleTransformPage::LabelTarget(const QStringList& labels)
 {
     target_->Label(labels);
+}
+
+void CSingleTransformPage::CopyTargetToSource()
+{
+    source_->CopyTexts(*target_);
 }
 
 void CSingleTransformPage::OnTransform()

@@ -16,6 +16,9 @@ public:
     void LabelSource(const QStringList& labels) override;
     void LabelTarget(const QStringList& labels) override;
 
+    /// The texts as they stand; nothing is converted.
+    void CopyTargetToSource();
+
 private:
     class PointGroup;
 

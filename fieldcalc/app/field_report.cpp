@@ -1,0 +1,176 @@
+#include "fieldcalc/app/field_report.h"
+
+#include "fieldcalc/app/field_report_text.h"
+#include "fieldcalc/engine/geodetic_engine.h"
+#include "fieldcalc/engine/job_file.h"
+#include "fieldcalc/transform/common_points.h"
+#include "platform/files.h"
+#include "platform/lines.h"
+#include "platform/output_file.h"
+
+#include <QFileInfo>
+
+namespace fieldcalc {
+namespace {
+
+using geodesy::CartesianPoint;
+using geodesy::PlanePoint;
+
+QString CommonPointPath(const QString& rtkPath)
+{
+    const QString path = platform::FolderOf(rtkPath) + "seven.par";
+    return platform::FindIgnoringCase(path).value_or(path);
+}
+
+std::optional<std::vector<ReportCommonPoint>> ReadCommonPoints(const QString& path)
+{
+    enum Field { Name, Latitude, Longitude, Height, North, East, GridHeight };
+    const std::optional<QStringList> lines = platform::ReadLines(path);
+    if (!lines) {
+        return std::nullopt;
+    }
+    std::vector<ReportCommonPoint> points;
+    for (const QString& line : *lines) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        const platform::Fields fields(line);
+        points.push_back(
+            {.name = fields.Text(Name),
+             .measured = {fields.Number(Latitude), fields.Number(Longitude), fields.Number(Height)},
+             .known = {fields.Number(North), fields.Number(East), fields.Number(GridHeight)}});
+    }
+    return points;
+}
+
+/// Fills a report step by step. A step is false when one of its points is no position.
+class ReportSolver {
+public:
+    explicit ReportSolver(FieldReport& report) : report_(report), job_(report.job)
+    {
+        job_.nTouYin = UtmProjection;
+        job_.nSevenPar = 1;
+        job_.nDifang = 0;
+    }
+
+    /// Also false when the common points do not determine the parameters.
+    bool SolveDatumShift()
+    {
+        std::vector<SevenParamPoint> pairs;
+        std::vector<CartesianPoint> sources;
+        for (ReportCommonPoint& point : report_.commonPoints) {
+            const auto wgs84 = DmsToCartesian(geodesy::Ellipsoid::Wgs84(), point.measured);
+            const auto local = GridToLocalCartesian(point.known);
+            if (!wgs84 || !local) {
+                return false;
+            }
+            point.wgs84 = *wgs84;
+            point.local = *local;
+            pairs.push_back({*wgs84, *local});
+            sources.push_back(*wgs84);
+        }
+        const auto seven = geodesy::FitSevenParameters(pairs);
+        if (!seven || LieOnOneLine(sources)) {
+            return false;
+        }
+        StoreSevenParameters(*seven, job_);
+        return true;
+    }
+
+    bool TransformCommonPoints()
+    {
+        for (ReportCommonPoint& point : report_.commonPoints) {
+            const auto transformed = ToGrid(point.measured);
+            if (!transformed) {
+                return false;
+            }
+            point.transformed = *transformed;
+        }
+        return true;
+    }
+
+    bool LocateBaseStation()
+    {
+        const auto local = GridToLocalCartesian({job_.szdBaseX, job_.szdBaseY, job_.szdBaseH});
+        if (local) {
+            report_.baseStation = SevenParametersOf(job_).Inverse(*local);
+        }
+        return local.has_value();
+    }
+
+    bool TransformSurvey(const std::vector<SurveyedPoint>& points)
+    {
+        for (const auto& [name, antenna, antennaHeight] : points) {
+            const auto ground = ToGrid({antenna.latitude, antenna.longitude, antenna.height - antennaHeight});
+            if (!ground) {
+                return false;
+            }
+            report_.points.push_back({name, *ground});
+        }
+        return true;
+    }
+
+private:
+    std::optional<CartesianPoint> GridToLocalCartesian(PlanePoint point)
+    {
+        engine_.SetEllipsoid(job_.szdDa, job_.szdDf);
+        engine_.SetProjection(ProjectionOf(job_));
+        const auto position = engine_.GaussInverse({point.north, point.east});
+        if (!position) {
+            return std::nullopt;
+        }
+        return geodesy::ToCartesian(engine_.GetEllipsoid(),
+                                    {position->latitude, position->longitude, point.height});
+    }
+
+    std::optional<PlanePoint> ToGrid(DmsPoint point)
+    {
+        return engine_.TransformForward(DmsToDegrees(point.latitude), DmsToDegrees(point.longitude),
+                                        point.height, job_);
+    }
+
+    FieldReport& report_;
+    JobParameter& job_;
+    CGeodeticEngine engine_;
+};
+
+} // namespace
+
+ConversionResult WriteFieldReport(const QString& rtkPath, const QString& iniPath, const QString& target)
+{
+    if (platform::IsSameFile(target, rtkPath) || platform::IsSameFile(target, iniPath)) {
+        return {ConversionFault::OwnSource, target};
+    }
+    JobParameter job;
+    if (!CJobFile::ReadJob(iniPath, job)) {
+        return {ConversionFault::Unreadable, iniPath};
+    }
+    const std::optional<RtkSurvey> survey = ReadRtkSurvey(rtkPath);
+    if (!survey) {
+        return {ConversionFault::Unreadable, rtkPath};
+    }
+    const QString commonPointPath = CommonPointPath(rtkPath);
+    auto commonPoints = ReadCommonPoints(commonPointPath);
+    if (!commonPoints) {
+        return {ConversionFault::Unreadable, commonPointPath};
+    }
+
+    FieldReport report{.jobName = QFileInfo(rtkPath).completeBaseName(),
+                       .remarks = survey->remarks,
+                       .job = job,
+                       .commonPoints = std::move(*commonPoints),
+                       .points = {}};
+    ReportSolver solver(report);
+    if (!solver.SolveDatumShift() || !solver.TransformCommonPoints()) {
+        return {ConversionFault::Malformed, commonPointPath};
+    }
+    if (!solver.LocateBaseStation()) {
+        return {ConversionFault::Malformed, iniPath};
+    }
+    if (!solver.TransformSurvey(survey->points)) {
+        return {ConversionFault::Malformed, rtkPath};
+    }
+    return ConversionResult::OfWriting(platform::WriteLines(target, FieldReportLines(report)), target);
+}
+
+} // namespace fieldcalc

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "fieldcalc/transform/dms_point.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace fieldcalc {
+
+struct SurveyedPoint {
+    QString name;
+    DmsPoint position{};
+    double antennaHeight = 0; ///< included in the position's height
+};
+
+/// An RTK point file as the report and the distance tool see it: a line that holds "Rem" anywhere is a
+/// remark, and any other that is not empty is a point.
+struct RtkSurvey {
+    QStringList remarks;
+    std::vector<SurveyedPoint> points;
+};
+
+/// Empty when the file cannot be read. No line is refused: what is no number counts as 0.
+[[nodiscard]] std::optional<RtkSurvey> ReadRtkSurvey(const QString& path);
+
+} // namespace fieldcalc
