@@ -94,7 +94,7 @@ void CMainFrame::ConnectCommands()
     commands_.Handle(ZoomToData, [this] { view_.ZoomToData(); });
     commands_.Handle(Pan, [this] { view_.OnPan(); });
     commands_.Handle(BoxSelect, [this] { view_.OnBoxSelect(); });
-    commands_.Handle(AddLayer, [this] { OnAddLayer(); });
+    commands_.Handle(AddLayer, [this] { AddLayerFile(); });
     commands_.Handle(BackgroundMap, [this] { MarkBackgroundMap(); });
 
     commands_.Handle(DataTransfer, [] { platform::CurrentDesktop().StartProgram("UsbFerry", {}); });
@@ -146,7 +146,7 @@ void CMainFrame::OnExport()
     }
 }
 
-void CMainFrame::OnAddLayer()
+void CMainFrame::AddLayerFile()
 {
     const QString filter = "Shape File(*.shp);;DAT File(*.dat);;GCD File(*.gcd);;GCP File(*.gcp);;"
                            "DXF File(*.dxf);;MiTab File(*.tab);;GM File(*.gm)";

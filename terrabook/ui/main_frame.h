@@ -33,7 +33,7 @@ private:
     void OnFileOpen();
     void OnImport();
     void OnExport();
-    void OnAddLayer();
+    void AddLayerFile();
     void OnSettings(AfterNewSystem afterNewSystem);
     void OnDocumentChanged(CTerrabookDoc::Change change);
     void MarkBackgroundMap();

@@ -81,21 +81,16 @@ QPrinter& MapOutput::Printer()
 
 void MapOutput::PrintPage(QPrinter& printer)
 {
-    // By way of an image: the layers use raster operations, which no printer has.
-    constexpr int sharpness = 3;
-    QImage picture(view_.size() * sharpness, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(sharpness);
-    {
-        QPainter painter(&picture);
-        view_.OnDraw(painter);
-    }
-
     constexpr double screenDotsPerInch = 96;
-    const QSizeF size = QSizeF(view_.size()) * (printer.resolution() / screenDotsPerInch);
+    const double enlargement = printer.resolution() / screenDotsPerInch;
     QPainter page(&printer);
     if (page.isActive()) {
-        page.setRenderHint(QPainter::LosslessImageRendering);
-        page.drawImage(QRectF({0, 0}, size), picture);
+        page.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                            QPainter::LosslessImageRendering | QPainter::NonCosmeticBrushPatterns);
+        page.scale(enlargement, enlargement);
+        const QSizeF printable = printer.pageRect(QPrinter::DevicePixel).size() / enlargement;
+        page.setClipRect(QRectF({0, 0}, printable.boundedTo(view_.size())));
+        view_.OnDraw(page);
     }
     if (!page.isActive() || !page.end()) {
         platform::ShowError("打印失败！");

@@ -96,9 +96,7 @@ TEST_F(Output, PrintsAndPreviewsOnePage)
     Open(Farm());
     prompts.WillPrintTo(Path("map.pdf"));
     Run("print");
-    const QByteArray pdf = BytesOf(Path("map.pdf"));
-    EXPECT_TRUE(pdf.contains("/Count 1\n"));
-    EXPECT_TRUE(pdf.contains("/Width " + QByteArray::number(3 * View().width())));
+    EXPECT_TRUE(BytesOf(Path("map.pdf")).contains("/Count 1\n"));
 
     RunDialog("printPreview", [&](QDialog& dialog) {
         auto* preview = dialog.findChild<QPrintPreviewWidget*>();

@@ -193,7 +193,9 @@ TEST_F(MapView, TheWheelZoomsAboutTheCursorWithinLimits)
     for (int turn = 0; turn < 70; ++turn) {
         const QPoint vertex = PixelAt(At(0, 0));
         TurnWheel(vertex, 1);
-        ASSERT_LE((PixelAt(At(0, 0)) - vertex).manhattanLength(), 150);
+        if (Scale() > 0.00625) {
+            ASSERT_LE((PixelAt(At(0, 0)) - vertex).manhattanLength(), 2);
+        }
     }
     EXPECT_EQ(Scale(), 0.00625);
     EXPECT_TRUE(Shows(factory.colorLine1, PixelAt(At(0, 0.001)) + QPoint(26, -30)));
