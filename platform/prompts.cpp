@@ -15,6 +15,11 @@ std::optional<QString> Prompts::ChooseFile(FileMode, const FileRequest&)
     return std::nullopt;
 }
 
+QStringList Prompts::ChooseFiles(const FileRequest&)
+{
+    return {};
+}
+
 std::optional<std::uint32_t> Prompts::ChooseColour(std::uint32_t)
 {
     return std::nullopt;
@@ -53,6 +58,11 @@ bool AskOkCancel(const QString& text, const QString& caption, Icon icon)
 std::optional<QString> ChooseFileToOpen(const FileRequest& request)
 {
     return CurrentPrompts().ChooseFile(FileMode::Open, request);
+}
+
+QStringList ChooseFilesToOpen(const FileRequest& request)
+{
+    return CurrentPrompts().ChooseFiles(request);
 }
 
 std::optional<QString> ChooseFileToSave(const FileRequest& request)

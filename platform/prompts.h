@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +42,9 @@ public:
     /// An existing file to open, a file to save (replacing it has been confirmed), or a folder.
     virtual std::optional<QString> ChooseFile(FileMode mode, const FileRequest& request);
 
+    /// Any number of existing files to open; none when cancelled.
+    virtual QStringList ChooseFiles(const FileRequest& request);
+
     /// Colours are 0xRRGGBB.
     virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t current);
 
@@ -56,6 +59,7 @@ void ShowError(const QString& text, const QString& caption = {});
 [[nodiscard]] bool AskOkCancel(const QString& text, const QString& caption = {}, Icon icon = Icon::None);
 
 [[nodiscard]] std::optional<QString> ChooseFileToOpen(const FileRequest& request);
+[[nodiscard]] QStringList ChooseFilesToOpen(const FileRequest& request);
 [[nodiscard]] std::optional<QString> ChooseFileToSave(const FileRequest& request);
 [[nodiscard]] std::optional<QString> ChooseFolder(const FileRequest& request);
 

@@ -71,11 +71,11 @@ QMessageBox::StandardButtons BoxButtons(Buttons buttons)
     return QMessageBox::Ok;
 }
 
-void SetMode(QFileDialog& dialog, FileMode mode)
+void SetMode(QFileDialog& dialog, FileMode mode, bool several)
 {
     switch (mode) {
     case FileMode::Open:
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         break;
     case FileMode::Save:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -100,10 +100,21 @@ bool NativePrompts::Show(const Message& message)
 
 std::optional<QString> NativePrompts::ChooseFile(FileMode mode, const FileRequest& request)
 {
+    const QStringList paths = RunChooser(mode, request, false);
+    return paths.isEmpty() ? std::nullopt : std::optional(paths.first());
+}
+
+QStringList NativePrompts::ChooseFiles(const FileRequest& request)
+{
+    return RunChooser(FileMode::Open, request, true);
+}
+
+QStringList NativePrompts::RunChooser(FileMode mode, const FileRequest& request, bool several)
+{
     // Qt's own chooser matches patterns in any case, which those of the desktops do not.
     QFileDialog dialog(OwnerWindow(), request.title, lastFolder_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    SetMode(dialog, mode);
+    SetMode(dialog, mode, several);
     dialog.setNameFilter(QString(request.filter).replace("*.*", "*"));
     dialog.setDefaultSuffix(mode == FileMode::Save ? request.defaultExtension : QString());
     if (QFileInfo(request.proposal).isDir()) {
@@ -113,11 +124,11 @@ std::optional<QString> NativePrompts::ChooseFile(FileMode mode, const FileReques
     }
 
     if (Run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+        return {};
     }
-    const QString path = dialog.selectedFiles().constFirst();
-    lastFolder_ = mode == FileMode::Folder ? path : FolderOf(path);
-    return path;
+    QStringList paths = dialog.selectedFiles();
+    lastFolder_ = mode == FileMode::Folder ? paths.first() : FolderOf(paths.first());
+    return paths;
 }
 
 std::optional<std::uint32_t> NativePrompts::ChooseColour(std::uint32_t current)

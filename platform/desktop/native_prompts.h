@@ -9,10 +9,13 @@ class NativePrompts : public Prompts {
 public:
     bool Show(const Message& message) override;
     std::optional<QString> ChooseFile(FileMode mode, const FileRequest& request) override;
+    QStringList ChooseFiles(const FileRequest& request) override;
     std::optional<std::uint32_t> ChooseColour(std::uint32_t current) override;
     bool ChoosePrinter(QPrinter& printer) override;
 
 private:
+    QStringList RunChooser(FileMode mode, const FileRequest& request, bool several);
+
     QString lastFolder_;
 };
 

@@ -56,6 +56,19 @@ TEST_F(Desktop, ChoosersMatchAnyCaseAndRememberTheirFolder)
     WithDialog([&] { EXPECT_EQ(native.ChooseFile(FileMode::Save, request), Path("new.dat")); }, saveAsNew);
 }
 
+TEST_F(Desktop, SeveralFilesCanBeChosenAtOnce)
+{
+    NativePrompts native;
+    const QStringList files{Write("a.org", ""), Write("b.org", "")};
+    const auto chooseBoth = [](QDialog& dialog) {
+        Type(dialog, "fileNameEdit", R"("a.org" "b.org")");
+        dialog.accept();
+    };
+
+    WithDialog([&] { EXPECT_EQ(native.ChooseFiles({.proposal = Path()}), files); }, chooseBoth);
+    WithDialog([&] { EXPECT_TRUE(native.ChooseFiles({}).isEmpty()); }, [](QDialog&) {});
+}
+
 TEST_F(Desktop, AHotKeyWorksInItsWindowUntilItIsReleased)
 {
     QWidget window;

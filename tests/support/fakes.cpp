@@ -53,6 +53,12 @@ bool ScriptedPrompts::Show(const platform::Message& message)
 
 std::optional<QString> ScriptedPrompts::ChooseFile(platform::FileMode, const platform::FileRequest& request)
 {
+    const QStringList paths = ChooseFiles(request);
+    return paths.isEmpty() ? std::nullopt : std::optional(paths.first());
+}
+
+QStringList ScriptedPrompts::ChooseFiles(const platform::FileRequest& request)
+{
     fileRequests.push_back(request);
     return TakeNext(paths_, "the file chooser " + request.title);
 }

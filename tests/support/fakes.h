@@ -18,7 +18,8 @@ public:
     ~ScriptedPrompts() override;
 
     void WillAnswer(bool yes) { answers_.push_back(yes); }
-    void WillChoose(const QString& path) { paths_.emplace_back(path); }
+    void WillChoose(const QString& path) { paths_.push_back({path}); }
+    void WillChooseSeveral(const QStringList& paths) { paths_.push_back(paths); }
     void WillCancelChooser() { paths_.emplace_back(); }
     void WillChooseColour(std::optional<std::uint32_t> colour) { colours_.push_back(colour); }
 
@@ -30,6 +31,7 @@ public:
 
     bool Show(const platform::Message& message) override;
     std::optional<QString> ChooseFile(platform::FileMode mode, const platform::FileRequest& request) override;
+    QStringList ChooseFiles(const platform::FileRequest& request) override;
     std::optional<std::uint32_t> ChooseColour(std::uint32_t current) override;
     bool ChoosePrinter(QPrinter& printer) override;
 
@@ -38,7 +40,7 @@ public:
 
 private:
     std::deque<bool> answers_;
-    std::deque<std::optional<QString>> paths_;
+    std::deque<QStringList> paths_;
     std::deque<std::optional<std::uint32_t>> colours_;
     std::deque<QString> printouts_;
 };

@@ -4,6 +4,7 @@
 #include "fieldcalc/app/ui/calculation_commands.h"
 #include "fieldcalc/app/ui/diagnostic_commands.h"
 #include "fieldcalc/app/ui/geoid_commands.h"
+#include "fieldcalc/app/ui/import_commands.h"
 #include "fieldcalc/app/ui/parameter_commands.h"
 #include "fieldcalc/app/ui/road_commands.h"
 #include "fieldcalc/app/ui/screen_capture.h"
@@ -49,6 +50,7 @@ CommandTable StandardCommands(const TimeService& timeService)
     AddCalculationCommands(table);
     AddDiagnosticCommands(table);
     AddGeoidCommands(table);
+    AddImportCommands(table);
     AddParameterCommands(table);
     AddRoadCommands(table);
     AddSiteCommands(table);

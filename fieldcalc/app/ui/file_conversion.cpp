@@ -4,21 +4,26 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 
+#include <algorithm>
+
 namespace fieldcalc {
 namespace {
 
-ConversionResult Convert(const Converter& convert, const QString& source, const QString& target)
+ConversionResult Convert(const Converter& convert, const QString& source, const QString& target,
+                         const QStringList& allSources)
 {
-    if (platform::IsSameFile(source, target)) {
+    const auto isTarget = [&target](const QString& path) { return platform::IsSameFile(path, target); };
+    if (std::ranges::any_of(allSources, isTarget)) {
         return {ConversionFault::OwnSource, target};
     }
     const platform::WaitCursor waiting;
     return convert(source, target);
 }
 
-bool ConvertOrShowFailure(const Converter& convert, const QString& source, const QString& target)
+bool ConvertOrShowFailure(const Converter& convert, const QString& source, const QString& target,
+                          const QStringList& allSources)
 {
-    const ConversionResult result = Convert(convert, source, target);
+    const ConversionResult result = Convert(convert, source, target, allSources);
     if (!result) {
         platform::ShowError(result.Message());
     }
@@ -51,7 +56,7 @@ void ConvertAll(const FileConversion& conversion, const QStringList& sources)
     QString target;
     for (const QString& source : sources) {
         target = conversion.targetOf(source);
-        allConverted &= ConvertOrShowFailure(conversion.convert, source, target);
+        allConverted &= ConvertOrShowFailure(conversion.convert, source, target, sources);
     }
     if (allConverted) {
         ShowSuccess(conversion.success, target);
@@ -61,7 +66,7 @@ void ConvertAll(const FileConversion& conversion, const QStringList& sources)
 void ConvertAndReport(const Converter& convert, const QString& source, const QString& target,
                       const platform::Message& success)
 {
-    if (ConvertOrShowFailure(convert, source, target)) {
+    if (ConvertOrShowFailure(convert, source, target, {source})) {
         ShowSuccess(success, target);
     }
 }

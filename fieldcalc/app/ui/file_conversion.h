@@ -28,7 +28,7 @@ struct FileConversion {
 void ChooseAndConvert(const FileConversion& conversion);
 
 /// The same for sources that are chosen already. Each failure is shown and the next file taken;
-/// success is shown once, when every file was converted.
+/// success is shown once, when every file was converted. No target may replace any of the sources.
 void ConvertAll(const FileConversion& conversion, const QStringList& sources);
 
 /// The same for a dialog in which the user has named both files. A target that is the source is refused.

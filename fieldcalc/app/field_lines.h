@@ -1,0 +1,30 @@
+#pragma once
+
+#include "fieldcalc/app/conversion_result.h"
+
+#include <QByteArrayList>
+
+#include <functional>
+#include <optional>
+
+/// The lines of the field software's point files. They stay bytes, so that what a conversion only carries
+/// over arrives unchanged in any encoding; a comma is never half of a Chinese character.
+namespace fieldcalc {
+
+/// The lines that are not empty; nothing when the file cannot be read.
+[[nodiscard]] std::optional<QByteArrayList> ReadFilledLines(const QString& path);
+
+/// Each with CR LF.
+ConversionResult WriteConvertedLines(const QString& target, const QByteArrayList& lines);
+
+/// Writes one line for each line of the source that is not empty.
+ConversionResult ConvertEachLine(const QString& source, const QString& target,
+                                 const std::function<QByteArray(const QByteArray&)>& convert);
+
+/// Exactly `count` comma-separated fields: missing ones are empty, further ones are dropped.
+[[nodiscard]] QByteArrayList SplitFields(const QByteArray& line, qsizetype count);
+
+/// Begins with "Rem", in that case and whatever follows.
+[[nodiscard]] bool IsRemarkLine(const QByteArray& line);
+
+} // namespace fieldcalc

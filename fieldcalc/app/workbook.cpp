@@ -1,0 +1,77 @@
+#include "fieldcalc/app/workbook.h"
+
+#include "platform/numbers.h"
+
+#include <QFile>
+
+#include <freexl.h>
+#include <memory>
+
+namespace fieldcalc {
+namespace {
+
+QString CellText(const void* book, unsigned row, unsigned short column)
+{
+    FreeXL_CellValue cell{};
+    if (freexl_get_cell_value(book, row, column, &cell) != FREEXL_OK) {
+        return {};
+    }
+    switch (cell.type) {
+    case FREEXL_CELL_INT:
+        return QString::number(cell.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return platform::NumberText(cell.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return QString::fromUtf8(cell.value.text_value);
+    default:
+        return {};
+    }
+}
+
+std::optional<Sheet> ReadSheet(const void* book, unsigned short index, int columnCount)
+{
+    constexpr unsigned maxRows = 65536; // the format's limit
+    unsigned rows = 0;
+    unsigned short columns = 0;
+    if (freexl_select_active_worksheet(book, index) != FREEXL_OK ||
+        freexl_worksheet_dimensions(book, &rows, &columns) != FREEXL_OK || rows > maxRows) {
+        return std::nullopt;
+    }
+    Sheet sheet(rows);
+    for (unsigned row = 0; row < rows; ++row) {
+        for (unsigned short column = 0; column < columnCount; ++column) {
+            sheet[row].append(CellText(book, row, column));
+        }
+    }
+    return sheet;
+}
+
+} // namespace
+
+std::optional<Workbook> ReadWorkbook(const QString& path, int columnCount)
+{
+    const void* book = nullptr;
+    const int status = freexl_open(QFile::encodeName(path).constData(), &book);
+    const std::unique_ptr<const void, decltype(&freexl_close)> closer(book, freexl_close); // also on failure
+
+    unsigned sheetCount = 0;
+    if (status != FREEXL_OK || freexl_get_info(book, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK) {
+        return std::nullopt;
+    }
+    Workbook workbook;
+    for (unsigned index = 0; index < sheetCount; ++index) {
+        const char* name = nullptr;
+        auto sheet = ReadSheet(book, index, columnCount);
+        if (!sheet || freexl_get_worksheet_name(book, index, &name) != FREEXL_OK) {
+            return std::nullopt;
+        }
+        workbook.emplace(QString::fromUtf8(name), std::move(*sheet));
+    }
+    return workbook;
+}
+
+} // namespace fieldcalc
