@@ -17,12 +17,12 @@ enum Column { Name, North, East, Chainage, Radius = 5, Spiral, ColumnCount };
 
 struct TableSheet {
     const char* name;
-    std::size_t headingRows;
+    qsizetype headingRows;
     bool endsAtZeroChainage;
 };
 
 constexpr std::array<TableSheet, 2> tableSheets{{{"直曲表001", 6, false}, {"直曲表002", 8, true}}};
-constexpr std::size_t footerRows = 2;
+constexpr qsizetype footerRows = 2;
 
 /// A comma or a line break would shift the fields that follow. In a number a comma groups thousands.
 QString FieldText(const QStringList& row, Column column)
@@ -40,7 +40,7 @@ QStringList SheetLines(const Sheet& rows, const TableSheet& layout)
 {
     constexpr double noChainage = 1e-6;
     QStringList lines;
-    for (std::size_t index = layout.headingRows; index + 1 + footerRows < rows.size(); index += 2) {
+    for (qsizetype index = layout.headingRows; index + 1 + footerRows < rows.size(); index += 2) {
         if (!rows[index + 1].value(Radius).isEmpty()) {
             continue;
         }
@@ -77,9 +77,7 @@ QStringList CurveTableLines(const Workbook& workbook)
 {
     QStringList lines;
     for (const TableSheet& layout : tableSheets) {
-        if (const auto sheet = workbook.find(layout.name); sheet != workbook.end()) {
-            lines += SheetLines(sheet->second, layout);
-        }
+        lines += SheetLines(workbook.value(layout.name), layout);
     }
     return lines;
 }

@@ -2,10 +2,15 @@
 
 #include "platform/numbers.h"
 
+#include <QDataStream>
 #include <QFile>
 
+#include <array>
+#include <fcntl.h>
 #include <freexl.h>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fieldcalc {
 namespace {
@@ -50,9 +55,7 @@ std::optional<Sheet> ReadSheet(const void* book, unsigned short index, int colum
     return sheet;
 }
 
-} // namespace
-
-std::optional<Workbook> ReadWorkbook(const QString& path, int columnCount)
+std::optional<Workbook> ReadSheets(const QString& path, int columnCount)
 {
     const void* book = nullptr;
     const int status = freexl_open(QFile::encodeName(path).constData(), &book);
@@ -69,7 +72,58 @@ std::optional<Workbook> ReadWorkbook(const QString& path, int columnCount)
         if (!sheet || freexl_get_worksheet_name(book, index, &name) != FREEXL_OK) {
             return std::nullopt;
         }
-        workbook.emplace(QString::fromUtf8(name), std::move(*sheet));
+        workbook.insert(QString::fromUtf8(name), *sheet);
+    }
+    return workbook;
+}
+
+/// The child's whole life. It sends nothing unless it has read everything.
+[[noreturn]] void SendSheets(const QString& path, int columnCount, int descriptor)
+{
+    constexpr unsigned maxSeconds = 60;
+    alarm(maxSeconds);
+    const auto workbook = ReadSheets(path, columnCount);
+    QFile pipe;
+    if (workbook && pipe.open(descriptor, QIODevice::WriteOnly)) {
+        QDataStream stream(&pipe);
+        stream << *workbook;
+        pipe.flush();
+    }
+    _exit(0);
+}
+
+std::optional<Workbook> ReceiveSheets(int descriptor)
+{
+    QFile pipe;
+    if (!pipe.open(descriptor, QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QDataStream stream(pipe.readAll());
+    Workbook workbook;
+    stream >> workbook;
+    return stream.status() == QDataStream::Ok ? std::optional(workbook) : std::nullopt;
+}
+
+} // namespace
+
+/// FreeXL trusts the lengths in a file and overruns its buffers on a damaged one, so it runs in a child
+/// process, whose crash takes no unsaved job along.
+std::optional<Workbook> ReadWorkbook(const QString& path, int columnCount)
+{
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    const auto [readEnd, writeEnd] = ends;
+    const pid_t child = fork();
+    if (child == 0) {
+        SendSheets(path, columnCount, writeEnd);
+    }
+    close(writeEnd);
+    auto workbook = ReceiveSheets(readEnd);
+    close(readEnd);
+    if (child > 0) {
+        waitpid(child, nullptr, 0);
     }
     return workbook;
 }

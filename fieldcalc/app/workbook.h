@@ -1,18 +1,17 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
-#include <map>
 #include <optional>
-#include <vector>
 
 namespace fieldcalc {
 
 /// Rows of cell texts, from the worksheet's first row and column. Numbers have up to 15 significant digits.
-using Sheet = std::vector<QStringList>;
+using Sheet = QList<QStringList>;
 
 /// By the sheets' names.
-using Workbook = std::map<QString, Sheet>;
+using Workbook = QMap<QString, Sheet>;
 
 /// The first columns of every sheet of a *.xls file, which is only read. Nothing when it is no workbook.
 /// A cell that holds a formula is empty.

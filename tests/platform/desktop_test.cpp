@@ -61,11 +61,17 @@ TEST_F(Desktop, SeveralFilesCanBeChosenAtOnce)
     NativePrompts native;
     const QStringList files{Write("a.org", ""), Write("b.org", "")};
     const auto chooseBoth = [](QDialog& dialog) {
-        Type(dialog, "fileNameEdit", R"("a.org" "b.org")");
+        auto& list = Child<QListView>(dialog, "listView");
+        EXPECT_TRUE(WaitUntil([&] { return list.model()->rowCount(list.rootIndex()) == 2; }));
+        list.selectAll();
         dialog.accept();
     };
 
-    WithDialog([&] { EXPECT_EQ(native.ChooseFiles({.proposal = Path()}), files); }, chooseBoth);
+    WithDialog(
+        [&] {
+            EXPECT_THAT(native.ChooseFiles({.proposal = Path()}), testing::UnorderedElementsAreArray(files));
+        },
+        chooseBoth);
     WithDialog([&] { EXPECT_TRUE(native.ChooseFiles({}).isEmpty()); }, [](QDialog&) {});
 }
 

@@ -12,12 +12,11 @@ using testing::ElementsAre;
 constexpr auto workbookFile = "tests/fieldcalc/app/data/curve_table.xls";
 
 /// Heading rows, then the given ones, then a footer that looks like a point.
-Sheet TableOf(std::size_t headingRows, const Sheet& body)
+Sheet TableOf(qsizetype headingRows, const Sheet& body)
 {
-    Sheet rows(headingRows, {"heading", "1", "2", "K1+000"});
-    rows.insert(rows.end(), body.begin(), body.end());
-    rows.insert(rows.end(), {{"footer", "1", "2", "K1+000"}, {}});
-    return rows;
+    const Sheet heading(headingRows, {"heading", "1", "2", "K1+000"});
+    const Sheet footer{{"footer", "1", "2", "K1+000"}, {}};
+    return heading + body + footer;
 }
 
 TEST(CurveTable, ReadsChainages)
