@@ -10,10 +10,16 @@ namespace {
 int CheckParallels(StandardParallels parallels, double latitudeLimit)
 {
     const auto [first, second] = parallels;
-    return FlagIf(!IsWithin(first, latitudeLimit), Lambert::firstParallelFlag) |
-           FlagIf(!IsWithin(second, latitudeLimit), Lambert::secondParallelFlag) |
+    return FlagIf(!IsLatitude(first, latitudeLimit), Lambert::firstParallelFlag) |
+           FlagIf(!IsLatitude(second, latitudeLimit), Lambert::secondParallelFlag) |
            FlagIf(first == -second, Lambert::oppositeParallelsFlag) |
            FlagIf(first == 0 && second == 0, Lambert::equatorParallelsFlag);
+}
+
+Cone TangentCone(const Ellipsoid& ellipsoid, const Origin& origin)
+{
+    const double toApex = ellipsoid.PrimeVerticalRadius(origin.latitude) / std::tan(origin.latitude);
+    return {.constant = std::sin(origin.latitude), .originRadius = origin.scale * toApex};
 }
 
 /// The one parallel and scale that give the same cone as the two.
@@ -71,10 +77,7 @@ Outcome<Lambert> Lambert::WithTwoParallels(const Ellipsoid& ellipsoid, const Ori
 }
 
 Lambert::Lambert(const Ellipsoid& ellipsoid, const Origin& origin)
-    : ellipsoid_(ellipsoid),
-      origin_(origin), cone_{std::sin(origin.latitude), origin.scale *
-                                                            ellipsoid.PrimeVerticalRadius(origin.latitude) /
-                                                            std::tan(origin.latitude)},
+    : ellipsoid_(ellipsoid), origin_(origin), cone_(TangentCone(ellipsoid, origin)),
       originTangent_(ConformalTangent(ellipsoid, origin.latitude))
 {
 }

@@ -10,14 +10,14 @@ int CheckSetUp(const Ellipsoid& ellipsoid, const Origin& origin, const SetUpFlag
     const bool earthLike = ellipsoid.Flattening() >= 1.0 / 350 && ellipsoid.Flattening() <= 1.0 / 250;
     const bool usualScale = origin.scale >= 0.3 && origin.scale <= 3;
     return FlagIf(!(ellipsoid.SemiMajorAxis() > 0), flags.axis) | FlagIf(!earthLike, flags.flattening) |
-           FlagIf(!IsWithin(origin.latitude, latitudeLimit), flags.originLatitude) |
+           FlagIf(!IsLatitude(origin.latitude, latitudeLimit), flags.originLatitude) |
            FlagIf(!IsLongitude(origin.centralMeridian), flags.centralMeridian) |
            FlagIf(!usualScale, flags.scale);
 }
 
 int CheckPoint(LatLon point, double latitudeLimit)
 {
-    return FlagIf(!IsWithin(point.latitude, latitudeLimit), flag::latitude) |
+    return FlagIf(!IsLatitude(point.latitude, latitudeLimit), flag::latitude) |
            FlagIf(!IsLongitude(point.longitude), flag::longitude);
 }
 

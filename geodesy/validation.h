@@ -55,21 +55,23 @@ struct ProjectionRules {
     return value >= -limit && value <= limit;
 }
 
+/// A limit such as 90 degrees comes out of the dd.mmss notation a little larger, and must still pass.
+inline constexpr double angleSlack = 1e-9;
+
 /// Longitudes may be counted -180..180 or 0..360 degrees.
 [[nodiscard]] constexpr bool IsLongitude(double value)
 {
-    return value >= -pi && value <= 2 * pi;
+    return value >= -pi - angleSlack && value <= 2 * pi + angleSlack;
 }
 
-/// The slack admits 90 degrees after a trip through the dd.mmss notation.
-[[nodiscard]] constexpr bool IsLatitude(double value)
+[[nodiscard]] constexpr bool IsLatitude(double value, double limit = pi / 2)
 {
-    return IsWithin(value, pi / 2 + 1e-9);
+    return IsWithin(value, limit + angleSlack);
 }
 
 [[nodiscard]] inline bool IsPole(double latitude)
 {
-    return IsWithin(std::abs(latitude) - pi / 2, 1e-10);
+    return IsLatitude(latitude) && std::abs(latitude) >= pi / 2 - 1e-10;
 }
 
 /// A positive axis, 1/f in 250..350, a longitude as the central meridian and a scale in 0.3..3.

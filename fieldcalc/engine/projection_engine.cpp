@@ -138,7 +138,7 @@ int CProjectionEngine::SetLambert2(double a, double f, const Origin& origin, Sta
 int CProjectionEngine::SetLambert2Checked(double a, double f, const Origin& origin,
                                           StandardParallels parallels)
 {
-    if (geodesy::IsWithin(origin.latitude, projectionRules.latitudeLimit)) {
+    if (geodesy::IsLatitude(origin.latitude, projectionRules.latitudeLimit)) {
         return SetLambert2(a, f, origin, parallels);
     }
     return Lambert::twoParallelOriginFlag |

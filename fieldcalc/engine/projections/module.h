@@ -31,8 +31,8 @@ public:
         if (const int flags = CheckPoint(point, Derived::latitudeLimit)) {
             return {.flags = flags};
         }
-        auto outcome = Self().Project(
-            {point.latitude, geodesy::WrapLongitude(point.longitude - origin_.centralMeridian)});
+        auto outcome =
+            Self().Project(geodesy::Normalised({point.latitude, point.longitude - origin_.centralMeridian}));
         if (outcome.value) {
             outcome.value = origin_.ToGrid(*outcome.value);
             outcome.flags = Derived::ForwardWarning(point.longitude, origin_.centralMeridian);

@@ -90,6 +90,22 @@ TEST_F(GeodeticEngine, RefusedConstantsAndPointsGiveNoCoordinates)
     EXPECT_EQ(engine.GetProjection().scale, 0);
 }
 
+TEST_F(GeodeticEngine, LimitsTypedInDmsAreWithinThemselves)
+{
+    engine.SetProjection({0, 500000, DmsToDegrees(-180), 1, 45});
+    EXPECT_TRUE(engine.ProjectForward(MercatorProjection, DmsToDegrees(84.30), DmsToDegrees(360)));
+    EXPECT_TRUE(engine.ProjectForward(LambertOneParallelProjection, DmsToDegrees(90), DmsToDegrees(-180)));
+
+    for (const int pole : {90, -90}) {
+        const auto [north, east] = ProjJudge(fmt::format("+proj=stere +ellps=krass +lat_0={}", pole))
+                                       .Forward(AtDegrees(0.9 * pole, 30));
+        engine.SetProjection({.originLatitude = DmsToDegrees(pole)});
+        for (const int type : {ObliqueStereographicProjection, DoubleStereographicProjection}) {
+            EXPECT_LT(Distance(engine.ProjectForward(type, 0.9 * pole, 30).value(), {east, north}), 1e-4);
+        }
+    }
+}
+
 TEST_F(GeodeticEngine, SolversWithoutPointsFailSilently)
 {
     EXPECT_FALSE(engine.SolveFourParameters());
@@ -220,6 +236,14 @@ TEST_F(GeodeticEngine, ChainAdjustsInItsOrder)
     std::tie(job.nNiheType, job.szA1, job.szA2, job.szB0, job.szL0) = std::tuple(1, 60, -40, 0.52, 2);
     EXPECT_NEAR(engine.TransformForward(30, 114.5, 50, job).value().height,
                 corrected + 14 - 60 * (Radians(30) - 0.52) + 40 * (Radians(114.5) - 2), 1e-8);
+}
+
+TEST_F(GeodeticEngine, AGeodeticFitStartsFromTheMeasuredHeightWhateverTheDatumShift)
+{
+    JobParameter job = JobWithEveryStep();
+    job.nHeightCheck = 0;
+    std::tie(job.nNiheType, job.szA1, job.szA2) = std::tuple(1, 0, 0);
+    EXPECT_NEAR(engine.TransformForward(30, 114.5, 50, job).value().height, 50 + 3 + 14, 1e-9);
 }
 
 TEST_F(GeodeticEngine, InverseChainUndoesEveryStepWithEitherSurface)

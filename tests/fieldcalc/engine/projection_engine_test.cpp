@@ -20,6 +20,7 @@ using support::ProjJudge;
 
 constexpr double a = 6378137;
 constexpr double f = 1 / 298.257223563;
+const double authalicRadius = AuthalicSphere(geodesy::Ellipsoid::Wgs84()).Radius();
 
 /// Parallels and centre lines are placed about the origin's latitude.
 struct Module {
@@ -72,6 +73,31 @@ protected:
     Engine engine;
 };
 
+struct Misses {
+    double forward = 0;
+    double inverse = 0;
+};
+
+/// The worst of a grid of points to 30° north and south of the origin. `judge` has no false origin.
+Misses Compare(const Engine& engine, const Module& module, const Origin& origin, const ProjJudge& judge,
+               double longitudeSpan)
+{
+    Misses worst;
+    for (int row = -3; row <= 3; ++row) {
+        for (int col = -3; col <= 3; ++col) {
+            const LatLon point =
+                geodesy::Normalised({origin.latitude + Radians(10 * row),
+                                     origin.centralMeridian + Radians(longitudeSpan * col / 3)});
+            const NorthEast expected = origin.ToGrid(judge.Forward(point));
+            worst.forward =
+                std::max(worst.forward, Distance((engine.*module.forward)(point).value.value(), expected));
+            worst.inverse =
+                std::max(worst.inverse, Distance((engine.*module.inverse)(expected).value.value(), point));
+        }
+    }
+    return worst;
+}
+
 TEST_F(ProjectionEngine, EveryModuleAgreesWithProjInBothHemispheres)
 {
     /// In `method`, {0} is the origin's latitude, {1} and {2} the parallels and {3} the authalic radius.
@@ -79,51 +105,61 @@ TEST_F(ProjectionEngine, EveryModuleAgreesWithProjInBothHemispheres)
         const Module& module;
         const char* method;
         double longitudeSpan;
-        double forwardTolerance = 1e-7;
-        double inverseTolerance = 1e-6;
+        Misses allowed;
     };
     const Case cases[] = {
-        {transverseMercator, "tmerc +lat_0={0} +k_0=0.9996", 3, 4e-6, 4e-6},
-        {transverseMercator, "tmerc +lat_0={0} +k_0=0.9996", 6, 5e-4, 5e-4},
-        {mercator, "merc +lat_ts={0}", 179.5},
-        {lambert1, "lcc +lat_0={0} +lat_1={0} +k_0=0.9996", 30},
-        {lambert2, "lcc +lat_0={0} +lat_1={1} +lat_2={2}", 30},
-        {obliqueMercator, "omerc +lat_0={0} +lat_1={1} +lon_1=110 +lat_2={2} +lon_2=119 +k_0=0.9996", 40},
-        {albers, "aea +lat_0={0} +lat_1={1} +lat_2={2}", 40},
-        {equalArea, "cea +lat_ts={0}", 179.5},
-        {transverseEqualArea, "tmerc +lat_0={0} +k_0=0.9996", 0, 1e-4, 1e-4},
-        {equidistant, "eqc +lat_ts={0} +R={3}", 179.5},
-        {azimuthal, "aeqd +lat_0={0} +R={3}", 45},
-        {orthographic, "ortho +lat_0={0} +R={3}", 45},
-        {stereographic, "stere +lat_0={0} +R={3}", 45},
+        {transverseMercator, "tmerc +lat_0={0} +k_0=0.9996", 3, {4e-6, 4e-6}},
+        {transverseMercator, "tmerc +lat_0={0} +k_0=0.9996", 6, {5e-4, 5e-4}},
+        {mercator, "merc +lat_ts={0}", 179.5, {1e-7, 1e-6}},
+        {lambert1, "lcc +lat_0={0} +lat_1={0} +k_0=0.9996", 30, {1e-7, 1e-6}},
+        {lambert2, "lcc +lat_0={0} +lat_1={1} +lat_2={2}", 30, {1e-7, 1e-6}},
+        {obliqueMercator,
+         "omerc +lat_0={0} +lat_1={1} +lon_1=110 +lat_2={2} +lon_2=119 +k_0=0.9996",
+         40,
+         {1e-8, 1e-6}},
+        {albers, "aea +lat_0={0} +lat_1={1} +lat_2={2}", 40, {1e-8, 1e-6}},
+        {equalArea, "cea +lat_ts={0}", 179.5, {1e-8, 1e-6}},
+        {transverseEqualArea, "tmerc +lat_0={0} +k_0=0.9996", 0, {1e-4, 1e-4}},
+        {equidistant, "eqc +lat_ts={0} +R={3}", 179.5, {1e-8, 1e-8}},
+        {azimuthal, "aeqd +lat_0={0} +R={3}", 45, {1e-8, 1e-8}},
+        {orthographic, "ortho +lat_0={0} +R={3}", 45, {1e-8, 1e-8}},
+        {stereographic, "stere +lat_0={0} +R={3}", 45, {1e-8, 1e-8}},
     };
     for (const Case& c : cases) {
         for (const double latitude : {38.0, -42.0}) {
             const std::string method =
-                fmt::format(fmt::runtime(c.method), latitude, latitude - 5, latitude + 8,
-                            AuthalicSphere(geodesy::Ellipsoid::Wgs84()).Radius());
+                fmt::format(fmt::runtime(c.method), latitude, latitude - 5, latitude + 8, authalicRadius);
             SCOPED_TRACE(method);
-            const ProjJudge judge("+proj=" + method + " +ellps=WGS84 +lon_0=114 +x_0=38500000 +y_0=1e7");
-            ASSERT_EQ(c.module.set(engine, a, f, {Radians(latitude), Radians(114), 1e7, 38500000, 0.9996}),
-                      0);
-            double worstForward = 0;
-            double worstInverse = 0;
-            for (int row = -3; row <= 3; ++row) {
-                for (int col = -3; col <= 3; ++col) {
-                    const LatLon point =
-                        geodesy::Normalised(AtDegrees(latitude + 10 * row, 114 + c.longitudeSpan * col / 3));
-                    const NorthEast expected = judge.Forward(point);
-                    worstForward = std::max(
-                        worstForward, Distance((engine.*c.module.forward)(point).value.value(), expected));
-                    worstInverse = std::max(
-                        worstInverse, Distance((engine.*c.module.inverse)(expected).value.value(), point));
-                }
+            const ProjJudge judge("+proj=" + method + " +ellps=WGS84 +lon_0=114");
+
+            // A false origin must not move a window. Doubles that large lie 7.5e-9 m apart.
+            for (const auto& [falseOrigin, rounding] :
+                 {std::pair(NorthEast{}, 0.0), std::pair(NorthEast{1e7, 38500000}, 7.5e-9)}) {
+                const Origin origin{Radians(latitude), Radians(114), falseOrigin.north, falseOrigin.east,
+                                    0.9996};
+                ASSERT_EQ(c.module.set(engine, a, f, origin), 0);
+                const Misses worst = Compare(engine, c.module, origin, judge, c.longitudeSpan);
+                EXPECT_LT(worst.forward, c.allowed.forward + rounding);
+                EXPECT_LT(worst.inverse, c.allowed.inverse + rounding);
             }
-            EXPECT_LT(worstForward, c.forwardTolerance);
-            EXPECT_LT(worstInverse, c.inverseTolerance);
         }
     }
-    EXPECT_NEAR(AuthalicSphere(geodesy::Ellipsoid::Wgs84()).Radius(), 6371007.1810824, 1e-6);
+    EXPECT_NEAR(authalicRadius, 6371007.1810824, 1e-6);
+}
+
+TEST_F(ProjectionEngine, NoPointSnapsToTheEquatorASeamOrTheOrigin)
+{
+    const std::pair<const Module&, LatLon> cases[] = {
+        {obliqueMercator, {1e-7, 1e-7}},
+        {stereographic, {1e-8, 1e-7}},
+        {stereographic, {0.9, 2e-6 - geodesy::pi}},
+        {azimuthal, {1e-7, 0}},
+        {albers, AtDegrees(89.95, 0)},
+    };
+    for (const auto& [module, point] : cases) {
+        const NorthEast projected = (engine.*module.forward)(point).value.value();
+        EXPECT_LT(Distance((engine.*module.inverse)(projected).value.value(), point), 1e-3) << point.latitude;
+    }
 }
 
 TEST_F(ProjectionEngine, AzimuthalModulesHavePolarAndEquatorialAspects)
@@ -132,13 +168,13 @@ TEST_F(ProjectionEngine, AzimuthalModulesHavePolarAndEquatorialAspects)
                                          std::pair(stereographic, "stere")}) {
         for (const double latitude : {90.0, 0.0, -90.0}) {
             const std::string text =
-                fmt::format("+proj={} +R=6371007.1810824 +lat_0={} +lon_0=-20", method, latitude);
+                fmt::format("+proj={} +R={} +lat_0={} +lon_0=-20", method, authalicRadius, latitude);
             SCOPED_TRACE(text);
             ASSERT_EQ(module.set(engine, a, f, {Radians(latitude), Radians(340)}), 0);
             const LatLon point = AtDegrees(latitude * 0.6 + 10, 15);
             const NorthEast expected = ProjJudge(text).Forward(point);
-            EXPECT_LT(Distance((engine.*module.forward)(point).value.value(), expected), 1e-7);
-            EXPECT_LT(Distance((engine.*module.inverse)(expected).value.value(), point), 1e-7);
+            EXPECT_LT(Distance((engine.*module.forward)(point).value.value(), expected), 1e-8);
+            EXPECT_LT(Distance((engine.*module.inverse)(expected).value.value(), point), 1e-8);
             EXPECT_EQ((engine.*module.inverse)({}).value.value().latitude, Radians(latitude));
         }
     }
@@ -162,7 +198,7 @@ TEST_F(ProjectionEngine, TransverseEqualAreaKeepsAreasAndInverts)
                              (north.east - south.east) * (east.north - west.north);
         const double onGround =
             4 * step * step * ellipsoid.MeridianRadius(latitude) * a * ellipsoid.ParallelRadius(latitude);
-        EXPECT_NEAR(onMap / onGround, 1, 1e-8);
+        EXPECT_NEAR(onMap / onGround, 1, 2e-9);
         EXPECT_LT(
             Distance(engine.TransverseCylindricalEqualAreaInverse(project(latitude, longitude)).value.value(),
                      point),

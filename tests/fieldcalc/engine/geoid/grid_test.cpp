@@ -90,6 +90,21 @@ TEST_F(GridTest, AGlobalGridHasNoSeam)
     EXPECT_EQ(At(-90, 5), -29.5);
 }
 
+TEST_F(GridTest, ABeltOfTheRealGeoidAgreesWithProjAllRound)
+{
+    const support::ProjJudge judge("+proj=vgridshift +multiplier=1 +grids=egm96_15.gtx");
+    const auto undulation = [&judge](double latitude, double longitude) {
+        const geodesy::LatLon point = geodesy::Normalised(AtDegrees(latitude, longitude));
+        return judge.Run({point.longitude, point.latitude, 0})[2];
+    };
+    constexpr GridExtent belt{30, 31, 0, 360, 0.25, 0.25, 5, 1441};
+    Open("belt.ggf", GgfHeader(belt) +
+                         Body(belt, [&](int row, int col) { return undulation(31 - row / 4.0, col / 4.0); }));
+    for (const double longitude : {-179.9, -63.4, -0.1, 0.1, 114.37, 179.9, 359.9}) {
+        EXPECT_NEAR(At(30.41, longitude), undulation(30.41, longitude), 1e-9) << longitude;
+    }
+}
+
 TEST_F(GridTest, GridsAcrossEitherSeamHoldTheirPoints)
 {
     Open("europe.ggf", RampGgf({40, 42, -4, 4, 1, 1, 3, 9}));
