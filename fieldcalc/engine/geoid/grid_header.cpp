@@ -2,6 +2,8 @@
 
 #include "platform/binary.h"
 
+#include <QByteArrayList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
