@@ -42,7 +42,14 @@ public:
     Q_DISABLE_COPY_MOVE(LayerSource)
 
     /// The file and its drawing settings: given before `Load`, and again when the host changes them.
-    virtual void SetMapItem(const MapConfigItem& item) { item_ = item; }
+    /// A change of `selectable` ends the selection.
+    virtual void SetMapItem(const MapConfigItem& item)
+    {
+        if (item.selectable != item_.selectable) {
+            ClearSelectEntity();
+        }
+        item_ = item;
+    }
     [[nodiscard]] const MapConfigItem& GetMapItem() const { return item_; }
 
     /// Given before `Load` and on every change; of use to sources that hold geographic coordinates.

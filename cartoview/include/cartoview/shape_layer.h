@@ -79,7 +79,8 @@ public:
     /// The converter's shape system. The layer keeps the object and rebuilds it on every call.
     [[nodiscard]] virtual const OGRSpatialReference& GetSpatialRef() = 0;
 
-    /// Writes that system as the shapefile's .prj. After a failure an earlier one is still there.
+    /// Writes that system as the shapefile's .prj. After a failure an earlier one is still there. Survey
+    /// coordinates need to be given a projection first.
     virtual bool SavePROJParameter() = 0;
 
 protected:

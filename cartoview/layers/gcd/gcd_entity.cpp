@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 #include <utility>
 
 namespace cartoview {
@@ -93,17 +92,22 @@ void CMap_GCDEntity::ApplyStyle(MapPainter& map) const
 void CMap_GCDEntity::OnDraw(QPainter& painter, const CMapConvert& view, const MapConfigItem& layer) const
 {
     const Extent window = VisibleExtent(view);
-    auto visible = items_ | std::views::filter([&](const auto& item) { return item->IsInRange(window); });
+    std::vector<const GcdItem*> visible;
+    for (const auto& item : items_) {
+        if (item->IsInRange(window)) {
+            visible.push_back(item.get());
+        }
+    }
     {
         MapPainter shapes(painter, view);
         ApplyStyle(shapes);
-        for (const auto& item : visible) {
+        for (const GcdItem* item : visible) {
             item->OnDraw(shapes, style_, layer.blendFill ? Fill::Blend : Fill::Opaque);
         }
     }
     MapPainter labels(painter, view);
     labels.SetTextColor(layer.labelColor);
-    for (const auto& item : visible) {
+    for (const GcdItem* item : visible) {
         item->OnDrawText(labels, layer.labelField);
     }
 }

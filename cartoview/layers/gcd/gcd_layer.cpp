@@ -50,9 +50,6 @@ bool CMap_GCD::Reporting(const Work& work) const
 
 void CMap_GCD::SetMapItem(const MapConfigItem& item)
 {
-    if (item.selectable != GetMapItem().selectable) {
-        ClearSelectEntity();
-    }
     const bool restyled = item.path == GetMapItem().path && item.stylePath != GetMapItem().stylePath;
     LayerSource::SetMapItem(item);
     if (restyled) {

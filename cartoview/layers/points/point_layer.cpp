@@ -50,14 +50,6 @@ CMap_DAT::CMap_DAT(LayerContext context) : LayerSource(std::move(context))
                              .selectable = true});
 }
 
-void CMap_DAT::SetMapItem(const MapConfigItem& item)
-{
-    if (item.selectable != GetMapItem().selectable) {
-        ClearSelectEntity();
-    }
-    LayerSource::SetMapItem(item);
-}
-
 bool CMap_DAT::ImportData(const LoadProgress& progress)
 {
     CLineReader reader;

@@ -42,7 +42,6 @@ public:
 
     explicit CMap_DAT(LayerContext context);
 
-    void SetMapItem(const MapConfigItem& item) override;
     void SetSurveySystem(const SurveySystem& system) override { degrees_.SetSurveySystem(system); }
 
     [[nodiscard]] bool Load(const LoadProgress& progress) override { return ImportData(progress); }

@@ -10,7 +10,7 @@ struct TileId {
     int row = 0;
     int column = 0;
 
-    auto operator<=>(const TileId&) const = default;
+    auto operator<=>(const TileId&) const = default; // NOLINT(modernize-use-nullptr): misreads the expansion
 };
 
 /// From `begin` up to, but not including, `end`.

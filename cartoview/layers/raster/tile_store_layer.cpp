@@ -29,6 +29,7 @@ constexpr double shiftReach = 0.005;
 /// Tiles that would shrink below this give way to the next coarser level.
 constexpr double leastMagnification = 0.7;
 
+constexpr double reductionWithoutWindow = 8;
 constexpr int mostTilesAcross = 21;
 
 /// A column or row of tiles, and the pixels of the window between which it lies.
@@ -144,28 +145,34 @@ Extent CMap_Google::GetRange(Units units) const
     return ExtentBetween(southWest, northEast);
 }
 
-std::optional<CMap_Google::Placement> CMap_Google::PlaceTiles() const
+void CMap_Google::SetRange(const Extent& box, Units units)
 {
-    const auto shifted = [this](double north, double east) {
-        const Coordinate degrees = degrees_.ToDegrees({north, east});
+    const auto shifted = [&](const Coordinate& corner) {
+        const Coordinate degrees = units == Units::Survey ? degrees_.ToDegrees(corner) : corner;
         const Coordinate offset = GetOffsetLatLon(degrees);
         return Coordinate{degrees.x + offset.x, degrees.y + offset.y};
     };
-    const Extent visible = VisibleExtent(View());
-    const Coordinate southWest = shifted(visible.minNorth, visible.minEast);
-    const Coordinate northEast = shifted(visible.maxNorth, visible.maxEast);
-    const ClientRect client = View().GetClientRect();
-    const double degreesPerPixel =
-        std::max((northEast.y - southWest.y) / client.Width(), (northEast.x - southWest.x) / client.Height());
+    const Coordinate southWest = shifted({box.minNorth, box.minEast});
+    const Coordinate northEast = shifted({box.maxNorth, box.maxEast});
+    centre_ = {(southWest.x + northEast.x) / 2, (southWest.y + northEast.y) / 2};
+    if (drawRect_.IsEmpty()) {
+        reduction_ = reductionWithoutWindow;
+        return;
+    }
+    const double degreesPerPixel = std::max((northEast.y - southWest.y) / drawRect_.Width(),
+                                            (northEast.x - southWest.x) / drawRect_.Height());
+    reduction_ = degreesPerPixel * web_mercator::WorldSize(lastLevel_) / 360;
+}
 
+std::optional<CMap_Google::Placement> CMap_Google::PlaceTiles() const
+{
     int level = lastLevel_;
-    double magnification = 360 / (degreesPerPixel * web_mercator::WorldSize(level));
+    double magnification = 1 / reduction_;
     while (magnification < leastMagnification && level > firstLevel_) {
         magnification *= 2;
         --level;
     }
-    const QPointF centre =
-        web_mercator::ToPixel({(southWest.x + northEast.x) / 2, (southWest.y + northEast.y) / 2}, level);
+    const QPointF centre = web_mercator::ToPixel(centre_, level);
     if (!(magnification > 0 && std::isfinite(magnification + centre.x() + centre.y()))) {
         return std::nullopt;
     }
@@ -175,8 +182,12 @@ std::optional<CMap_Google::Placement> CMap_Google::PlaceTiles() const
 void CMap_Google::Draw(QPainter& painter)
 {
     const ClientRect client = View().GetClientRect();
-    const std::optional<Placement> placement =
-        store_.isopen() && HasTiles() && !client.IsEmpty() ? PlaceTiles() : std::nullopt;
+    if (!store_.isopen() || !HasTiles() || client.IsEmpty()) {
+        return;
+    }
+    SetDrawRect(client);
+    SetRange(VisibleExtent(View()), Units::Survey);
+    const std::optional<Placement> placement = PlaceTiles();
     if (!placement) {
         return;
     }

@@ -21,6 +21,13 @@ class CMap_Google final : public LayerSource {
 public:
     enum class Units { Degrees, Survey };
 
+    /// How the tiles lie in the view.
+    struct Placement {
+        int level = 0;
+        QPointF centre;           ///< the level's pixel in the middle of the window
+        double magnification = 1; ///< pixels of the window per pixel of the level
+    };
+
     using LayerSource::LayerSource;
 
     void SetSurveySystem(const SurveySystem& system) override { degrees_.SetSurveySystem(system); }
@@ -35,6 +42,14 @@ public:
     [[nodiscard]] Extent GetRange(Units units) const;
     [[nodiscard]] Extent GetExtent() const override { return GetRange(Units::Survey); }
 
+    /// The window and the box that it shows, set in this order. `Draw` takes both from the map's view.
+    void SetDrawRect(const ClientRect& rect) { drawRect_ = rect; }
+    [[nodiscard]] ClientRect GetDrawRect() const { return drawRect_; }
+    void SetRange(const Extent& box, Units units);
+
+    /// Empty for a box that is not on the globe.
+    [[nodiscard]] std::optional<Placement> PlaceTiles() const;
+
     /// After an SQLite error, which is reported once, it draws no more.
     void Draw(QPainter& painter) override;
 
@@ -48,13 +63,6 @@ private:
         QPoint most;
     };
 
-    /// How the tiles lie in the view.
-    struct Placement {
-        int level = 0;
-        QPointF centre;           ///< the level's pixel in the middle of the window
-        double magnification = 1; ///< pixels of the window per pixel of the level
-    };
-
     void ReadLevels(const LoadProgress& progress);
     [[nodiscard]] bool HasTiles() const { return firstLevel_ <= lastLevel_; }
 
@@ -62,8 +70,6 @@ private:
     [[nodiscard]] Coordinate GetOffsetLatLon(const Coordinate& degrees) const;
     void LookUpShift(const Coordinate& degrees) const;
 
-    /// Empty for a view that is not on the globe.
-    [[nodiscard]] std::optional<Placement> PlaceTiles() const;
     void DrawSegment(QPainter& painter, const QRectF& destination, const TileId& tile);
     [[nodiscard]] CJpeg FetchTile(const TileId& tile);
 
@@ -73,6 +79,10 @@ private:
     int firstLevel_ = highestLevel;
     int lastLevel_ = lowestLevel;
     DegreeConvert degrees_;
+
+    ClientRect drawRect_;
+    Coordinate centre_;    ///< degrees in the tiles' datum
+    double reduction_ = 1; ///< pixels of the finest level per pixel of the window
 
     /// The shift last found, in pixels of level 18. It also serves where the store has none.
     mutable QPoint shift_{1000, 500};

@@ -1,10 +1,12 @@
 #include "cartoview/layers/shape/color_database.h"
 
+#include "cartoview/layers/layer_database.h"
 #include "cartoview/palette.h"
 #include "platform/cp936.h"
 #include "platform/progress.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -72,7 +74,7 @@ void Recolor(CSqlDatabase& database, int field, const QHash<QString, FillColor>&
         database.compileStatement(fmt::format("update [{}] set [Color] = ? where rowid = ?;", field));
     for (CSqlQuery rows = database.execQuery(fmt::format("select rowid, [Filed] from [{}];", field));
          !rows.eof(); rows.nextRow()) {
-        if (const auto color = colors.find(DecodeCp936(rows.getStringField(1))); color != colors.end()) {
+        if (const auto color = colors.find(TextField(rows, 1)); color != colors.end()) {
             update.bind(1, *color);
             update.bind(2, rows.getIntField(0));
             update.execDML();
@@ -96,16 +98,24 @@ QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int fiel
     return DecodeCp936(EncodeCp936(file.ValueText(feature, field)));
 }
 
-void Create(const QString& path, const FeatureFile& file, const LoadProgress& progress)
+void Create(const QString& path, const QString& caption, const FeatureFile& file,
+            const LoadProgress& progress)
 {
+    QFile draft(path + ".part");
+    draft.remove();
+    if (!draft.open(QIODevice::NewOnly)) {
+        return;
+    }
+    draft.close();
+
+    progress.Begin(caption);
     const long long total = std::max(1LL, static_cast<long long>(file.FieldCount()) * file.FeatureCount());
     platform::PercentCounter percent(progress.onPercent, total);
-    const QString draftPath = path + ".part";
+    const QString draftPath = QFileInfo(draft).absoluteFilePath();
     const auto cleanUp = qScopeGuard([&] {
         QFile::remove(draftPath);
         percent.Reach(total);
     });
-    QFile::remove(draftPath);
     Fill(draftPath, file, percent);
     QFile::rename(draftPath, path);
 }
@@ -115,7 +125,7 @@ QList<Field> ReadFields(const CSqlDatabase& database)
     QList<Field> fields;
     for (CSqlQuery rows = database.execQuery("select [FiledIndex], [FiledName] from [FiledConfig];");
          !rows.eof(); rows.nextRow()) {
-        fields.append({rows.getIntField(0), DecodeCp936(rows.getStringField(1))});
+        fields.append({rows.getIntField(0), TextField(rows, 1)});
     }
     return fields;
 }
@@ -137,7 +147,7 @@ QList<FiledColor> ReadColors(const CSqlDatabase& database, int field)
     QList<FiledColor> colors;
     for (CSqlQuery rows = database.execQuery(fmt::format("select * from [{}];", field)); !rows.eof();
          rows.nextRow()) {
-        colors.append({DecodeCp936(rows.getStringField(0)), rows.getIntField(1)});
+        colors.append({TextField(rows, 0), rows.getIntField(1)});
     }
     return colors;
 }

@@ -20,7 +20,9 @@ struct Field {
 [[nodiscard]] QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int field);
 
 /// Gives every value of every field a random colour. The file appears only when it is complete.
-void Create(const QString& path, const FeatureFile& file, const LoadProgress& progress);
+/// A read-only folder is no error: it just gets no file.
+void Create(const QString& path, const QString& caption, const FeatureFile& file,
+            const LoadProgress& progress);
 
 [[nodiscard]] QList<Field> ReadFields(const CSqlDatabase& database);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cpl_conv.h>
 #include <limits>
 #include <mutex>
 #include <ogrsf_frmts.h>
@@ -103,6 +104,10 @@ FeatureFile::FeatureFile(Dataset dataset)
 const OGRSpatialReference* FeatureFile::SpatialReference() const
 {
     const QuietGdal quiet;
+
+    // Only the file's own numbers count, and searching PROJ's catalogue for them takes longer than most
+    // loads.
+    const CPLConfigOptionSetter noSearch("USE_OSR_FIND_MATCHES", "NO", false);
     return layer_.GetSpatialRef();
 }
 

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
-#include <ranges>
 
 namespace cartoview {
 namespace {
@@ -53,7 +52,7 @@ Order LargestFirst(std::span<const FeatureRecord> records)
     }
     std::ranges::stable_sort(keyed, std::greater(), [](const auto& entry) { return entry.first; });
     Order order(records.size());
-    std::ranges::copy(std::views::values(keyed), order.begin());
+    std::ranges::transform(keyed, order.begin(), [](const auto& entry) { return entry.second; });
     return order;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace cartoview {
 namespace {
@@ -84,7 +85,13 @@ void CMap_ShapeConvert::SetShapeSystem(const ShapeSystem& system)
 void CMap_ShapeConvert::SetShapeDestinationEllipsoid(const EllipsoidParameter& ellipsoid)
 {
     system_.ellipsoid = ellipsoid;
-    shape_.SetDestinationEllipsoid(ellipsoid);
+
+    // In a projection file an inverse flattening of 0 stands for a sphere.
+    EllipsoidParameter figure = ellipsoid;
+    if (figure.inverseFlattening == 0) {
+        figure.inverseFlattening = std::numeric_limits<double>::infinity();
+    }
+    shape_.SetDestinationEllipsoid(figure);
 }
 
 void CMap_ShapeConvert::SetShapeProjection(const ProjectParameter& projection)

@@ -1,6 +1,7 @@
 #include "cartoview/shape_fill_colors.h"
 
 #include "cartoview/color.h"
+#include "cartoview/layers/layer_database.h"
 #include "cartoview/layers/shape/color_database.h"
 #include "cartoview/line_reader.h"
 #include "platform/cp936.h"
@@ -103,11 +104,9 @@ void CShapeConfigFillColor::LoadShapeConfig(const QString& shapePath, const Feat
         platform::FindCompanion(shapePath, u"shc").value_or(platform::WithExtension(shapePath, u"shc"));
     const bool succeeded = Attempt([&] {
         if (!QFileInfo::exists(path) && file.FindGeometryType() == GeometryType::Polygon) {
-            progress.Begin("Initialize configuration files...:" + shapePath);
-            color_database::Create(path, file, progress);
+            color_database::Create(path, "Initialize configuration files...:" + shapePath, file, progress);
         }
-        if (QFileInfo::exists(path)) {
-            database_.open(path.toUtf8());
+        if (OpenExisting(database_, path)) {
             shapePath_ = shapePath;
             ReReadShapeConfig();
         }

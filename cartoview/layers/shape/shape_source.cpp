@@ -14,7 +14,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <ranges>
 
 namespace cartoview {
 namespace {
@@ -62,9 +61,6 @@ void ShapeSource::SetMapItem(const MapConfigItem& item)
     accepted.geometryType = Item().geometryType;
     if (item.labelHeight < lowestLabel || item.labelHeight > highestLabel) {
         accepted.labelHeight = usualLabelHeight;
-    }
-    if (item.selectable != Item().selectable) {
-        selection_.clear();
     }
     LayerSource::SetMapItem(accepted);
 }
@@ -188,12 +184,13 @@ void ShapeSource::DrawTextW(QPainter& painter) const
     if (!file_) {
         return;
     }
-    const std::vector<CMap_ShapeText> labels =
+    std::vector<CMap_ShapeText> labels =
         LoadFieldData(*file_, store_, Item().labelField, VisibleExtent(convert_.ShapeView()));
+    std::ranges::reverse(labels);
     MapPainter map(painter, convert_.ShapeView());
     map.SetFont(MapFont(Item().labelHeight, QFont::Light));
     map.SetTextColor(Item().labelColor);
-    for (const CMap_ShapeText& label : std::views::reverse(labels)) {
+    for (const CMap_ShapeText& label : labels) {
         label.Draw(map);
     }
 }
@@ -268,7 +265,10 @@ const OGRSpatialReference& ShapeSource::GetSpatialRef()
 
 bool ShapeSource::SavePROJParameter()
 {
-    return file_ && WriteProjectionFile(filePath_, GetSpatialRef());
+    // Saved without a projection, a survey grid would tell other programs that its metres are degrees.
+    const ShapeSystem& system = convert_.GetShapeSystem();
+    const bool isUnknown = system.isSurveyGrid && system.projection.type == ProjectionType::Unset;
+    return file_ && !isUnknown && WriteProjectionFile(filePath_, GetSpatialRef());
 }
 
 } // namespace cartoview

@@ -146,6 +146,24 @@ TEST_F(TileStore, TheLevelSuitsTheScale)
     }
 }
 
+TEST_F(TileStore, ABoxInDegreesPlacesTheTilesToo)
+{
+    AddTile({10, row / 128, column / 128}, black);
+    CMap_Google layer(Context());
+    ASSERT_TRUE(layer.OpenMapFile(item.path));
+    const Extent fourTiles = layer.GetRange(CMap_Google::Units::Degrees);
+    layer.SetRange(fourTiles, CMap_Google::Units::Degrees);
+    EXPECT_EQ(layer.PlaceTiles().value().level, 14) << "without a window";
+
+    layer.SetDrawRect({0, 0, 128, 128});
+    layer.SetRange(fourTiles, CMap_Google::Units::Degrees);
+    const CMap_Google::Placement placement = layer.PlaceTiles().value();
+    EXPECT_EQ(placement.level, 15);
+    EXPECT_NEAR(placement.magnification, 1, 1e-6);
+    EXPECT_NEAR(placement.centre.x(), column * 64, 1);
+    EXPECT_NEAR(placement.centre.y(), row * 64, 1);
+}
+
 TEST_F(TileStore, TilesShowWhenTheCacheCannotBeWritten)
 {
     Show(item);

@@ -42,12 +42,14 @@ TEST_F(ShapeLabels, ValuesAreShownInTheirShortForm)
         QString label;
         QString encoding{};
     };
-    for (const Case& each : std::vector<Case>{{{"real", OFTReal}, "2.50", "2.5"},
-                                              {{"real", OFTReal}, "700.0", "700"},
-                                              {{"id", OFTInteger64, 10}, "4401060001", "4401060001"},
-                                              {{"name"}, " Main Street", "MainStreet"},
-                                              {{"name"}, "中山 路", "中山路"},
-                                              {{"name"}, "中山路", "中山路", "UTF-8"}}) {
+    for (const Case& each :
+         std::vector<Case>{{{"real", OFTReal}, "2.50", "2.5"},
+                           {{"real", OFTReal}, "700.0", "700"},
+                           {{"id", OFTInteger64, 10}, "4401060001", "4401060001"},
+                           {{"name"}, " Main Street", "MainStreet"},
+                           {{"name"}, "中山 路", "中山路"},
+                           {{"A地块名称编号"}, "中山路", "中山路"}, // a name cut in mid-character
+                           {{"name"}, "中山路", "中山路", "UTF-8"}}) {
         const auto labels = LabelsOf(
             {.rows = {{PointWkt(5, 5), {each.value}}}, .fields = {each.field}, .encoding = each.encoding});
         ASSERT_EQ(labels.size(), 1);

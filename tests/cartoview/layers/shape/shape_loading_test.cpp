@@ -1,10 +1,10 @@
 #include "cartoview/layers/shape/feature_store.h"
-#include "cartoview/layers/shape/shape_source.h"
 #include "platform/binary.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 #include "tests/support/damaged_copies.h"
+#include "tests/support/read_only_folder.h"
 
-#include <QPainter>
+#include <QDir>
 
 #include <ogrsf_frmts.h>
 
@@ -29,24 +29,6 @@ protected:
     }
 
     std::vector<int> DrawingOrder() { return Picked({0, 0}, {399, 299}); }
-
-    /// Loads, draws and picks without the facade, which would catch what the layer throws.
-    void UseDirectly(MapConfigItem item)
-    {
-        ShapeSource source({.view = &map.convert});
-        item.labelField = 0;
-        source.SetMapItem(item);
-        source.SetSurveySystem({map.GetSurveyDestinationEllipsoid(), map.GetSurveyProjection()});
-        if (source.Load({})) {
-            QImage image(mapSize, QImage::Format_RGB32);
-            QPainter painter(&image);
-            source.Draw(painter);
-            source.SelectEntity({5, 5}, {395, 295});
-            source.DrawSelectEntity(painter);
-            const Extent extent = source.GetExtent();
-            EXPECT_TRUE(extent.IsEmpty() || std::isfinite(extent.maxNorth - extent.minEast));
-        }
-    }
 };
 
 TEST_F(ShapeLoading, ReportsProgressAndRanges)
@@ -155,7 +137,20 @@ TEST_F(ShapeLoading, AStoppedLoadKeepsWhatItHasButWritesNoCache)
     EXPECT_FALSE(QFile::exists(Path("a.shpinf")));
 }
 
-TEST_F(ShapeLoading, AFolderThatTakesNoSideFilesStillDisplays)
+TEST_F(ShapeLoading, AReadOnlyFolderDisplaysWithoutComplaint)
+{
+    const MapConfigItem item = WriteShapes("data/a.shp", Parcels());
+    const QStringList before = QDir(Path("data")).entryList();
+    const support::ReadOnlyFolder readOnly(Path("data"));
+    ASSERT_TRUE(Show(item));
+    EXPECT_EQ(ColorAt(Coordinate{200, 200}), green);
+    EXPECT_FALSE(Layer().GetShapeConfigFillColor().IsValid());
+    RemoveLayer();
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(QDir(Path("data")).entryList(), before);
+}
+
+TEST_F(ShapeLoading, OnAFullDiskTheLayerDisplaysAndTheErrorIsShown)
 {
     const MapConfigItem item = WriteShapes("data/a.shp", Parcels());
     const QStringList before = QDir(Path("data")).entryList();
@@ -171,22 +166,25 @@ TEST_F(ShapeLoading, AFolderThatTakesNoSideFilesStillDisplays)
 
 TEST_F(ShapeLoading, DamagedShapefilesDoNoHarm)
 {
-    const MapConfigItem shapes = WriteShapes("a.shp", Parcels());
+    MapConfigItem shapes = WriteShapes("a.shp", Parcels());
+    shapes.labelField = 0;
     Show(shapes);
     Layer().GetShapeConfigFillColor().SetConfigFiledIndex(0);
     RemoveLayer();
     for (const char* name : {"a.shp", "a.shx", "a.dbf", "a.prj", "a.shc", "a.shpinf"}) {
         support::ForEachDamagedFile(
-            Path(name), [&] { UseDirectly(shapes); }, 25);
+            Path(name), [&] { Exercise(shapes); }, 25);
     }
+    EXPECT_THAT(prompts.TakeTexts(), testing::Not(IsEmpty())) << "a damaged colour file is reported";
 }
 
 TEST_F(ShapeLoading, DamagedTabFilesDoNoHarm)
 {
-    const MapConfigItem table = WriteShapes("b.tab", Parcels());
+    MapConfigItem table = WriteShapes("b.tab", Parcels());
+    table.labelField = 0;
     for (const char* name : {"b.tab", "b.map", "b.id", "b.dat"}) {
         support::ForEachDamagedFile(
-            Path(name), [&] { UseDirectly(table); }, 25);
+            Path(name), [&] { Exercise(table); }, 25);
     }
 }
 

@@ -36,6 +36,9 @@ const QString mapSystem = ShapeContents().system;
 const QString gradsFromParis = R"(GEOGCS["Grads",DATUM["Local",SPHEROID["Krassovsky",6378245,298.3]],)"
                                R"(PRIMEM["Paris",2.33722917],UNIT["Grad",0.015707963267948967]])";
 
+/// The catalogue lists its northing first, and a .prj calls its projection "Gauss_Kruger".
+const QString cgcs2000Zone39 = "EPSG:4527";
+
 const std::vector<QString> knownSystems{
     degrees,
     gradsFromParis,
@@ -44,6 +47,8 @@ const std::vector<QString> knownSystems{
     "+proj=tmerc +lon_0=117 +x_0=500000 +y_0=1000 +k=0.9996 +ellps=WGS84 +units=us-ft",
     "+proj=lcc +lat_0=35 +lat_1=35 +lon_0=110 +k_0=0.999 +x_0=600000 +y_0=200000 +ellps=krass",
     "+proj=lcc +lat_0=10 +lat_1=25 +lat_2=47 +lon_0=105 +ellps=krass",
+    "+proj=tmerc +lon_0=117 +x_0=500000 +R=6371000",
+    cgcs2000Zone39,
     R"(PROJCS["Local",)" + gradsFromParis +
         R"(,PROJECTION["Transverse_Mercator"],PARAMETER["central_meridian",126],PARAMETER["scale_factor",1],)"
         R"(PARAMETER["false_easting",500000],UNIT["Meter",1]])",
@@ -141,6 +146,17 @@ TEST_F(ShapeSystems, AFailedSaveLeavesTheProjectionFile)
     Layer().ReadPROJParameter();
     EXPECT_TRUE(Layer().SavePROJParameter());
     EXPECT_FALSE(QFile::exists(Path("a.prj")));
+}
+
+TEST_F(ShapeSystems, SurveyCoordinatesAreNotSavedAsDegrees)
+{
+    ShowPoint({3'000'000, 500'000}, "");
+    EXPECT_FALSE(Layer().SavePROJParameter());
+    EXPECT_FALSE(QFile::exists(Path("a.prj")));
+
+    Layer().GetShapeConvert().SetShapeProjection(map.GetSurveyProjection());
+    ASSERT_TRUE(Layer().SavePROJParameter());
+    EXPECT_TRUE(support::BytesOf(Path("a.prj")).startsWith("PROJCS"));
 }
 
 TEST_F(ShapeSystems, InTheMapsOwnSystemCoordinatesPassUnchanged)
