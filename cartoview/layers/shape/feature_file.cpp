@@ -84,6 +84,9 @@ void FeatureFile::Closer::operator()(GDALDataset* dataset) const
 std::unique_ptr<FeatureFile> FeatureFile::Open(const QString& path)
 {
     const QuietGdal quiet;
+
+    // Only the numbers of a .prj count, and searching PROJ's catalogue for them takes longer than most loads.
+    const CPLConfigOptionSetter noSearch("USE_OSR_FIND_MATCHES", "NO", false);
     Dataset dataset(OpenDataset(path));
     if (!dataset || dataset->GetLayer(0) == nullptr) {
         return nullptr;
@@ -92,23 +95,13 @@ std::unique_ptr<FeatureFile> FeatureFile::Open(const QString& path)
 }
 
 FeatureFile::FeatureFile(Dataset dataset)
-    : dataset_(std::move(dataset)), layer_(*dataset_->GetLayer(0)),
+    : dataset_(std::move(dataset)), layer_(*dataset_->GetLayer(0)), reference_(layer_.GetSpatialRef()),
       isUtf8_(layer_.TestCapability(OLCStringsAsUTF8) != 0), featureCount_(CountFeatures(*dataset_, layer_))
 {
     OGREnvelope envelope;
     if (featureCount_ > 0 && layer_.GetExtent(&envelope, TRUE) == OGRERR_NONE) {
         extent_ = {envelope.MinY, envelope.MinX, envelope.MaxY, envelope.MaxX};
     }
-}
-
-const OGRSpatialReference* FeatureFile::SpatialReference() const
-{
-    const QuietGdal quiet;
-
-    // Only the file's own numbers count, and searching PROJ's catalogue for them takes longer than most
-    // loads.
-    const CPLConfigOptionSetter noSearch("USE_OSR_FIND_MATCHES", "NO", false);
-    return layer_.GetSpatialRef();
 }
 
 std::optional<GeometryType> FeatureFile::FindGeometryType() const

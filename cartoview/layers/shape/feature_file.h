@@ -28,7 +28,7 @@ public:
     [[nodiscard]] static std::unique_ptr<FeatureFile> Open(const QString& path);
 
     [[nodiscard]] GDALDataset& DataSource() const { return *dataset_; }
-    [[nodiscard]] const OGRSpatialReference* SpatialReference() const;
+    [[nodiscard]] const OGRSpatialReference* SpatialReference() const { return reference_; }
 
     /// Deleted rows count too.
     [[nodiscard]] int FeatureCount() const { return featureCount_; }
@@ -70,6 +70,7 @@ private:
 
     Dataset dataset_;
     OGRLayer& layer_;
+    const OGRSpatialReference* reference_; ///< the layer's own; null when the file names no system
     bool isUtf8_;
     int featureCount_;
     Extent extent_;
