@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-/// The "$VII" packets of docs/formats/usb_protocol.md.
+/// The "$VII" packets of docs/formats/usb-protocol.md.
 namespace usbferry {
 
 /// Every reply fills one block of this size.

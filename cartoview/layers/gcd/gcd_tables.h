@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-/// Reads the tables of a GCD file (docs/formats/layer_files.md). Every failure throws `CSqlException`.
+/// Reads the tables of a GCD file (docs/formats/layer-files.md). Every failure throws `CSqlException`.
 namespace cartoview::gcd_tables {
 
 /// The vertices of each entity, by its ID.

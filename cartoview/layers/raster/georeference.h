@@ -28,7 +28,7 @@ struct Image_PictureData {
     QString path; ///< empty for a tile in a pack
 };
 
-/// Where an image lies and how it is cut into tiles, as its .gcp file says (docs/formats/layer_files.md).
+/// Where an image lies and how it is cut into tiles, as its .gcp file says (docs/formats/layer-files.md).
 class CMap_ImageGCP {
 public:
     /// False, with nothing changed, for a file that is unreadable, too short or has tiles without pixels.

@@ -11,7 +11,7 @@
 
 namespace cartoview {
 
-/// Reads an image's tiles out of a tile pack (docs/formats/layer_files.md). Only the table of rows is
+/// Reads an image's tiles out of a tile pack (docs/formats/layer-files.md). Only the table of rows is
 /// held in memory.
 class CGraphicUnpack {
 public:

@@ -13,7 +13,7 @@
 
 namespace cartoview {
 
-/// A background map of Mercator tiles in an SQLite file (docs/formats/layer_files.md).
+/// A background map of Mercator tiles in an SQLite file (docs/formats/layer-files.md).
 ///
 /// The tiles are laid square to the window about its centre, so the convergence of the meridians is
 /// ignored: 3° from the central meridian, the corners of a large window are some 20 pixels off.

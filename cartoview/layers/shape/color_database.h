@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QList>
 
-/// The tables of a .shc file: docs/formats/shape_side_files.md. Everything here throws `CSqlException`.
+/// The tables of a .shc file: docs/formats/shape-side-files.md. Everything here throws `CSqlException`.
 namespace cartoview::color_database {
 
 struct Field {

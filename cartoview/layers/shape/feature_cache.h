@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-/// The file in which a shape layer keeps the order of its features: docs/formats/shape_side_files.md.
+/// The file in which a shape layer keeps the order of its features: docs/formats/shape-side-files.md.
 namespace cartoview {
 
 struct FeatureRecord {
