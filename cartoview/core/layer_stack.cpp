@@ -199,11 +199,11 @@ void LayerStack::ClearSelection()
     }
 }
 
-void LayerStack::TryDrawSelection(QPainter& painter, const GraphParameter& view)
+bool LayerStack::TryDrawSelection(QPainter& painter, const GraphParameter& view)
 {
     const std::unique_lock lock(DrawLock(), std::try_to_lock);
     if (!lock) {
-        return;
+        return false;
     }
     view_.SetGraphPar(view);
     for (int index = Count() - 1; index >= 0; --index) {
@@ -211,6 +211,7 @@ void LayerStack::TryDrawSelection(QPainter& painter, const GraphParameter& view)
         Guarded(*Layer(index), [&](LayerSource& source) { source.DrawSelectEntity(painter); });
         painter.restore();
     }
+    return true;
 }
 
 } // namespace cartoview

@@ -49,8 +49,8 @@ public:
     void Select(QPoint press, QPoint release, const GraphParameter& view);
     void ClearSelection();
 
-    /// Does nothing while the lock is busy.
-    void TryDrawSelection(QPainter& painter, const GraphParameter& view);
+    /// False, without drawing, while the lock is busy.
+    [[nodiscard]] bool TryDrawSelection(QPainter& painter, const GraphParameter& view);
 
 private:
     struct Entry {

@@ -7,9 +7,17 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace cartoview {
+
+Mailbox::Mailbox(std::function<void()> onRendered) : onRendered_(std::move(onRendered))
+{
+    pause_.setSingleShot(true);
+    pause_.setInterval(std::chrono::milliseconds(100));
+    pause_.callOnTimeout(this, onRendered_);
+}
 
 void Mailbox::Wake()
 {

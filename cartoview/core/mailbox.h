@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -14,9 +15,12 @@ namespace cartoview {
 /// event loop. Posting never waits for that thread.
 class Mailbox : public QObject {
 public:
-    explicit Mailbox(std::function<void()> onRendered) : onRendered_(std::move(onRendered)) {}
+    explicit Mailbox(std::function<void()> onRendered);
 
     void PostRendered();
+
+    /// The same news after a short pause; for the user-interface thread only.
+    void RepeatRenderedSoon() { pause_.start(); }
 
     /// Every render may meet the same trouble, so its message is dropped while an equal one is unread.
     void PostMessage(const platform::Message& message);
@@ -31,6 +35,7 @@ private:
     void Wake();
 
     const std::function<void()> onRendered_;
+    QTimer pause_;
     bool showing_ = false;
 
     std::mutex mutex_;

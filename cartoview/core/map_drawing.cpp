@@ -1,5 +1,6 @@
 #include "cartoview/core/compass_and_scale.h"
 #include "cartoview/core/layer_stack.h"
+#include "cartoview/core/mailbox.h"
 #include "cartoview/core/map_image.h"
 #include "cartoview/core/renderer.h"
 #include "cartoview/core/window_overlay.h"
@@ -65,6 +66,12 @@ void CMapManage::InvalidateOwner()
 QWidget* CMapManage::ShowOverOwner(std::function<void(QPainter&)> figure)
 {
     if (!owner_) {
+        return nullptr;
+    }
+    // A snapshot taken now would run the paint event again, without end.
+    if (owner_->testAttribute(Qt::WA_WState_InPaintEvent)) {
+        QPainter painter(owner_);
+        figure(painter);
         return nullptr;
     }
     if (!overlay_) {
@@ -137,8 +144,9 @@ void CMapManage::DrawSelect(QPainter* painter)
     }
     if (painter == nullptr) {
         ShowOverOwner([this](QPainter& overlay) { DrawSelect(&overlay); });
-    } else {
-        layers_->TryDrawSelection(*painter, convert.GetGraphPar());
+    } else if (!layers_->TryDrawSelection(*painter, convert.GetGraphPar())) {
+        // Another map holds the draw lock, and the end of its render will not repaint this one.
+        mailbox_->RepeatRenderedSoon();
     }
 }
 

@@ -55,7 +55,8 @@ void WindowOverlay::paintEvent(QPaintEvent* /*event*/)
 
 bool WindowOverlay::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    if (event->type() == QEvent::Resize) {
+    // A modal dialog that opens during a drag swallows the release that would have ended it.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::WindowBlocked) {
         hide();
     }
     return false;

@@ -64,6 +64,7 @@ public:
     [[nodiscard]] CMap_Shape* GetShapeLayer(const QString& path) const;
 
     /// The draw lock, which keeps every render off the layers while the host works on a shape layer.
+    /// No map may be destroyed while it is held.
     [[nodiscard]] static std::unique_lock<std::recursive_mutex> LockLayers();
 
     void ClearSelect();
@@ -80,8 +81,9 @@ public:
     void SetSurveyProjection(const ProjectParameter& projection);
     [[nodiscard]] ProjectParameter GetSurveyProjection() const;
 
-    // Drawing. A null painter stands for the owner window: what is drawn there covers the window until
-    // the view or the layers change or the mouse button is released.
+    // Drawing. A null painter stands for the owner window. Outside its paint event, what is drawn there
+    // covers the window until the view or the layers change, the mouse button is released or a modal
+    // dialog opens.
 
     /// The cached picture, with its background transparent, and the north arrow and scale bar.
     void OnDraw(QPainter* painter, int x = 0, int y = 0);
@@ -180,7 +182,7 @@ private:
     void ZoomAbout(QPoint pixel, double scale, Preview preview);
     [[nodiscard]] int OverlaySize(int size) const;
 
-    /// Returns the widget that shows the figure, or null without an owner.
+    /// Returns the widget that shows the figure: null without an owner, and within its paint event.
     QWidget* ShowOverOwner(std::function<void(QPainter&)> figure);
     void UncoverOwner();
 

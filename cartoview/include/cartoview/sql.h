@@ -206,6 +206,7 @@ public:
     void clear() { text_.clear(); }
 
     operator const char*() const { return text_.constData(); }
+    operator QByteArrayView() const { return text_; }
 
 private:
     QByteArray text_;

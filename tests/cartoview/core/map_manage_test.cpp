@@ -230,6 +230,47 @@ TEST_F(MapManage, ABlockedRenderStopsNothingAndTheLastViewWins)
     EXPECT_EQ(top.draws, 2) << "the overtaken render went on";
 }
 
+TEST_F(MapManage, ANewConfigurationWaitsOnlyForTheLayerBeingDrawn)
+{
+    Gate gate(bottom);
+    map.SetMapConfig(config);
+    ASSERT_TRUE(gate.WaitForRender());
+
+    const std::jthread opener([&] {
+        while (map.IsThreadDraw()) {
+            std::this_thread::yield();
+        }
+        gate.Open();
+    });
+    config.pop_back();
+    EXPECT_TRUE(BoundsOfColor(ShowLayers(), blue).isNull());
+    EXPECT_EQ(top.draws, 1) << "the cancelled render went on";
+}
+
+TEST_F(MapManage, TheSelectionReturnsAfterTheRenderOfAnotherMap)
+{
+    ShowLayers();
+    CMapConfig otherConfig{Item("other")};
+    MapWindow other;
+    other.move(window->geometry().topRight() + QPoint(1, 0));
+    Gate gate(SourceScripts()["other"]);
+    other.map.SetMapConfig(otherConfig);
+    ASSERT_TRUE(gate.WaitForRender());
+    window->update();
+    EXPECT_NE(window->Screen().pixel(0, 0), selection);
+
+    gate.Open();
+    EXPECT_TRUE(support::WaitUntil([&] { return window->Screen().pixel(0, 0) == selection; }));
+}
+
+TEST_F(MapManage, APaintEventMayDrawWithoutAPainter)
+{
+    ShowLayers();
+    window->afterPaint = [&] { map.Draw_ToView(10, 20); };
+    window->update();
+    EXPECT_EQ(BoundsOfColor(window->Screen(), red), QRect(410, 220, 100, 100));
+}
+
 TEST_F(MapManage, DestructionWaitsForTheLayerBeingDrawn)
 {
     Gate gate(bottom);

@@ -102,6 +102,9 @@ void MapWindow::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), paper);
     map.OnDraw(&painter);
     map.DrawSelect(&painter);
+    if (afterPaint) {
+        afterPaint();
+    }
 }
 
 CMouseEvent MapWindow::EventFor(const QMouseEvent& event)

@@ -34,6 +34,9 @@ public:
 
     CMapManage map;
 
+    /// Runs at the end of each paint event, while the host's painter is still active.
+    std::function<void()> afterPaint;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

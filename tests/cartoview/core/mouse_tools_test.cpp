@@ -118,6 +118,17 @@ TEST_F(MouseTools, PanningDragsTheMapAlong)
     ExpectPointAt(window.Settled(), {360, 170});
 }
 
+TEST_F(MouseTools, AMessageThatInterruptsADragUncoversTheWindow)
+{
+    window.Use(MouseTool::Pan);
+    window.Press({100, 100});
+    window.DragTo({150, 80});
+    QDialog message(&window);
+    support::WithDialog([&] { message.exec(); }, [](QDialog&) {});
+    EXPECT_EQ(window.Screen(), before);
+    window.Release({100, 100});
+}
+
 TEST_F(MouseTools, ABoxSelectsUntilTheSelectionIsCleared)
 {
     EXPECT_EQ(DragBox(MouseTool::BoxSelect, {500, 400}, {600, 500}), before);

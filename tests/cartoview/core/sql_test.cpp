@@ -139,7 +139,8 @@ TEST_F(Sql, NamesAreQuoted)
 {
     const QByteArray name = "it's " + QByteArray(200, 'x');
     CSqlBuffer sql;
-    database.execDML(sql.format("create table %Q(a default %.1f)", name.constData(), 1.5));
+    sql.format("create table %Q(a default %.1f)", name.constData(), 1.5);
+    database.execDML(sql);
     EXPECT_TRUE(database.tableExists(name));
     EXPECT_FALSE(database.tableExists("x' or name='point"));
 }
