@@ -87,7 +87,8 @@ private:
 
 void CMap_DXFBlock::AddData(int color, Record record)
 {
-    templatesByKind_[record.index()].push_back({color, std::move(record)});
+    std::vector<Template>& templates = templatesByKind_[record.index()];
+    templates.push_back({color, std::move(record)});
 }
 
 void CMap_DXFBlock::Insert(const DxfInsertData& insert, const Receiver& receive) const

@@ -1,9 +1,8 @@
 #include "cartoview/dxf_codec.h"
+#include "cartoview/layers/dxf/complain.h"
 #include "cartoview/layers/dxf/object_reader.h"
 #include "platform/progress.h"
 
-#include <cstdio>
-#include <fmt/format.h>
 #include <tuple>
 
 namespace cartoview {
@@ -114,9 +113,8 @@ bool CDxfCodec::in(const QString& path, CDxfRecordSink& sink, const LoadProgress
     }
 
     if (errorCount > 0) {
-        fmt::print(stderr,
-                   "DXF Filter: There have been {} errors. The drawing might be incomplete / incorrect.\n",
-                   errorCount);
+        dxf::Complain("DXF Filter: There have been {} errors. The drawing might be incomplete / incorrect.",
+                      errorCount);
     }
     return errorCount == 0;
 }

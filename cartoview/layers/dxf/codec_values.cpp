@@ -1,11 +1,10 @@
 #include "cartoview/dxf_codec.h"
+#include "cartoview/layers/dxf/complain.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <fmt/format.h>
 #include <limits>
 
 namespace cartoview {
@@ -71,8 +70,7 @@ int CDxfCodec::getLibVersion(QByteArrayView text)
     for (qsizetype i = 0; i < partCount; ++i) {
         const QString part = version.section(u'.', i, i == partCount - 1 ? -1 : i);
         if (version.count(u'.') < partCount - 1 || part.size() > longestPart) {
-            fmt::print(stderr, "CDxfCodec::getLibVersion: invalid version number: {}\n",
-                       version.toStdString());
+            dxf::Complain("CDxfCodec::getLibVersion: invalid version number: {}", version.toStdString());
             return 0;
         }
         number = (number << 8) + static_cast<unsigned>(platform::LeadingInteger(part));

@@ -134,7 +134,13 @@ std::vector<CVector> LineAcross(CVector base, CVector direction, const DxfExtent
         return {{base.x, extent.minY}, {base.x, extent.maxY}};
     }
     const double slope = angle < tolerance ? 0 : std::tan(angle);
-    const auto pointAt = [&](double x) { return CVector(x, base.y + slope * (x - base.x)); };
+
+    // A drawing that was never zoomed states an extent of 1e20, beside which the base would round away.
+    constexpr double longestReach = 1e11;
+    const auto pointAt = [&](double edge) {
+        const double run = std::clamp(edge - base.x, -longestReach, longestReach);
+        return base + CVector(run, slope * run);
+    };
     return {pointAt(extent.minX), pointAt(extent.maxX)};
 }
 

@@ -49,7 +49,8 @@ qint64 dxf::SizeOf(const Record& record)
     } else if (const auto* plane = std::get_if<CMap_DXFPlaneData>(&record)) {
         vertexCount = plane->vertices.size();
     }
-    return static_cast<qint64>(sizeof(Record) + vertexCount * sizeof(CVector));
+    const std::size_t bytes = sizeof(Record) + vertexCount * sizeof(CVector);
+    return static_cast<qint64>(bytes);
 }
 
 std::vector<CVector> dxf::Swapped(std::vector<CVector> points)

@@ -307,6 +307,9 @@ void Importer::addHatchLoop(const DxfHatchLoopData& data)
 
 void Importer::addHatchEdge(const DxfHatchEdgeData& data)
 {
+    if (!std::isfinite(data.startRadians) || !std::isfinite(data.endRadians)) {
+        hatchLoop_.reset();
+    }
     if (!hatchLoop_) {
         return;
     }

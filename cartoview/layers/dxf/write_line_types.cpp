@@ -1,4 +1,5 @@
 #include "cartoview/dxf_codec.h"
+#include "cartoview/layers/dxf/complain.h"
 #include "cartoview/layers/dxf/writing.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void CDxfCodec::writeLineType(CDxfGroupWriter& writer, const DxfLineTypeData& da
     dxf::WriteEntryStart(writer, "LTYPE", handle, "AcDbLinetypeTableRecord", data.name);
     writer.dxfInt(70, data.flags);
     if (!isKnown) {
-        fmt::print(stderr, "quorix warning: CDxfCodec::writeLineType: Unknown Line Type\n");
+        dxf::Complain("quorix warning: CDxfCodec::writeLineType: Unknown Line Type");
         return;
     }
     writer.Write({{3, type->description},

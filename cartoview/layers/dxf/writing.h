@@ -1,10 +1,9 @@
 #pragma once
 
 #include "cartoview/dxf_group_writer.h"
+#include "cartoview/layers/dxf/complain.h"
 
 #include <array>
-#include <cstdio>
-#include <fmt/format.h>
 #include <string_view>
 
 /// What the codec's writing routines share.
@@ -39,7 +38,7 @@ inline constexpr DxfHandle normalPlotStyle{0xF};
 [[nodiscard]] inline bool RequireName(const QString& name, std::string_view routine, std::string_view owner)
 {
     if (name.isEmpty()) {
-        fmt::print(stderr, "CDxfCodec::{}: {} name must not be empty\n", routine, owner);
+        Complain("CDxfCodec::{}: {} name must not be empty", routine, owner);
     }
     return !name.isEmpty();
 }

@@ -63,6 +63,7 @@ TEST_F(CurvesTest, DegenerateEntitiesMakeNothing)
         "0 LEADER;72 1;76 1;10 1",
         "0 LEADER;72 2;76 4;" + zigzag,
         "0 HATCH;91 1;93 2;72 1;21 1;72 1;21 0",
+        "0 HATCH;91 1;93 2;72 2;40 1;51 90;73 1;72 2;40 1;51 inf;73 1",
         "0 HATCH;91 1;92 2;93 4;" + zigzag,
         "0 DIMENSION;70 2;14 1;20 1;15 1;25 1;16 5",
         "0 DIMENSION;70 0;2 missing",

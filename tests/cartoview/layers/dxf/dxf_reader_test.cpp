@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace cartoview {
 namespace {
@@ -247,6 +248,17 @@ TEST_F(DxfReaderTest, InvalidCodeCostsThreeLinesAndFailsTheReading)
     EXPECT_EQ(codec.GetcurrentEntityType(), DxfObjectType::Circle);
     EXPECT_TRUE(codec.readDxfGroups(path, transcript, &errors));
     EXPECT_EQ(errors, 2);
+}
+
+TEST_F(DxfReaderTest, ErrorStreamThatCannotBeWrittenDoesNoHarm)
+{
+    const QString path = File("x y;0 EOF");
+    testing::internal::CaptureStderr();
+    {
+        const support::FullDisk fullDisk;
+        EXPECT_NO_THROW(std::ignore = codec.in(path, transcript));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(DxfReaderTest, HeaderScanFindsTheExtent)
