@@ -50,6 +50,16 @@ PlanePoint Sum(PlanePoint first, PlanePoint second)
     return {first.north + second.north, first.east + second.east, first.height + second.height};
 }
 
+/// So far from its meridian the Gauss-Krüger series distorts a site past what a calibration can undo.
+/// It happens when the job's projection was never set.
+bool IsFarFromMeridian(const ControlPoint& point, const JobParameter& job)
+{
+    constexpr double mostDegrees = 45;
+    const double longitude = DmsToDegrees(platform::LeadingNumber(point.longitude));
+    return job.nTouYin == GaussProjection &&
+           std::abs(std::remainder(longitude - job.szdCenter, 360)) > mostDegrees;
+}
+
 /// Projects the control points as the job's chain will project the measured ones. Empty when one that is
 /// in use cannot be projected.
 std::optional<CalibrationModels> CalibrateFromLibrary(const std::vector<ControlPoint>& library,
@@ -62,7 +72,8 @@ std::optional<CalibrationModels> CalibrateFromLibrary(const std::vector<ControlP
 
     std::vector<CalibrationPoint> points;
     for (const ControlPoint& entry : library) {
-        if (std::optional<CalibrationPoint> point = ProjectControlPoint(entry, engine, job.nTouYin)) {
+        std::optional<CalibrationPoint> point = ProjectControlPoint(entry, engine, job.nTouYin);
+        if (point && !IsFarFromMeridian(entry, job)) {
             point->projected = {RoundedAsPrinted(point->projected.north, decimals),
                                 RoundedAsPrinted(point->projected.east, decimals)};
             points.push_back(*point);
@@ -82,10 +93,7 @@ JobParameter CalibratedJob(JobParameter job, const CalibrationModels& models)
             job.szdCk2 = 0; // or it would be switched on with the first set
         }
         job.nDifang = 1;
-        job.szdCx1 = models.four.northShift;
-        job.szdCy1 = models.four.eastShift;
-        job.szdCa1 = models.four.rotation;
-        job.szdCk1 = models.four.scale;
+        StoreFourParameters(models.four, job);
     }
     if (models.vertical == VerticalModel::Surface) {
         job.nUseNihe = 1;

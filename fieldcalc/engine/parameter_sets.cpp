@@ -62,6 +62,14 @@ void StoreSevenParameters(const geodesy::SevenParameters& seven, JobParameter& j
     job.szddK = seven.scale;
 }
 
+void StoreFourParameters(const geodesy::FourParameters& four, JobParameter& job)
+{
+    job.szdCx1 = four.northShift;
+    job.szdCy1 = four.eastShift;
+    job.szdCa1 = four.rotation;
+    job.szdCk1 = four.scale;
+}
+
 bool UsesFourParameters(const JobParameter& job)
 {
     return job.nDifang != 0 && job.szdCk1 != 0;

@@ -72,6 +72,9 @@ struct HeightFit {
 /// Leaves the use flag alone.
 void StoreSevenParameters(const geodesy::SevenParameters& seven, JobParameter& job);
 
+/// As the first set. Leaves the use flag alone.
+void StoreFourParameters(const geodesy::FourParameters& four, JobParameter& job);
+
 /// Whether a set takes part in the job's transforms. Four parameters with a scale of 0 were never entered.
 [[nodiscard]] bool UsesFourParameters(const JobParameter& job);
 [[nodiscard]] bool UsesSecondFourParameters(const JobParameter& job);

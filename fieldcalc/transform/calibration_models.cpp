@@ -1,7 +1,10 @@
 #include "fieldcalc/transform/calibration_models.h"
 
+#include "fieldcalc/transform/common_points.h"
 #include "geodesy/solvers.h"
 #include "platform/numbers.h"
+
+#include <algorithm>
 
 namespace fieldcalc {
 namespace {
@@ -26,23 +29,31 @@ void SolveHorizontal(const std::vector<geodesy::PlanePair>& pairs, CalibrationMo
     }
 }
 
+std::optional<geodesy::HeightSurface> FitSurface(const std::vector<geodesy::HeightSample>& anomalies)
+{
+    std::vector<geodesy::CartesianPoint> footprints(anomalies.size());
+    std::ranges::transform(anomalies, footprints.begin(), [](const geodesy::HeightSample& sample) {
+        return geodesy::CartesianPoint{sample.position.north, sample.position.east};
+    });
+    if (LieOnOneLine(footprints)) {
+        return std::nullopt;
+    }
+    return geodesy::FitHeightSurface(anomalies, HeightFitShape(anomalies.size()));
+}
+
 void SolveVertical(const std::vector<geodesy::HeightSample>& anomalies, std::size_t mostForConstant,
                    CalibrationModels& models)
 {
-    if (anomalies.empty()) {
-        return;
-    }
-    const bool constant = anomalies.size() <= mostForConstant;
-    const auto surface = geodesy::FitHeightSurface(anomalies, constant ? geodesy::SurfaceShape::Constant
-                                                                       : HeightFitShape(anomalies.size()));
-    if (!surface) {
-        models.degenerate = true;
-    } else if (constant) {
-        models.vertical = VerticalModel::Constant;
-        models.shift.height -= surface->coefficients[0];
-    } else {
+    if (anomalies.size() <= mostForConstant) {
+        if (const auto mean = geodesy::FitHeightSurface(anomalies, geodesy::SurfaceShape::Constant)) {
+            models.vertical = VerticalModel::Constant;
+            models.shift.height -= mean->coefficients[0];
+        }
+    } else if (const auto surface = FitSurface(anomalies)) {
         models.vertical = VerticalModel::Surface;
         models.anomaly = *surface;
+    } else {
+        models.degenerate = true;
     }
 }
 

@@ -3,7 +3,8 @@
 #include "fieldcalc/engine/dms.h"
 #include "geodesy/cartesian.h"
 
-#include <cmath>
+#include <QString>
+
 #include <optional>
 
 namespace fieldcalc {
@@ -15,15 +16,14 @@ struct DmsPoint {
     double height = 0;
 };
 
-/// Empty for a latitude beyond the poles, as when B and L are swapped, and on an invalid ellipsoid.
-[[nodiscard]] inline std::optional<geodesy::CartesianPoint>
-DmsToCartesian(const geodesy::Ellipsoid& ellipsoid, DmsPoint point)
-{
-    if (!ellipsoid.IsValid() || std::abs(point.latitude) > 90) {
-        return std::nullopt;
-    }
-    return geodesy::ToCartesian(ellipsoid,
-                                {DmsToRadians(point.latitude), DmsToRadians(point.longitude), point.height});
-}
+/// As when B and L are swapped, or a plane coordinate stands in a latitude's place.
+[[nodiscard]] bool IsBeyondPoles(double latitudeDms);
+
+/// Empty for a latitude beyond the poles, and on an invalid ellipsoid.
+[[nodiscard]] std::optional<geodesy::CartesianPoint> DmsToCartesian(const geodesy::Ellipsoid& ellipsoid,
+                                                                    DmsPoint point);
+
+/// Tells the user that a point's coordinates give no position.
+void ReportBadPosition(const QString& caption, const QString& pointName = {});
 
 } // namespace fieldcalc

@@ -2,12 +2,15 @@
 
 #include "fieldcalc/engine/job_parameter.h"
 #include "fieldcalc/engine/matrix.h"
+#include "fieldcalc/transform/dms_point.h"
 #include "platform/prompts.h"
 
 namespace fieldcalc {
 namespace {
 
 enum Cell { First, Second, EllipsoidalHeight, LevelledHeight };
+
+constexpr char caption[] = "拟合高程计算:";
 
 CommonPointFormat FormatWith(const QString& first, const QString& second, int decimals)
 {
@@ -63,7 +66,7 @@ const CommonPointFormat& HeightFitFormat(FitPosition position)
 std::optional<HeightFit> FitHeights(FitPosition position, const std::vector<HeightFitPoint>& points)
 {
     if (points.empty()) {
-        platform::ShowInformation("至少一个公共点方可拟合高程!", "拟合高程计算:");
+        platform::ShowInformation("至少一个公共点方可拟合高程!", caption);
         return std::nullopt;
     }
     if (LieOnOneLine(Footprints(position, points))) {
@@ -82,9 +85,15 @@ std::optional<CommonPointSolution<HeightFit>> CalculateHeightFit(FitPosition pos
 {
     std::vector<HeightFitPoint> checked;
     for (const CommonPoint& point : points) {
-        if (point.checked) {
-            checked.push_back(FitPointOf(position, point));
+        if (!point.checked) {
+            continue;
         }
+        // Both kinds of point are kept in *.cse files, which do not say what they hold.
+        if (position == FitPosition::Geodetic && IsBeyondPoles(point.Number(First))) {
+            ReportBadPosition(caption, point.name);
+            return std::nullopt;
+        }
+        checked.push_back(FitPointOf(position, point));
     }
     const std::optional<HeightFit> fit = FitHeights(position, checked);
     if (!fit) {

@@ -8,7 +8,6 @@
 #include "platform/prompts.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace fieldcalc {
 namespace {
@@ -22,19 +21,20 @@ constexpr char caption[] = "七参数计算:";
 
 std::size_t FirstPlaneTarget(const CommonPoints& points)
 {
-    const auto isPlane = [](const CommonPoint& point) { return std::abs(point.Number(TargetB)) > 90; };
+    const auto isPlane = [](const CommonPoint& point) { return IsBeyondPoles(point.Number(TargetB)); };
     return std::ranges::find_if(points, isPlane) - points.begin();
-}
-
-void ReportBadPosition(const QString& name = {})
-{
-    platform::ShowInformation(QString("坐标无法转换,请检查坐标、椭球和投影参数!\n" + name).trimmed(),
-                              caption);
 }
 
 DmsPoint DmsPointAt(const CommonPoint& point, Cell first)
 {
     return {point.Number(first), point.Number(first + 1), point.Number(first + 2)};
+}
+
+bool SideOnOneLine(const std::vector<SevenParamPoint>& pairs, CartesianPoint SevenParamPoint::*side)
+{
+    std::vector<CartesianPoint> positions(pairs.size());
+    std::ranges::transform(pairs, positions.begin(), side);
+    return LieOnOneLine(positions);
 }
 
 std::optional<geodesy::SevenParameters> Fit(const std::vector<SevenParamPoint>& pairs)
@@ -43,9 +43,8 @@ std::optional<geodesy::SevenParameters> Fit(const std::vector<SevenParamPoint>& 
         platform::ShowInformation("至少一个公共点方可计算七参数!", caption);
         return std::nullopt;
     }
-    std::vector<CartesianPoint> sources(pairs.size());
-    std::ranges::transform(pairs, sources.begin(), &SevenParamPoint::source);
-    if (LieOnOneLine(sources)) {
+    // Coincident targets, as when none were typed, would be met exactly by a scale of -1.
+    if (SideOnOneLine(pairs, &SevenParamPoint::source) || SideOnOneLine(pairs, &SevenParamPoint::target)) {
         ReportSingularMatrix();
         return std::nullopt;
     }
@@ -98,7 +97,7 @@ std::optional<CommonPointSolution<geodesy::SevenParameters>> SevenParamCalc::Sol
         const std::optional<SevenParamPoint> pair = PairOf(point, pairs.size() >= firstPlane);
         if (point.checked) {
             if (!pair) {
-                ReportBadPosition(point.name);
+                ReportBadPosition(caption, point.name);
                 return std::nullopt;
             }
             checkedPairs.push_back(*pair);
@@ -127,7 +126,7 @@ std::optional<CommonPoints> SevenParamCalc::WithGeodeticTargets(CommonPoints poi
         // All or none: a plane row left behind would make the converted rows after it count as plane.
         const std::optional<LatLon> position = Unproject(point);
         if (!position) {
-            ReportBadPosition(point.name);
+            ReportBadPosition(caption, point.name);
             return std::nullopt;
         }
         point.cells[TargetB] = platform::FixedText(RadiansToDms(position->latitude), decimals);
@@ -144,7 +143,7 @@ std::optional<geodesy::GeodeticPoint> SevenParamCalc::Transform(DmsPoint point) 
 {
     const std::optional<CartesianPoint> source = DmsToCartesian(source_, point);
     if (!source || !target_.GetEllipsoid().IsValid()) {
-        ReportBadPosition();
+        ReportBadPosition(caption);
         return std::nullopt;
     }
     return target_.XyzToBlh(target_.ApplySevenParameters(*source));

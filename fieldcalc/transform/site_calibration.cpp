@@ -22,7 +22,9 @@ void SetResiduals(ControlPoint& point, geodesy::PlanePoint computed, const Calib
 {
     const geodesy::PlanePoint known = point.Known();
     const double distance = std::hypot(computed.north - known.north, computed.east - known.east);
-    const double rise = computed.height - known.height;
+    const bool fitted = models.vertical == VerticalModel::Surface;
+    const double rise =
+        (fitted ? RoundedAsPrinted(computed.height, residualDecimals) : computed.height) - known.height;
     point.horizontalResidual = ResidualText(models.horizontal == HorizontalModel::None ? 0 : distance);
     point.verticalResidual = ResidualText(models.vertical == VerticalModel::None ? 0 : rise);
 }

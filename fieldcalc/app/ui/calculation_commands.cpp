@@ -16,12 +16,6 @@ void RunOnWorkspace(const CommandContext& context)
     Dialog(context.workspace, context.window).exec();
 }
 
-template <typename Dialog>
-void RunAlone(const CommandContext& context)
-{
-    Dialog(context.window).exec();
-}
-
 void OnSevenParameterCalc(const CommandContext& context)
 {
     if (CSevenParamCalcDlg(context.workspace, context.window).Run()) {
@@ -36,10 +30,10 @@ void AddCalculationCommands(CommandTable& table)
     table.Add(Command::FourParameterCalc, RunOnWorkspace<CFourParamCalcDlg>);
     table.Add(Command::HeightFitXY, RunOnWorkspace<CHeightFitXYDlg>);
     table.Add(Command::HeightFitBL, RunOnWorkspace<CHeightFitBLDlg>);
-    table.Add(Command::FiveParamCalc, RunAlone<CFiveParamCalcDlg>);
+    table.Add(Command::FiveParamCalc, ShowDialog<CFiveParamCalcDlg>);
     table.AddForJob(Command::SevenParameterCalc, OnSevenParameterCalc);
     table.AddForJob(Command::CorrectionCalc, RunOnWorkspace<CCorrectionCalcDlg>);
-    table.AddForJob(Command::HeightFitting, RunAlone<CHeightFittingDlg>);
+    table.AddForJob(Command::HeightFitting, ShowDialog<CHeightFittingDlg>);
 }
 
 } // namespace fieldcalc

@@ -19,6 +19,13 @@ struct CommandContext {
     CLogRichEdit& log;
 };
 
+/// The handler for a dialog that needs nothing and gives nothing back.
+template <typename Dialog>
+void ShowDialog(const CommandContext& context)
+{
+    Dialog(context.window).exec();
+}
+
 /// From a command to its handler. A handler lives as long as the table, and may keep state between runs.
 class CommandTable {
 public:

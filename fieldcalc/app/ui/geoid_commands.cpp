@@ -8,12 +8,6 @@
 namespace fieldcalc {
 namespace {
 
-template <typename Dialog>
-void ShowDialog(const CommandContext& context)
-{
-    Dialog(context.window).exec();
-}
-
 CommandTable::Handler GridConversion(const platform::FileRequest& chooser, const Converter& convert,
                                      const QString& extension)
 {

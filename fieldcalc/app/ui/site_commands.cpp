@@ -32,11 +32,6 @@ void OnSiteCalibration(const CommandContext& context, QString& controlFilePath)
     }
 }
 
-void OnControlPointLibrary(const CommandContext& context)
-{
-    CControlPointLibraryDlg(context.window).exec();
-}
-
 std::optional<PostProcessFiles> ChoosePostProcessFiles()
 {
     const auto rtk = platform::ChooseFileToOpen({"数据", "RTK数据文件(*.rtk)"});
@@ -109,7 +104,7 @@ void AddSiteCommands(CommandTable& table)
     table.Add(Command::SiteCalibration, [controlFilePath = QString()](const CommandContext& context) mutable {
         OnSiteCalibration(context, controlFilePath);
     });
-    table.Add(Command::ControlPointLibrary, OnControlPointLibrary);
+    table.Add(Command::ControlPointLibrary, ShowDialog<CControlPointLibraryDlg>);
     table.Add(Command::PostProcess, OnPostProcess);
 }
 

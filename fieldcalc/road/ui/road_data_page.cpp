@@ -2,6 +2,7 @@
 
 #include "fieldcalc/engine/ui/buttons.h"
 #include "fieldcalc/engine/ui/number_edit.h"
+#include "fieldcalc/engine/ui/row_selection.h"
 #include "fieldcalc/road/ui/road_prompts.h"
 #include "platform/output_file.h"
 
@@ -14,7 +15,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace fieldcalc {
@@ -200,29 +200,9 @@ void RoadDataPage::SetLines(const QStringList& lines)
     FillList();
 }
 
-std::vector<int> RoadDataPage::SelectedRows() const
-{
-    std::vector<int> rows;
-    for (const QModelIndex& index : list_->selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
-    }
-    std::ranges::sort(rows);
-    return rows;
-}
-
-std::vector<int> RoadDataPage::RequireSelection() const
-{
-    std::vector<int> rows = SelectedRows();
-    if (rows.empty()) {
-        std::ignore =
-            platform::AskYesNo("没有选中任何项,是否结束选择!\n", caption, platform::Icon::Information);
-    }
-    return rows;
-}
-
 int RoadDataPage::PlaceOfNewLine() const
 {
-    const std::vector<int> selected = SelectedRows();
+    const std::vector<int> selected = SelectedRows(*list_);
     if (selected.empty()) {
         return static_cast<int>(lines_.size());
     }
@@ -251,7 +231,7 @@ void RoadDataPage::OnInsert()
 
 void RoadDataPage::OnModify()
 {
-    for (const int row : RequireSelection()) {
+    for (const int row : RequireSelection(*list_)) {
         if (const std::optional<QString> line = EnterLine(row)) {
             lines_[row] = *line;
             SetLines(lines_);
@@ -261,16 +241,10 @@ void RoadDataPage::OnModify()
 
 void RoadDataPage::OnDelete()
 {
-    int deleted = 0;
-    for (const int selected : RequireSelection()) {
-        const int row = selected - deleted;
-        SetCurrentRow(row); // shows which one the question is about
-        if (platform::AskYesNo("确认是否删除!", caption)) {
-            lines_.removeAt(row);
-            SetLines(lines_);
-            ++deleted;
-        }
-    }
+    DeleteSelectedRows(*list_, [this](int row) {
+        lines_.removeAt(row);
+        SetLines(lines_);
+    });
 }
 
 void RoadDataPage::OnOpen()

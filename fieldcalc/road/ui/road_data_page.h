@@ -89,8 +89,6 @@ private:
     void AddBatchLine(QBoxLayout& line, BatchKind kind);
     void SetRoadFile(const QString& path);
     void SetLines(const QStringList& lines);
-    [[nodiscard]] std::vector<int> SelectedRows() const;
-    [[nodiscard]] std::vector<int> RequireSelection() const;
     [[nodiscard]] int PlaceOfNewLine() const;
 
     void OnInsert();

@@ -2,6 +2,7 @@
 
 #include "fieldcalc/engine/ui/buttons.h"
 #include "fieldcalc/engine/ui/editable_list_ctrl.h"
+#include "fieldcalc/engine/ui/row_selection.h"
 #include "fieldcalc/transform/ui/point_prompts.h"
 #include "platform/environment.h"
 
@@ -9,7 +10,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <tuple>
 
 namespace fieldcalc {
 namespace {
@@ -164,7 +164,7 @@ void CommonPointDlg::OnAdd()
 
 void CommonPointDlg::OnModify()
 {
-    const std::vector<int> rows = RequireSelection();
+    const std::vector<int> rows = RequireSelection(*list_);
     const std::optional<CommonPoint> entered = rows.empty() ? std::nullopt : EnteredPoint();
     if (!entered) {
         return;
@@ -180,13 +180,7 @@ void CommonPointDlg::OnModify()
 void CommonPointDlg::OnDelete()
 {
     list_->FinishEditing();
-    int removed = 0;
-    for (const int row : RequireSelection()) {
-        if (platform::AskYesNo("确认是否删除!", "信息提示")) {
-            list_->removeRow(row - removed++);
-            list_->clearSelection();
-        }
-    }
+    DeleteSelectedRows(*list_, [this](int row) { list_->removeRow(row); });
 }
 
 void CommonPointDlg::OnClickList()
@@ -236,7 +230,7 @@ void CommonPointDlg::OnSave()
         path_->setText(platform::CurrentFolders().program + "abc." + format_.extension);
     }
     if (WriteOrReport(path_->text(), Points())) {
-        platform::ShowInformation("数据保存完毕!", "信息提示:");
+        ShowSaved();
     }
 }
 
@@ -258,22 +252,6 @@ CommonPoint CommonPointDlg::PointAt(int row) const
         point.cells.append(list_->CellText(row, column));
     }
     return point;
-}
-
-/// The selected rows from the top down. With none the user is told; the answer changes nothing.
-std::vector<int> CommonPointDlg::RequireSelection() const
-{
-    std::vector<int> rows;
-    for (int row = 0; row < list_->rowCount(); ++row) {
-        if (list_->selectionModel()->isRowSelected(row)) {
-            rows.push_back(row);
-        }
-    }
-    if (rows.empty()) {
-        std::ignore =
-            platform::AskYesNo("没有选中任何项,是否结束选择!\n", "信息提示", platform::Icon::Information);
-    }
-    return rows;
 }
 
 platform::FileRequest CommonPointDlg::FileRequest(const QString& title, const QString& kind) const

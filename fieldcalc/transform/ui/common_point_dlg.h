@@ -59,7 +59,6 @@ private:
 
     [[nodiscard]] std::optional<CommonPoint> EnteredPoint() const;
     [[nodiscard]] CommonPoint PointAt(int row) const;
-    [[nodiscard]] std::vector<int> RequireSelection() const;
     [[nodiscard]] platform::FileRequest FileRequest(const QString& title, const QString& kind) const;
     [[nodiscard]] bool WriteOrReport(const QString& path, const CommonPoints& points) const;
     void ChangeFile(const QString& path);

@@ -24,8 +24,7 @@ QString ComplaintAbout(const ControlPoint& point)
         return "原始坐标不能为空，请重新输入！";
     }
     // They go into the file as typed.
-    const auto breaksLine = [](const QString& text) { return text.contains(u',') || text.contains(u'\n'); };
-    return std::ranges::any_of(known + measured, breaksLine) ? "坐标中不能有逗号或换行，请重新输入！" : "";
+    return std::ranges::any_of(known + measured, BreaksField) ? "坐标中不能有逗号或换行，请重新输入！" : "";
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "fieldcalc/transform/ui/control_point_library_dlg.h"
 
+#include "fieldcalc/engine/ui/row_selection.h"
 #include "fieldcalc/transform/ui/control_point_dlgs.h"
 #include "fieldcalc/transform/ui/point_prompts.h"
 #include "fieldcalc/transform/ui/report_list.h"
 
 #include <QPushButton>
-
-#include <tuple>
 
 namespace fieldcalc {
 namespace {
@@ -76,7 +75,7 @@ void CControlPointLibraryDlg::OnSave()
     if (path_.isEmpty()) {
         platform::ShowInformation("请先打开或新建控制点坐标库!", "信息提示:");
     } else if (WriteControlPoints(path_, points_)) {
-        platform::ShowInformation("数据保存完毕!", "信息提示:");
+        ShowSaved();
     } else {
         ShowWriteFailure(path_);
     }
@@ -102,20 +101,10 @@ void CControlPointLibraryDlg::OnModify()
 
 void CControlPointLibraryDlg::OnDelete()
 {
-    const std::vector<int> rows = list_->SelectedRows();
-    if (rows.empty()) {
-        std::ignore =
-            platform::AskYesNo("没有选中任何项,是否结束选择!\n", "信息提示", platform::Icon::Information);
-    }
-    int removed = 0;
-    for (const int row : rows) {
-        list_->selectRow(row - removed); // shows which point the question is about
-        if (platform::AskYesNo("确认是否删除!", "信息提示")) {
-            points_.erase(points_.begin() + (row - removed));
-            ++removed;
-            RefreshList();
-        }
-    }
+    DeleteSelectedRows(*list_, [this](int row) {
+        points_.erase(points_.begin() + row);
+        RefreshList();
+    });
 }
 
 void CControlPointLibraryDlg::SetPath(const QString& path)

@@ -1,5 +1,6 @@
 #include "fieldcalc/transform/ui/four_param_calc_dlg.h"
 
+#include "fieldcalc/engine/parameter_sets.h"
 #include "fieldcalc/engine/ui/job_prompts.h"
 #include "fieldcalc/engine/workspace.h"
 #include "fieldcalc/transform/four_param_calc.h"
@@ -39,10 +40,7 @@ void CFourParamCalcDlg::OfferSolution()
 {
     JobParameter offer = workspace_.Job();
     offer.nDifang = 1;
-    offer.szdCx1 = solved_.northShift;
-    offer.szdCy1 = solved_.eastShift;
-    offer.szdCa1 = solved_.rotation;
-    offer.szdCk1 = solved_.scale;
+    StoreFourParameters(solved_, offer);
     if (CFourParamDlg(offer, this).Run()) {
         workspace_.Job() = offer;
         WriteJobOrReport(workspace_, JobWording::Ini);

@@ -19,7 +19,7 @@ OnePointCalcDlg::OnePointCalcDlg(const QString& title, QWidget* parent) : FormDi
     OkButton()->hide();
     QPushButton* calculate = AddButton("计算", "calculate", [this] {
         if (ReadControls() && !OnCalculate(measured_)) {
-            platform::ShowInformation("坐标无法转换,请检查坐标、椭球和投影参数!", "信息提示");
+            ReportBadPosition("信息提示");
         }
     });
     calculate->setDefault(true);

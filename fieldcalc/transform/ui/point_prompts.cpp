@@ -9,9 +9,14 @@
 
 namespace fieldcalc {
 
+bool BreaksField(const QString& text)
+{
+    return text.contains(u',') || text.contains(u'\n');
+}
+
 bool CheckPointName(const QString& name)
 {
-    const bool storable = !name.contains(u',') && !name.contains(u'\n');
+    const bool storable = !BreaksField(name);
     if (!storable) {
         platform::ShowInformation("点名中不能有逗号或换行!", "信息提示");
     }
@@ -29,6 +34,11 @@ QString SkippedLinesText(qint64 count, std::span<const qint64> firstLines)
         numbers.append("...");
     }
     return platform::Format("已跳过{}行,行号: {}", count, numbers.join(", "));
+}
+
+void ShowSaved()
+{
+    platform::ShowInformation("数据保存完毕!", "信息提示:");
 }
 
 void ShowReadFailure(const QString& path)

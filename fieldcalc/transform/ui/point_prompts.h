@@ -7,12 +7,16 @@
 /// Messages that the dialogs with point lists share.
 namespace fieldcalc {
 
-/// Whether a name can stand in a file of comma-separated lines. If not, the user is told.
+/// Whether a text would not stay one field in a file of comma-separated lines.
+[[nodiscard]] bool BreaksField(const QString& text);
+
+/// Whether a name can stand in such a file. If not, the user is told.
 [[nodiscard]] bool CheckPointName(const QString& name);
 
 /// How many lines of a point file were left out, with the numbers of the first of them.
 [[nodiscard]] QString SkippedLinesText(qint64 count, std::span<const qint64> firstLines);
 
+void ShowSaved();
 void ShowReadFailure(const QString& path);
 void ShowWriteFailure(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "fieldcalc/transform/ui/report_list.h"
 
+#include "fieldcalc/engine/ui/row_selection.h"
 #include "platform/prompts.h"
 
 #include <QHeaderView>
@@ -30,19 +31,9 @@ ReportList::ReportList(const std::vector<Column>& columns, SelectionMode mode)
     }
 }
 
-std::vector<int> ReportList::SelectedRows() const
-{
-    std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
-    }
-    std::ranges::sort(rows);
-    return rows;
-}
-
 std::optional<int> ReportList::FirstSelectedRow() const
 {
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = SelectedRows(*this);
     return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 

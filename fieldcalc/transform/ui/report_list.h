@@ -29,8 +29,6 @@ public:
         WidenColumns();
     }
 
-    /// From the top.
-    [[nodiscard]] std::vector<int> SelectedRows() const;
     [[nodiscard]] std::optional<int> FirstSelectedRow() const;
 
     /// The same, but without a selection the user is shown the complaint.

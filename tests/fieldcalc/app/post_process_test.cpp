@@ -111,6 +111,7 @@ TEST_F(PostProcessTest, AFailureLeavesEveryFileAsItWas)
     EXPECT_EQ(Process("K,1,2,3,114.1,30.2,60,,,Y,N", fieldDay).outcome, Outcome::ControlPointRefused);
 
     WriteText("site.cot", onePoint);
+    EXPECT_EQ(PostProcess(JobParameter{}, files).outcome, Outcome::ControlPointRefused) << "on meridian 0";
     EXPECT_EQ(PostProcess(job, {Path("none"), files.library, files.result}).outcome, Outcome::RtkUnreadable);
     EXPECT_EQ(PostProcess(job, {files.rtk, Path("none"), files.result}).outcome, Outcome::LibraryUnreadable);
     EXPECT_EQ(PostProcess(job, {files.rtk, files.library, files.rtk}).outcome, Outcome::ResultIsInput);

@@ -99,8 +99,9 @@ TEST_F(SiteCalibrationTest, CoincidentOrCollinearPointsGiveNoModel)
     EXPECT_EQ(coincident.horizontal, HorizontalModel::None);
     EXPECT_EQ(coincident.vertical, VerticalModel::Constant);
 
+    // Rounding to the millimetre has moved B off the line, which would make the surface a cliff.
     const auto inLine =
-        Points("A,0,0,5,30.1,114,9,,,Y,Y\nB,10,10,5,30.2,114,8,,,Y,Y\nC,30,30,5,30.3,114,9,,,Y,Y");
+        Points("A,0,0,5,30.1,114,9,,,Y,Y\nB,10,3.333,5,30.2,114,8.99,,,Y,Y\nC,30,10,5,30.3,114,9,,,Y,Y");
     const auto collinear = CalibrateSite(inLine, {}).parameter.models;
     EXPECT_TRUE(collinear.degenerate);
     EXPECT_EQ(collinear.horizontal, HorizontalModel::FourParameters);

@@ -285,6 +285,8 @@ TEST_F(CommonPointDialogs, TooFewCoincidentAndCollinearPointsAreRefused)
         {Command::SevenParameterCalc,
          "1,A,30,114,0,30,114,0\n1,B,30.0001,114,0,30.0001,114,0\n1,C,30.0002,114,0,30.0002,114,0.01",
          singular},
+        {Command::SevenParameterCalc, "1,A,30,114,0\n1,B,30.1,114,0\n1,C,30,114.1,0", singular},
+        {Command::HeightFitBL, "1,A,3320000,500000,3,4", "坐标无法转换,请检查坐标、椭球和投影参数!\nA"},
         {Command::HeightFitXY, "0,A,1,2,3,4", "至少一个公共点方可拟合高程!"},
         {Command::HeightFitXY, "1,A,0,0,3,4\n1,B,10,3.3333,3,4.01\n1,C,30,10,3,4", singular},
         {Command::HeightFitXY,
@@ -352,6 +354,7 @@ TEST_F(CommonPointDialogs, HeightFitDeletesAndModifiesSeveralRows)
         }
         Click(dialog, "delete");
         EXPECT_THAT(Rows(dialog), ElementsAre("+B", "+E"));
+        EXPECT_THAT(TableOf(dialog).selectedItems(), IsEmpty());
 
         ClickRow(dialog, 0);
         ClickRow(dialog, 1, Qt::ControlModifier);

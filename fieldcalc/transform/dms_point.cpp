@@ -1,0 +1,29 @@
+#include "fieldcalc/transform/dms_point.h"
+
+#include "platform/prompts.h"
+
+#include <cmath>
+
+namespace fieldcalc {
+
+bool IsBeyondPoles(double latitudeDms)
+{
+    return std::abs(latitudeDms) > 90;
+}
+
+std::optional<geodesy::CartesianPoint> DmsToCartesian(const geodesy::Ellipsoid& ellipsoid, DmsPoint point)
+{
+    if (!ellipsoid.IsValid() || IsBeyondPoles(point.latitude)) {
+        return std::nullopt;
+    }
+    return geodesy::ToCartesian(ellipsoid,
+                                {DmsToRadians(point.latitude), DmsToRadians(point.longitude), point.height});
+}
+
+void ReportBadPosition(const QString& caption, const QString& pointName)
+{
+    platform::ShowInformation(QString("坐标无法转换,请检查坐标、椭球和投影参数!\n" + pointName).trimmed(),
+                              caption);
+}
+
+} // namespace fieldcalc
