@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <ranges>
+#include <algorithm>
 
 namespace fieldcalc {
 
@@ -25,9 +25,9 @@ bool CheckPointName(const QString& name)
 
 QString SkippedLinesText(qint64 count, std::span<const qint64> firstLines)
 {
-    constexpr qsizetype mostListed = 100;
+    constexpr std::size_t mostListed = 100;
     QStringList numbers;
-    for (const qint64 line : firstLines | std::views::take(mostListed)) {
+    for (const qint64 line : firstLines.first(std::min(firstLines.size(), mostListed))) {
         numbers.append(QString::number(line));
     }
     if (count > numbers.size()) {
