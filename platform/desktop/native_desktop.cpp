@@ -34,9 +34,10 @@ bool NativeDesktop::OpenFile(const QString& path)
 
 bool NativeDesktop::EditTextFile(const QString& path)
 {
+    // gio ends as soon as it has started the editor, or has failed to.
     const QString editor = TextEditorEntry();
     if (!editor.isEmpty() &&
-        QProcess::startDetached("gio", {"launch", editor, QFileInfo(path).absoluteFilePath()})) {
+        QProcess::execute("gio", {"launch", editor, QFileInfo(path).absoluteFilePath()}) == 0) {
         return true;
     }
     return OpenFile(path);
