@@ -53,11 +53,19 @@ QSet<QString> UsbTransport::QueuedTargets() const
 void UsbTransport::Work(const std::stop_token& stop)
 {
     DeviceLink link(pipe_, notify_, stop);
+    bool strayDataPossible = false;
     while (const std::optional<TransferCommand> command = AwaitCommand(stop)) {
+        // File data names no file, so what is left of one copy would pass for the next. A hello skips it.
+        if (strayDataPossible && command->kind == CommandKind::Copy &&
+            Exchange({CommandKind::Hello}, link, notify_).Run().status == Status::LinkEnded) {
+            break;
+        }
         const CommandResult result = Exchange(*command, link, notify_).Run();
         if (result.status == Status::LinkEnded) {
             break;
         }
+        strayDataPossible =
+            command->kind == CommandKind::Copy && (result.wasResent || result.status == Status::DataMissing);
         Report(*command, result, RemoveCommand());
     }
     if (!stop.stop_requested()) {

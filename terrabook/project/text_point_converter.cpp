@@ -114,6 +114,11 @@ TextPointConverter::Failure TextPointConverter::WriteProjectFile(const QString& 
     return std::nullopt;
 }
 
+std::ptrdiff_t TextPointConverter::CountPointsWithoutFix() const
+{
+    return std::ranges::count_if(points_, [](const Position& point) { return !point.IsFix(); });
+}
+
 bool TextPointConverter::WouldReplaceOtherWork(const QString& path) const
 {
     return QFileInfo::exists(path) && (written_.isEmpty() || platform::ReadFile(path) != written_);

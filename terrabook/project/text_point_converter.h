@@ -32,6 +32,9 @@ public:
 
     [[nodiscard]] bool HasPoints() const { return !points_.empty(); }
 
+    /// Such points are written like the others, but left out when the project is opened.
+    [[nodiscard]] std::ptrdiff_t CountPointsWithoutFix() const;
+
 private:
     std::vector<CPointInfo> points_;
     QByteArray written_;

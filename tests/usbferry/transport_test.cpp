@@ -83,6 +83,20 @@ TEST_F(Transport, AResentRequestStartsAfresh)
     EXPECT_EQ(BytesOf(Path("a")), device.files["a"]);
 }
 
+TEST_F(Transport, TheAnswerToAResendIsNotTakenForTheNextFile)
+{
+    device.tamper = [this](char, Blocks& answer) {
+        if (device.commands == "H7") {
+            answer.push_front(
+                Block(DevicePacket(1))); // a stray reply, so that "a" is asked for and sent twice
+        }
+    };
+    device.files["a"] = "first";
+    EXPECT_THAT(Run({Copy("a"), Copy("b")}, 2), ElementsAre("copied a", "copied b, last"));
+    EXPECT_EQ(BytesOf(Path("a")), "first");
+    EXPECT_EQ(BytesOf(Path("b")), "second");
+}
+
 TEST_F(Transport, OnlyARefusedHelloIsResentMoreThanFifteenTimes)
 {
     device.tamper = [this](char, Blocks& answer) {

@@ -51,7 +51,15 @@ void CFileTransform::ReadTextPointFile()
         return;
     }
     sourcePath_->setText(*path);
-    platform::ShowMessage(converter_.ReadTextPointFile(*path).value_or("文件读取完成！"));
+    if (const TextPointConverter::Failure failure = converter_.ReadTextPointFile(*path)) {
+        platform::ShowMessage(*failure);
+        return;
+    }
+    QString message = "文件读取完成！";
+    if (const auto count = converter_.CountPointsWithoutFix(); count > 0) {
+        message += platform::Format("\n有{}个点的坐标无效或不在北半球，打开工程时不会显示。", count);
+    }
+    platform::ShowMessage(message);
 }
 
 void CFileTransform::WriteProjectFile()

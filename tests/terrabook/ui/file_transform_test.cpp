@@ -31,6 +31,13 @@ protected:
     CFileTransform dialog;
 };
 
+TEST_F(FileTransformTest, TellsOfPointsThatTheProjectWillNotShow)
+{
+    prompts.WillChoose(WriteText("测点.txt", "纬度,经度,高程\r\n22.5,113.5,10\r\n-33.9,151.2,10\r\n"));
+    Click(dialog, "readSource");
+    EXPECT_THAT(prompts.TakeTexts().join(u' ').toStdString(), testing::HasSubstr("有2个点"));
+}
+
 TEST_F(FileTransformTest, WritesAllPointsReadSoFarToTheDesktop)
 {
     prompts.WillCancelChooser();
