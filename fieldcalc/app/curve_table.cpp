@@ -2,11 +2,13 @@
 
 #include "fieldcalc/road/road_files.h"
 #include "platform/format.h"
+#include "platform/lines.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -58,6 +60,12 @@ QStringList SheetLines(const Sheet& rows, const TableSheet& layout)
     return lines;
 }
 
+bool HasCoordinates(const QString& line)
+{
+    const platform::Fields fields(line);
+    return platform::ParseNumber(fields.Text(North)) && platform::ParseNumber(fields.Text(East));
+}
+
 } // namespace
 
 double ParseChainageText(const QString& text)
@@ -82,17 +90,22 @@ QStringList CurveTableLines(const Workbook& workbook)
     return lines;
 }
 
+ConversionResult WriteCurveTable(const QStringList& points, const QString& source, const QString& target)
+{
+    if (points.isEmpty() || !std::ranges::all_of(points, HasCoordinates)) {
+        return {ConversionFault::Malformed, source};
+    }
+    const QStringList header{intersectionFileHeader, startChainageKey + ",0.0000", roadNameKey + ",  "};
+    return ConversionResult::OfWriting(platform::WriteLines(target, header + points), target);
+}
+
 ConversionResult ImportCurveTable(const QString& source, const QString& target)
 {
     if (!QFile(source).open(QIODevice::ReadOnly)) {
         return {ConversionFault::Unreadable, source};
     }
-    const QStringList points = CurveTableLines(ReadWorkbook(source, ColumnCount).value_or(Workbook()));
-    if (points.isEmpty()) {
-        return {ConversionFault::Malformed, source};
-    }
-    const QStringList header{intersectionFileHeader, startChainageKey + ",0.0000", roadNameKey + ",  "};
-    return ConversionResult::OfWriting(platform::WriteLines(target, header + points), target);
+    return WriteCurveTable(CurveTableLines(ReadWorkbook(source, ColumnCount).value_or(Workbook())), source,
+                           target);
 }
 
 } // namespace fieldcalc

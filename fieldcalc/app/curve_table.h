@@ -12,7 +12,11 @@ namespace fieldcalc {
 /// One line of an intersection file for each point of the table.
 [[nodiscard]] QStringList CurveTableLines(const Workbook& workbook);
 
-/// Writes the intersection file of a *.xls file. A workbook without a point is `Malformed`.
+/// Writes the intersection file of those lines. They are `Malformed` when there are none, or when one lacks
+/// a coordinate (a formula cell reads as empty) and so would bend the road to 0.
+ConversionResult WriteCurveTable(const QStringList& points, const QString& source, const QString& target);
+
+/// The same for a *.xls file.
 ConversionResult ImportCurveTable(const QString& source, const QString& target);
 
 } // namespace fieldcalc

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
+#include <numeric>
 
 namespace cartoview::dxf {
 namespace {
@@ -69,7 +69,9 @@ ColorRef ColorOfNumber(int number)
 int NearestColorNumber(ColorRef color)
 {
     const QColor wanted = ToQColor(color);
-    return std::ranges::min(std::views::iota(0, colorCount), {}, [&wanted](int number) {
+    std::array<int, colorCount> numbers{};
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return std::ranges::min(numbers, {}, [&wanted](int number) {
         const auto [red, green, blue] = IntensitiesOf(number);
         return std::abs(wanted.red() * full - red * 255) + std::abs(wanted.green() * full - green * 255) +
                std::abs(wanted.blue() * full - blue * 255);

@@ -77,6 +77,15 @@ TEST_F(CurveTableFile, BecomesARoadThatComputes)
     EXPECT_EQ(road.Records().curves.size(), 3);
 }
 
+TEST_F(CurveTableFile, APointWithoutCoordinatesMakesNoRoad)
+{
+    const Sheet table = TableOf(6, {{"QD", "10", "20", "K0+000"}, {}, {"JD1", "30", "", "K0+100"}, {}});
+    const QString target = Write("road.ip", "earlier");
+    EXPECT_EQ(WriteCurveTable(CurveTableLines({{"直曲表001", table}}), "table.xls", target).fault,
+              ConversionFault::Malformed);
+    EXPECT_EQ(support::BytesOf(target), "earlier");
+}
+
 TEST_F(CurveTableFile, ADamagedWorkbookLeavesTheEarlierRoad)
 {
     const QString target = Write("road.ip", "earlier");

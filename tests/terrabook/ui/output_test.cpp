@@ -33,6 +33,22 @@ protected:
     }
 };
 
+TEST_F(Output, TheDxfExportAddedAsALayerLiesOnTheProject)
+{
+    RestartWith([](ConfigSettings& settings) { settings.bShowMap = true; });
+    const std::vector<Feature> farm = Farm();
+    Open(farm);
+    AddLayer(Export(5, "dxf"));
+    Choose(*frame, "filter", 1); // of the project, only the points remain
+
+    for (const Feature& feature : farm) {
+        const QColor layerColour = feature.name == "沟" ? Qt::yellow : Qt::green;
+        for (const Fix& vertex : feature.vertices) {
+            EXPECT_TRUE(Shows(layerColour, PixelAt(vertex))) << feature.name.toStdString();
+        }
+    }
+}
+
 TEST_F(Output, EveryExportTypeWritesItsKindOfFile)
 {
     Open(Farm());

@@ -48,6 +48,19 @@ TEST(BuildDate, BecomesYearMonthDay)
     EXPECT_EQ(FormatBuildDate("Okt 15 2009"), "20090115");
 }
 
+// An item whose command has no handler is left out of its menu.
+TEST_F(MainDialog, NoMenuItemLacksItsCommand)
+{
+    QList<qsizetype> counts;
+    for (const QAction* top : Menus()) {
+        counts.append(top->menu()->actions().size());
+        for (const QMenu* submenu : top->menu()->findChildren<QMenu*>()) {
+            counts.append(submenu->actions().size());
+        }
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(5, 14, 24, 2, 2, 2));
+}
+
 TEST_F(MainDialog, StartsInChineseWithoutAJob)
 {
     EXPECT_EQ(Window().windowTitle(), "FieldCalc5.0.20091015");
