@@ -48,8 +48,8 @@ std::optional<Sheet> ReadSheet(const void* book, unsigned short index, int colum
     }
     Sheet sheet(rows);
     for (unsigned row = 0; row < rows; ++row) {
-        for (unsigned short column = 0; column < columnCount; ++column) {
-            sheet[row].append(CellText(book, row, column));
+        for (int column = 0; column < columnCount; ++column) {
+            sheet[row].append(CellText(book, row, static_cast<unsigned short>(column)));
         }
     }
     return sheet;
