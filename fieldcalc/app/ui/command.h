@@ -80,6 +80,8 @@ enum class Command {
     RtkFormatConvert,
     WriteRoadFormats,
     WriteTestFile,
+
+    Last = WriteTestFile,
 };
 
 } // namespace fieldcalc

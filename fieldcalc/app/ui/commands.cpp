@@ -17,11 +17,6 @@
 namespace fieldcalc {
 namespace {
 
-void OnAppAbout(const CommandContext& context)
-{
-    CAboutDlg(context.window).exec();
-}
-
 void OnEditEllipsoidFile(const CommandContext& /*context*/)
 {
     platform::CurrentDesktop().EditTextFile(EllipsoidFilePath());
@@ -41,7 +36,7 @@ void OnWriteRoadFormats(const CommandContext& /*context*/)
 CommandTable StandardCommands(const TimeService& timeService)
 {
     CommandTable table;
-    table.Add(Command::AppAbout, OnAppAbout);
+    table.Add(Command::AppAbout, ShowDialog<CAboutDlg>);
     table.Add(Command::CaptureScreen, [](const CommandContext& context) { CaptureScreen(context.log); });
     table.Add(Command::EditEllipsoidFile, OnEditEllipsoidFile);
     table.Add(Command::NoOperation, [](const CommandContext&) {});

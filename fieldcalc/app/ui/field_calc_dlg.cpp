@@ -168,7 +168,7 @@ void CFieldCalcDlg::ApplyLanguage()
 {
     platform::SetStandardTextLanguage(language_);
     ShowTitle(language_);
-    FillMainMenu(*menuBar_, language_, commands_, [this](Command command) { Run(command); });
+    FillMainMenu(*menuBar_, language_, [this](Command command) { Run(command); });
     source_->ApplyLanguage(language_);
     target_->ApplyLanguage(language_);
     transformGroup_->setTitle(Bilingual{"坐标转换", "Transform"}.In(language_));

@@ -30,6 +30,7 @@ public:
     explicit CFieldCalcDlg(const TimeService& timeService = {});
 
     [[nodiscard]] Workspace& GetWorkspace() { return workspace_; }
+    [[nodiscard]] const CommandTable& Commands() const { return commands_; }
 
     void Run(Command command);
 

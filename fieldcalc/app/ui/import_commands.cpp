@@ -76,11 +76,6 @@ void OnMergeRawData(const CommandContext& /*context*/)
     RewriteRawFiles(MergeRawData, u'n');
 }
 
-void OnRtkFormatConvert(const CommandContext& context)
-{
-    CRtkUpgradeDlg(context.window).exec();
-}
-
 void OnFileConvert(const CommandContext& context)
 {
     CColumnLayoutDlg(context.workspace.JobPath(), context.window).exec();
@@ -95,7 +90,7 @@ void AddImportCommands(CommandTable& table)
     table.Add(Command::ImportDc, OnImportDc);
     table.Add(Command::WaterDepth, OnWaterDepth);
     table.Add(Command::MergeRawData, OnMergeRawData);
-    table.Add(Command::RtkFormatConvert, OnRtkFormatConvert);
+    table.Add(Command::RtkFormatConvert, ShowDialog<CRtkUpgradeDlg>);
     table.Add(Command::FileConvert, OnFileConvert);
 }
 

@@ -103,7 +103,7 @@ MenuItem HelpMenu()
 }
 
 void AddItems(QWidget& parent, const std::vector<MenuItem>& items, platform::Language language,
-              const CommandTable& table, const std::function<void(Command)>& run)
+              const std::function<void(Command)>& run)
 {
     for (const MenuItem& item : items) {
         const QString text = item.text.In(language);
@@ -112,11 +112,9 @@ void AddItems(QWidget& parent, const std::vector<MenuItem>& items, platform::Lan
         }
         if (!item.command) {
             auto* menu = new QMenu(text, &parent);
-            AddItems(*menu, item.items, language, table, run);
-            if (!menu->isEmpty()) {
-                parent.addAction(menu->menuAction());
-            }
-        } else if (table.Has(*item.command)) {
+            AddItems(*menu, item.items, language, run);
+            parent.addAction(menu->menuAction());
+        } else {
             parent.addAction(text, &parent, [run, command = *item.command] { run(command); });
         }
     }
@@ -124,14 +122,13 @@ void AddItems(QWidget& parent, const std::vector<MenuItem>& items, platform::Lan
 
 } // namespace
 
-void FillMainMenu(QMenuBar& bar, platform::Language language, const CommandTable& table,
-                  const std::function<void(Command)>& run)
+void FillMainMenu(QMenuBar& bar, platform::Language language, const std::function<void(Command)>& run)
 {
     bar.clear();
     for (QMenu* menu : bar.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
         menu->deleteLater(); // one of its items is running
     }
-    AddItems(bar, {JobMenu(), ParameterMenu(), ToolMenu(), HelpMenu()}, language, table, run);
+    AddItems(bar, {JobMenu(), ParameterMenu(), ToolMenu(), HelpMenu()}, language, run);
 }
 
 } // namespace fieldcalc

@@ -47,11 +47,6 @@ void OnPowerSave(const CommandContext& /*context*/)
     platform::CurrentDesktop().Hibernate();
 }
 
-void OnFieldJobReport(const CommandContext& context)
-{
-    CFieldReportDlg(context.window).exec();
-}
-
 void OnSpatialDistance(const CommandContext& context)
 {
     CSpatialDistanceDlg(context.workspace.Job(), context.window).exec();
@@ -64,7 +59,7 @@ void AddToolCommands(CommandTable& table, const TimeService& timeService)
     table.Add(Command::Help, OnHelp);
     table.Add(Command::NetworkTime, [timeService](const CommandContext&) { OnNetworkTime(timeService); });
     table.Add(Command::PowerSave, OnPowerSave);
-    table.Add(Command::FieldJobReport, OnFieldJobReport);
+    table.Add(Command::FieldJobReport, ShowDialog<CFieldReportDlg>);
     table.AddForJob(Command::SpatialDistance, OnSpatialDistance);
 }
 

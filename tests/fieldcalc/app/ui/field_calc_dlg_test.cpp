@@ -28,6 +28,19 @@ protected:
 
     QList<QAction*> Menus() const { return Window().findChild<QMenuBar*>()->actions(); }
 
+    /// The number of items in each menu, followed by those of its submenus.
+    QList<qsizetype> MenuSizes() const
+    {
+        QList<qsizetype> sizes;
+        for (const QAction* top : Menus()) {
+            sizes.append(top->menu()->actions().size());
+            for (const QMenu* submenu : top->menu()->findChildren<QMenu*>()) {
+                sizes.append(submenu->actions().size());
+            }
+        }
+        return sizes;
+    }
+
     /// Null when no menu has such an item.
     QAction* MenuItem(const QString& text) const
     {
@@ -48,17 +61,14 @@ TEST(BuildDate, BecomesYearMonthDay)
     EXPECT_EQ(FormatBuildDate("Okt 15 2009"), "20090115");
 }
 
-// An item whose command has no handler is left out of its menu.
-TEST_F(MainDialog, NoMenuItemLacksItsCommand)
+TEST_F(MainDialog, EveryCommandHasAHandlerAndBothMenusAreComplete)
 {
-    QList<qsizetype> counts;
-    for (const QAction* top : Menus()) {
-        counts.append(top->menu()->actions().size());
-        for (const QMenu* submenu : top->menu()->findChildren<QMenu*>()) {
-            counts.append(submenu->actions().size());
-        }
+    for (int command = 0; command <= static_cast<int>(Command::Last); ++command) {
+        EXPECT_TRUE(Window().Commands().Has(static_cast<Command>(command))) << "command " << command;
     }
-    EXPECT_THAT(counts, testing::ElementsAre(5, 14, 24, 2, 2, 2));
+    EXPECT_THAT(MenuSizes(), ElementsAre(5, 14, 24, 2, 2, 2));
+    Run(Command::LanguageEnglish);
+    EXPECT_THAT(MenuSizes(), ElementsAre(4, 10, 4, 2, 2));
 }
 
 TEST_F(MainDialog, StartsInChineseWithoutAJob)

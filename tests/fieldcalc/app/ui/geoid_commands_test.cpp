@@ -1,4 +1,5 @@
 #include "fieldcalc/app/conversion_result.h"
+#include "fieldcalc/app/text_grids.h"
 #include "fieldcalc/engine/geodetic_engine.h"
 #include "platform/cp936.h"
 #include "tests/fieldcalc/app/ui/main_dialog_fixture.h"
@@ -154,6 +155,18 @@ TEST_F(GeoidCommandsTest, AnythingButAWholeGridIsRefused)
             << input.right(40).toStdString();
     }
     EXPECT_THAT(QDir(Path("bad")).entryList(QDir::Files), ElementsAre("grid.in"));
+}
+
+TEST(LeicaGrid, SouthWesternAnglesKeepTheirSignAndHalfSecondStepsTheirCount)
+{
+    const std::vector<double> records{1, -93000, -630115, 1, 2, -93000, -630037.5, 2, 3, -93000, -630000, 3,
+                                      4, -93100, -630115, 4, 5, -93100, -630037.5, 5, 6, -93100, -630000, 6};
+    const std::optional<TextGrid> grid = ParseLeicaGrid(records);
+    ASSERT_TRUE(grid);
+    EXPECT_DOUBLE_EQ(grid->extent.latMax, -9.5);
+    EXPECT_DOUBLE_EQ(grid->extent.lonMin, -(63 + 75.0 / 3600));
+    EXPECT_DOUBLE_EQ(grid->extent.lonStep, 37.5 / 3600);
+    EXPECT_EQ(grid->extent.cols, 3);
 }
 
 TEST_F(GeoidCommandsTest, ADamagedListGivesAWholeGridOrNone)
