@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace cartoview {
@@ -30,11 +31,11 @@ void PutVertex(platform::BinaryWriter& writer, qsizetype offset, ShapeVertex ver
 }
 
 std::optional<std::vector<std::uint32_t>> MatchRecords(const QByteArray& cache,
-                                                       std::span<const FeatureRecord> records)
+                                                       std::span<const StoredFeature> features)
 {
-    std::unordered_multimap<std::int32_t, std::uint32_t> unmatched(records.size());
-    for (std::uint32_t index = 0; index < records.size(); ++index) {
-        unmatched.emplace(records[index].fid, index);
+    std::unordered_multimap<std::int32_t, std::uint32_t> unmatched(features.size());
+    for (std::uint32_t index = 0; index < features.size(); ++index) {
+        unmatched.emplace(features[index].record.fid, index);
     }
 
     platform::BinaryReader reader(cache);
@@ -44,7 +45,7 @@ std::optional<std::vector<std::uint32_t>> MatchRecords(const QByteArray& cache,
         if (match == unmatched.end()) {
             return std::nullopt;
         }
-        const FeatureRecord& record = records[match->second];
+        const FeatureRecord& record = features[match->second].record;
         if (GetVertex(reader, offset + leastOffset) != record.least ||
             GetVertex(reader, offset + mostOffset) != record.most || !reader.Ok()) {
             return std::nullopt;
@@ -55,6 +56,21 @@ std::optional<std::vector<std::uint32_t>> MatchRecords(const QByteArray& cache,
     return order;
 }
 
+QByteArray Encode(std::span<const StoredFeature> features)
+{
+    platform::BinaryWriter writer(std::ssize(features) * recordSize);
+    qsizetype offset = 0;
+    for (const StoredFeature& feature : features) {
+        const FeatureRecord& record = feature.record;
+        writer.Put<std::int32_t>(offset + fidOffset, record.fid);
+        PutVertex(writer, offset + leastOffset, record.least);
+        PutVertex(writer, offset + mostOffset, record.most);
+        writer.Put<float>(offset + sizeKeyOffset, record.sizeKey);
+        offset += recordSize;
+    }
+    return writer.Bytes();
+}
+
 } // namespace
 
 QString FeatureCachePath(const QString& layerPath)
@@ -63,11 +79,11 @@ QString FeatureCachePath(const QString& layerPath)
 }
 
 std::optional<std::vector<std::uint32_t>> ReadCachedOrder(const QString& cachePath,
-                                                          std::span<const FeatureRecord> records)
+                                                          std::span<const StoredFeature> features)
 {
     std::optional<std::vector<std::uint32_t>> order;
-    if (QFileInfo(cachePath).size() == std::ssize(records) * recordSize) {
-        order = MatchRecords(platform::ReadFile(cachePath).value_or(QByteArray()), records);
+    if (QFileInfo(cachePath).size() == std::ssize(features) * recordSize) {
+        order = MatchRecords(platform::ReadFile(cachePath).value_or(QByteArray()), features);
     }
     if (!order) {
         QFile::remove(cachePath);
@@ -75,18 +91,14 @@ std::optional<std::vector<std::uint32_t>> ReadCachedOrder(const QString& cachePa
     return order;
 }
 
-bool WriteFeatureCache(const QString& cachePath, std::span<const FeatureRecord> records)
+bool WriteFeatureCache(const QString& cachePath, std::span<const StoredFeature> features)
 {
-    platform::BinaryWriter writer(std::ssize(records) * recordSize);
-    qsizetype offset = 0;
-    for (const FeatureRecord& record : records) {
-        writer.Put<std::int32_t>(offset + fidOffset, record.fid);
-        PutVertex(writer, offset + leastOffset, record.least);
-        PutVertex(writer, offset + mostOffset, record.most);
-        writer.Put<float>(offset + sizeKeyOffset, record.sizeKey);
-        offset += recordSize;
+    constexpr std::size_t batchSize = 2048; // a large layer's whole cache would be megabytes of fresh memory
+    platform::OutputFile file(cachePath);
+    for (std::size_t first = 0; first < features.size(); first += batchSize) {
+        file.Write(Encode(features.subspan(first, std::min(batchSize, features.size() - first))));
     }
-    return platform::WriteFile(cachePath, writer.Bytes());
+    return file.Commit();
 }
 
 } // namespace cartoview

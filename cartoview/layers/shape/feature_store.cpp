@@ -44,14 +44,15 @@ FeatureRecord MakeRecord(int fid, const Extent& envelope, GeometryType type)
     return {fid, least, most, type == GeometryType::Point ? 0 : size};
 }
 
-Order LargestFirst(std::span<const FeatureRecord> records)
+Order LargestFirst(std::span<const StoredFeature> features)
 {
-    std::vector<std::pair<float, std::uint32_t>> keyed(records.size());
-    for (std::uint32_t index = 0; index < records.size(); ++index) {
-        keyed[index] = {records[index].fid == FeatureRecord::missing ? -1 : records[index].sizeKey, index};
+    std::vector<std::pair<float, std::uint32_t>> keyed(features.size());
+    for (std::uint32_t index = 0; index < features.size(); ++index) {
+        const FeatureRecord& record = features[index].record;
+        keyed[index] = {record.fid == FeatureRecord::missing ? -1 : record.sizeKey, index};
     }
     std::ranges::stable_sort(keyed, std::greater(), [](const auto& entry) { return entry.first; });
-    Order order(records.size());
+    Order order(features.size());
     std::ranges::transform(keyed, order.begin(), [](const auto& entry) { return entry.second; });
     return order;
 }
@@ -114,20 +115,12 @@ void FeatureStore::LoadPart(const OGRGeometry& part)
     }
 }
 
-std::vector<FeatureRecord> FeatureStore::Records() const
-{
-    std::vector<FeatureRecord> records(features_.size());
-    std::ranges::transform(features_, records.begin(), &Feature::record);
-    return records;
-}
-
 void FeatureStore::Finish(int featureCount, const QString& cachePath)
 {
     features_.resize(featureCount);
-    const std::vector<FeatureRecord> records = Records();
-    std::optional<Order> order = ReadCachedOrder(cachePath, records);
+    std::optional<Order> order = ReadCachedOrder(cachePath, features_);
     if (!order) {
-        order = type_ == GeometryType::Point ? Interleaved(records.size()) : LargestFirst(records);
+        order = type_ == GeometryType::Point ? Interleaved(features_.size()) : LargestFirst(features_);
     }
     Rearrange(*order);
     cachePath_ = cachePath;
@@ -170,7 +163,7 @@ void FeatureStore::Clear()
     }
     if (IsFinished() && !QFileInfo::exists(cachePath_)) {
         // A folder that takes no cache only costs the next load its sorting.
-        static_cast<void>(WriteFeatureCache(cachePath_, Records()));
+        static_cast<void>(WriteFeatureCache(cachePath_, features_));
     }
 }
 

@@ -16,12 +16,7 @@ namespace cartoview {
 /// parts that has the layer's geometry type. Attributes stay in the file.
 class FeatureStore {
 public:
-    struct Feature {
-        FeatureRecord record;
-        FillColor fillColor = noFillColor;
-        std::uint32_t firstPart = 0;
-        std::uint32_t partCount = 0;
-    };
+    using Feature = StoredFeature;
 
     FeatureStore() = default;
     FeatureStore(GeometryType type, bool withEntities) : type_(type), hasEntities_(withEntities) {}
@@ -103,7 +98,6 @@ private:
 
     void LoadPart(const OGRGeometry& part);
     void Rearrange(std::span<const std::uint32_t> order);
-    [[nodiscard]] std::vector<FeatureRecord> Records() const;
 
     GeometryType type_ = GeometryType::Unknown;
     bool hasEntities_ = false;

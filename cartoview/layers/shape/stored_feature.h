@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cartoview/core/extent.h"
+#include "cartoview/layers/shape/shape_entities.h"
+
+#include <cstdint>
+
+namespace cartoview {
+
+/// What the cache file holds of a feature.
+struct FeatureRecord {
+    static constexpr std::int32_t missing = -1;
+
+    std::int32_t fid = missing; ///< `missing` for a deleted feature or one without geometry
+    ShapeVertex least;
+    ShapeVertex most;
+    float sizeKey = 0; ///< height plus width; 0 in a point layer
+
+    [[nodiscard]] Extent Envelope() const { return {least.x, least.y, most.x, most.y}; }
+};
+
+/// A feature in memory. Its parts are a run of the store's.
+struct StoredFeature {
+    FeatureRecord record;
+    FillColor fillColor = noFillColor;
+    std::uint32_t firstPart = 0;
+    std::uint32_t partCount = 0;
+};
+
+} // namespace cartoview
