@@ -6,7 +6,13 @@ set -euo pipefail
 
 scratch=$(mktemp -d)
 installed=$scratch/installed
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+
+clean_up() {
+    jobs -p | xargs -r kill 2>/dev/null || true # some have ended by themselves
+    wait
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
 
 fail() {
     echo "$*" >&2
@@ -27,8 +33,12 @@ in_front() {
     [[ $(xdotool getactivewindow getwindowname) == $1 ]]
 }
 
-has_ended() {
-    ! kill -0 "$1"
+# Presses the keys unless the process has ended, which is success. It is tried again and again,
+# because a key is lost when the focus is just moving, or is on the splash picture.
+ended_or_press() {
+    kill -0 "$1" || return 0
+    xdotool key --delay 400 "${@:2}"
+    return 1
 }
 
 start_desktop() {
@@ -41,16 +51,14 @@ start_desktop() {
     eventually "the window manager runs" test -e "$scratch/managed"
 }
 
-# start TITLE_PATTERN PROGRAM [FILE]
-start() {
-    program=$2
-    "$installed/$program" "${@:3}" &
+# open_and_close TITLE_PATTERN CLOSING_KEYS PROGRAM [FILE]
+open_and_close() {
+    local program=$3 process keys
+    read -ra keys <<<"$2"
+    "$installed/$program" "${@:4}" &
     process=$!
     eventually "$program shows its window" in_front "$1"
-}
-
-expect_clean_end() {
-    eventually "$program has ended" has_ended "$process"
+    eventually "$program has ended" ended_or_press "$process" "${keys[@]}"
     wait "$process" || fail "$program ended with status $?"
     echo "$program came up and closed cleanly"
 }
@@ -63,16 +71,6 @@ done
 cp "$2/examples/site.tgs" "$scratch"
 start_desktop
 
-start "FieldCalc5.0.*" FieldCalc
-xdotool key alt+F4
-eventually "FieldCalc asks whether to exit" in_front FieldCalc
-xdotool key alt+y
-expect_clean_end
-
-start Terrabook Terrabook "$scratch/site.tgs"
-xdotool key alt+F4
-expect_clean_end
-
-start UsbFerry UsbFerry
-xdotool key alt+F4
-expect_clean_end
+open_and_close "FieldCalc5.0.*" "alt+F4 alt+y" FieldCalc # which asks whether to exit
+open_and_close Terrabook alt+F4 Terrabook "$scratch/site.tgs"
+open_and_close UsbFerry alt+F4 UsbFerry
