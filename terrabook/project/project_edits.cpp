@@ -18,6 +18,7 @@ using platform::BinaryWriter;
 struct Records {
     EntityKind kind;
     QString name;
+    bool nameIsBorrowed;
     BinaryWriter index;
     BinaryWriter entity;
 };
@@ -38,8 +39,8 @@ EditResult Patch(const RecordSource& source, const std::function<EditResult(Reco
         return EditResult::FileChanged;
     }
 
-    Records records{stored->kind, scan->NameOf(*stored), BinaryWriter(stored->index.toByteArray()),
-                    BinaryWriter(stored->record.toByteArray())};
+    Records records{stored->kind, scan->NameOf(*stored), scan->BorrowsName(*stored),
+                    BinaryWriter(stored->index.toByteArray()), BinaryWriter(stored->record.toByteArray())};
     if (const EditResult result = edit(records); result != EditResult::Done) {
         return result;
     }
@@ -85,6 +86,8 @@ QString MessageFor(EditResult result)
         return "该数据不属于当前打开的工程文件，不能删除或编辑！";
     case EditResult::BadName:
         return "数据名称过长(最多59字节)或含有无法保存的字符！";
+    case EditResult::BorrowedName:
+        return "该数据的编号与工程文件中的其他数据重复，不能改名，数据未修改！";
     case EditResult::Unreadable:
         return "读取工程文件失败，数据未修改！";
     case EditResult::FileChanged:
@@ -108,6 +111,9 @@ EditResult UpdateRecord(const RecordSource& source, const EditRequest& request)
     return Patch(source, [&](Records& records) {
         // A name that stays keeps its bytes, even those that could not be written anew.
         if (request.name != records.name) {
+            if (records.nameIsBorrowed) {
+                return EditResult::BorrowedName;
+            }
             if (!tgs::FitsNameField(request.name)) {
                 return EditResult::BadName;
             }

@@ -19,6 +19,7 @@ enum class EditResult {
     Done,
     NotInProject, ///< the entity was imported from another file
     BadName,
+    BorrowedName, ///< the entity repeats an earlier one's id, and so goes by that one's name
     Unreadable,
     FileChanged, ///< the file no longer holds the entity as it was loaded
     Unwritable,

@@ -34,6 +34,11 @@ QString ProjectScan::NameOf(const StoredEntity& entity) const
     return BinaryReader(firstIndexById_.at(entity.id)).Text(tgs::index::name, tgs::index::nameSize);
 }
 
+bool ProjectScan::BorrowsName(const StoredEntity& entity) const
+{
+    return firstIndexById_.at(entity.id).data() != entity.index.data();
+}
+
 qsizetype ProjectScan::FilePosition(const StoredEntity& entity, qsizetype offset) const
 {
     const qsizetype position = entity.streamPosition + offset;

@@ -39,6 +39,9 @@ public:
     /// The name in the first index record that has the entity's id.
     [[nodiscard]] QString NameOf(const StoredEntity& entity) const;
 
+    /// That first record is not the entity's own, so a name written to its own would never show.
+    [[nodiscard]] bool BorrowsName(const StoredEntity& entity) const;
+
     [[nodiscard]] const std::vector<QByteArrayView>& DetailBlocks() const { return detailBlocks_; }
 
     /// Where a byte of the entity's record is in the file. A record may go on in a distant block.

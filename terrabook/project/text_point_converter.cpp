@@ -9,6 +9,7 @@
 #include "terrabook/project/project_writer.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <ctime>
@@ -53,7 +54,8 @@ std::int32_t ParseTimeText(const QString& text)
     if (text.isEmpty()) {
         return -1;
     }
-    const platform::Fields parts(QString(text).replace(u'-', u':').replace(u' ', u':'), u':');
+    static const QRegularExpression separators("[-/ ]");
+    const platform::Fields parts(QString(text).replace(separators, ":"), u':');
     std::tm local{};
     local.tm_year = parts.Integer(0) - 1900;
     local.tm_mon = parts.Integer(1) - 1;

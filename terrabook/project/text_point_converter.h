@@ -7,8 +7,8 @@
 
 namespace terrabook {
 
-/// A local time such as "2013-10-30 08:15:00", whose parts any of '-', ' ' and ':' may separate, in
-/// seconds since 1970; -1 for an empty text.
+/// A local time such as "2013-10-30 08:15:00", whose parts any of '-', '/', ' ' and ':' may separate,
+/// in seconds since 1970; -1 for an empty text.
 [[nodiscard]] std::int32_t ParseTimeText(const QString& text);
 
 /// Collects the points of text files and makes a project file of them. The lines are

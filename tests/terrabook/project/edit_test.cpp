@@ -125,6 +125,25 @@ TEST_F(EditTest, ANameMustFitUnlessItStays)
     EXPECT_EQ(BytesOf(path), before);
 }
 
+TEST_F(EditTest, ARenameThatWouldNotShowIsRefused)
+{
+    platform::BinaryWriter file(
+        ProjectFileBytes({PointFeature("A", {22, 113}), PointFeature("B", {23, 113})}));
+    const qsizetype secondIndex = file.Bytes().indexOf("IDX") + 12 + 72;
+    const qsizetype secondRecord = file.Bytes().indexOf("DAT") + 12 + 92;
+    file.Put<std::uint16_t>(secondIndex, 1);
+    file.Put<std::uint16_t>(secondRecord, 1);
+    const QString path = Write("repeated id.tgs", file.Bytes());
+    ASSERT_TRUE(project.OpenProject(path));
+
+    EXPECT_EQ(project.UpdateEntityInFile(data.points.at(1).source, {"C", 90}), EditResult::BorrowedName);
+    EXPECT_EQ(BytesOf(path), file.Bytes());
+
+    ASSERT_EQ(project.UpdateEntityInFile(data.points.at(1).source, {"A", 90}), EditResult::Done);
+    EXPECT_EQ(data.points.at(1).direction, 90);
+    EXPECT_EQ(project.UpdateEntityInFile(data.points.at(0).source, {"C"}), EditResult::Done);
+}
+
 TEST_F(EditTest, OnlyTheOpenProjectIsEditedAndItsReloadDropsImports)
 {
     const QString path = Open(namesakes);

@@ -66,6 +66,7 @@ TEST_F(TextPointConverterTest, EveryFieldOfEveryLineComesBack)
     EXPECT_EQ(CCalcTool::FormatTime(p.time), "2013/07/30-08:15:00");
     EXPECT_EQ(CCalcTool::FormatTime(data.points[1].time), "2013/12/30-08:15:00");
     EXPECT_EQ(data.points[2].time, -1);
+    EXPECT_EQ(ParseTimeText("2013/7/30 8:15"), p.time) << "as a spreadsheet saves it";
     EXPECT_EQ(ParseTimeText("noon"), -1);
     EXPECT_EQ(project.CreationTime(), clock.Now().toSecsSinceEpoch());
 }
