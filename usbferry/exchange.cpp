@@ -29,8 +29,7 @@ CommandResult Exchange::Run()
     while (resends < maxResends && AwaitAnswer()) {
         if (command_.kind == CommandKind::Hello && answer_ == Answer::Refused) {
             resends = 0; // a device that is not ready is greeted for as long as it answers
-        } else if (std::optional<CommandResult> result = Conclude()) {
-            result->wasResent = resends > 0;
+        } else if (const std::optional<CommandResult> result = Conclude()) {
             return *result;
         } else {
             ++resends;

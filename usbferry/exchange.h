@@ -15,7 +15,6 @@ struct CommandResult {
     Status status = Status::Succeeded;
     QString errorText{};               ///< of a `FileError`
     std::vector<UsbFileEntry> files{}; ///< of a list
-    bool wasResent = false;            ///< so another answer may still be on its way
 };
 
 /// One command's conversation with the device, resends included. Only progress is reported from here.

@@ -53,10 +53,10 @@ QSet<QString> UsbTransport::QueuedTargets() const
 void UsbTransport::Work(const std::stop_token& stop)
 {
     DeviceLink link(pipe_, notify_, stop);
-    bool strayDataPossible = false;
+    bool justGreeted = false;
     while (const std::optional<TransferCommand> command = AwaitCommand(stop)) {
         // File data names no file, so what is left of one copy would pass for the next. A hello skips it.
-        if (strayDataPossible && command->kind == CommandKind::Copy &&
+        if (command->kind == CommandKind::Copy && !justGreeted &&
             Exchange({CommandKind::Hello}, link, notify_).Run().status == Status::LinkEnded) {
             break;
         }
@@ -64,8 +64,7 @@ void UsbTransport::Work(const std::stop_token& stop)
         if (result.status == Status::LinkEnded) {
             break;
         }
-        strayDataPossible =
-            command->kind == CommandKind::Copy && (result.wasResent || result.status == Status::DataMissing);
+        justGreeted = command->kind == CommandKind::Hello;
         Report(*command, result, RemoveCommand());
     }
     if (!stop.stop_requested()) {

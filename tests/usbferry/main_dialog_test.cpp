@@ -113,7 +113,7 @@ TEST_F(MainDialog, ListsAndCopiesEveryKindOfFile)
     CopyAll();
     ASSERT_TRUE(Logs(allDone));
 
-    EXPECT_EQ(device.commands, "HqH777777");
+    EXPECT_EQ(device.commands, "HqH7H7H7H7H7H7");
     EXPECT_EQ(Log().count(allDone), 1);
     EXPECT_EQ(Progress(), 100);
     EXPECT_THAT(DeviceList().selectedItems(), IsEmpty());

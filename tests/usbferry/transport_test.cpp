@@ -9,6 +9,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <iterator>
+
 namespace usbferry {
 namespace {
 
@@ -32,6 +35,19 @@ protected:
         return notify.Take(notifications);
     }
 
+    /// Until every command is reported or the connection ends, and then closes it.
+    QStringList RunToTheEnd(const std::vector<TransferCommand>& commands)
+    {
+        QStringList reports = Run(commands, 1);
+        for (std::size_t waits = 1; waits < commands.size(); ++waits) {
+            if (reports.size() < std::ssize(commands) && !reports.contains("closed")) {
+                reports += notify.Take(1);
+            }
+        }
+        transport.Close();
+        return reports + notify.Take(1);
+    }
+
     ScriptedPipe pipe{clock};
     FieldController& device = pipe.device;
     RecordedNotify notify;
@@ -42,7 +58,7 @@ TEST_F(Transport, RunsCommandsInOrderAndCarriesOnAfterARefusal)
 {
     EXPECT_THAT(Run({Copy("a"), Copy("gone"), {CommandKind::Delete, "gone"}, {CommandKind::Delete, "a"}}, 4),
                 ElementsAre("copied a", "warning 1000 gone", "deleted gone", "deleted a, last"));
-    EXPECT_EQ(device.commands, "H77ss");
+    EXPECT_EQ(device.commands, "H7H7ss");
     EXPECT_THAT(notify.Progress(), ElementsAre(0, 33, 66, 100, 0));
     EXPECT_THAT(FilesOnPc(), ElementsAre("a"));
 }
@@ -79,7 +95,7 @@ TEST_F(Transport, AResentRequestStartsAfresh)
         }
     };
     EXPECT_THAT(Run({{CommandKind::List}, Copy("a")}, 2), ElementsAre("listed a b", "copied a, last"));
-    EXPECT_EQ(device.commands, "Hqq77");
+    EXPECT_EQ(device.commands, "HqqH77");
     EXPECT_EQ(BytesOf(Path("a")), device.files["a"]);
 }
 
@@ -87,14 +103,47 @@ TEST_F(Transport, TheAnswerToAResendIsNotTakenForTheNextFile)
 {
     device.tamper = [this](char, Blocks& answer) {
         if (device.commands == "H7") {
-            answer.push_front(
-                Block(DevicePacket(1))); // a stray reply, so that "a" is asked for and sent twice
+            answer.push_front(Block(DevicePacket(1))); // a stray reply, so "a" is asked for twice
         }
     };
     device.files["a"] = "first";
     EXPECT_THAT(Run({Copy("a"), Copy("b")}, 2), ElementsAre("copied a", "copied b, last"));
     EXPECT_EQ(BytesOf(Path("a")), "first");
     EXPECT_EQ(BytesOf(Path("b")), "second");
+}
+
+TEST_F(Transport, NoStrayDoubledOrLostReplyGivesAFileTheWrongBytes)
+{
+    const std::map<std::string, std::function<void(Blocks&)>> faults = {
+        {"acceptance first", [](Blocks& answer) { answer.push_front(Block(DevicePacket(1))); }},
+        {"acceptance last", [](Blocks& answer) { answer.push_back(Block(DevicePacket(1))); }},
+        {"refusal first", [](Blocks& answer) { answer.push_front(Block(DevicePacket(2))); }},
+        {"refusal last", [](Blocks& answer) { answer.push_back(Block(DevicePacket(2))); }},
+        {"end first", [](Blocks& answer) { answer.push_front(Block(DevicePacket(3))); }},
+        {"end last", [](Blocks& answer) { answer.push_back(Block(DevicePacket(3))); }},
+        {"doubled", [](Blocks& answer) { std::ranges::copy(Blocks(answer), std::back_inserter(answer)); }},
+        {"first block lost", [](Blocks& answer) { answer.pop_front(); }},
+        {"last block lost", [](Blocks& answer) { answer.pop_back(); }},
+    };
+    // Of one size, so that the count of bytes cannot tell them apart.
+    device.files = {{"a", QByteArray(600, 'a')}, {"b", QByteArray(600, 'b')}, {"c", QByteArray(600, 'c')}};
+    const std::vector<TransferCommand> batch = {Copy("a"), Copy("gone"), Copy("b"), Copy("c")};
+
+    for (const auto& fault : faults) {
+        for (qsizetype request = 1; request <= 2 * std::ssize(batch); ++request) {
+            SCOPED_TRACE(testing::Message() << fault.first << " in answer " << request);
+            device.commands.clear();
+            device.tamper = [&](char, Blocks& answer) {
+                device.commands.size() == request ? fault.second(answer) : void();
+            };
+            const QString reports = RunToTheEnd(batch).join(u'\n');
+            EXPECT_EQ(FilesOnPc().size(), reports.count("copied"));
+            for (const QString& name : FilesOnPc()) {
+                EXPECT_TRUE(BytesOf(Path(name)) == QByteArray(600, name[0].toLatin1())) << qPrintable(name);
+                QFile::remove(Path(name));
+            }
+        }
+    }
 }
 
 TEST_F(Transport, OnlyARefusedHelloIsResentMoreThanFifteenTimes)
