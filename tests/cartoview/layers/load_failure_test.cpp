@@ -65,11 +65,11 @@ protected:
     std::pair<int, QStringList> Configure(const std::vector<MapConfigItem>& items)
     {
         CMapConfig config(items.begin(), items.end());
-        QStringList failures;
+        QStringList texts;
         for (const LayerFailure& failure : map.SetMapConfig(config)) {
-            failures.append(DescribeFailure(failure));
+            texts.append(DescribeFailure(failure));
         }
-        return {map.GetLayerCount(), failures};
+        return {map.GetLayerCount(), texts};
     }
 };
 
