@@ -65,6 +65,8 @@ QString WordsFor(const CSqlException& error)
         return reasons::outOfMemory;
     case sqliteFull:
         return "磁盘已满";
+    case sqliteError:
+        return "数据表的结构不符";
     default:
         return "数据库错误: " + platform::DecodeCp936(error.errorMessage());
     }
