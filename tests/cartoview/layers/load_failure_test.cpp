@@ -112,12 +112,18 @@ TEST_F(LoadFailure, EachFileThatCannotBeShownIsLeftOutWithItsReasonInWords)
 
 TEST_F(LoadFailure, PointsThatTheSurveySystemRefusesAreAReason)
 {
-    // The stereographic projection cannot take the point opposite its origin, which is a corner of the
-    // first box. Without a .prj file, both are in degrees.
-    map.SetSurveyProjection({.type = ProjectionType::Stereographic, .centralMeridian = geodesy::Radians(10)});
-    const MapConfigItem far = WriteShapes("far.shp", {.rows = {{BoxWkt(-170, 0, -160, 10)}}, .system = {}});
+    // The stereographic projection cannot take the point opposite its origin (10° S, 170° W), which is a
+    // corner of the first box and the first point file's point. Without a .prj file, all are in degrees.
+    map.SetSurveyProjection({.type = ProjectionType::Stereographic,
+                             .centralMeridian = geodesy::Radians(10),
+                             .originLatitude = geodesy::Radians(10)});
+    const MapConfigItem far = WriteShapes("far.shp", {.rows = {{BoxWkt(-170, -10, -160, 0)}}, .system = {}});
     const MapConfigItem near = WriteShapes("near.shp", {.rows = {{BoxWkt(10, 0, 20, 10)}}, .system = {}});
-    EXPECT_THAT(Configure({far, near}), FieldsAre(1, ElementsAre("无法读取 far.shp:点位超出投影带范围")));
+    const MapConfigItem farPoint = Item(LayerKind::PointFile, Write("far.dat", "K1,-10,-170,0,\r\n"));
+    const MapConfigItem nearPoint = Item(LayerKind::PointFile, Write("near.dat", "K2,5,15,0,\r\n"));
+    EXPECT_THAT(Configure({far, near, farPoint, nearPoint}),
+                FieldsAre(2, ElementsAre("无法读取 far.shp:点位超出投影带范围",
+                                         "无法读取 far.dat:点位超出投影带范围")));
 }
 
 TEST_F(LoadFailure, AnEntityTypeThatCannotBeReadIsToldOfInWordsWhileTheRestLoads)
