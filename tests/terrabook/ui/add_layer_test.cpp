@@ -3,29 +3,19 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "tests/support/albers_system.h"
 #include "tests/terrabook/ui/frame_fixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <gdal_priv.h>
-#include <ogrsf_frmts.h>
+#include <ogr_geometry.h>
 
 namespace terrabook {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// As a .prj file of a common GIS package states it.
-constexpr char albersSystem[] =
-    R"(PROJCS["Asia_North_Albers_Equal_Area_Conic",GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",)"
-    R"(SPHEROID["WGS_1984",6378137.0,298.257223563]],PRIMEM["Greenwich",0.0],)"
-    R"(UNIT["Degree",0.0174532925199433]],PROJECTION["Albers"],PARAMETER["False_Easting",0.0],)"
-    R"(PARAMETER["False_Northing",0.0],PARAMETER["Central_Meridian",95.0],)"
-    R"(PARAMETER["Standard_Parallel_1",15.0],PARAMETER["Standard_Parallel_2",65.0],)"
-    R"(PARAMETER["Latitude_Of_Origin",30.0],UNIT["Meter",1.0]])";
 
 class AddingLayers : public FrameFixture {
 protected:
@@ -40,22 +30,13 @@ protected:
     /// One square in Albers' projection.
     static void WriteAlbersShapes(const QString& path)
     {
-        GDALAllRegister();
-        QDir().mkpath(QFileInfo(path).path());
-        const GDALDatasetUniquePtr file(
-            GetGDALDriverManager()
-                ->GetDriverByName("ESRI Shapefile")
-                ->Create(path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr));
-        OGRLayer* layer = file->CreateLayer("parcels", nullptr, wkbPolygon);
-        OGRPolygon* square = nullptr;
-        OGRGeometryFactory::createFromWkt("POLYGON((0 0,0 100,100 100,100 0,0 0))", nullptr,
-                                          reinterpret_cast<OGRGeometry**>(&square));
-        OGRFeature feature(layer->GetLayerDefn());
-        feature.SetGeometryDirectly(square);
-        ASSERT_EQ(layer->CreateFeature(&feature), OGRERR_NONE);
+        const char* wkt = "POLYGON((0 0,0 100,100 100,100 0,0 0))";
+        OGRPolygon square;
+        ASSERT_EQ(square.importFromWkt(&wkt), OGRERR_NONE);
+        WritePolygonShapes(path, square, nullptr);
         QFile prj(platform::WithExtension(path, u"prj"));
         ASSERT_TRUE(prj.open(QIODevice::WriteOnly));
-        prj.write(albersSystem);
+        prj.write(support::albersSystem);
     }
 
     /// The message as the user sees it, saved as `<name>.png` where SCREENSHOTS says.
