@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace cartoview {
@@ -87,21 +88,21 @@ std::unique_ptr<CMapLayer> LayerStack::Load(const MapConfigItem& item, const Loa
         return nullptr;
     }
 
-    QString failure;
+    std::optional<QString> failure;
     try {
         LayerSource& source = *layer->source_;
         source.SetMapItem(item);
         source.SetSurveySystem(system_);
         if (!source.Load(progress)) {
-            failure = source.Failure().isEmpty() ? QString(reasons::unknownFormat) : source.Failure();
+            failure = source.Failure();
         }
     } catch (const std::bad_alloc&) {
         failure = reasons::outOfMemory;
     } catch (const std::exception& error) {
         failure = QString::fromLocal8Bit(error.what());
     }
-    if (!failure.isEmpty()) {
-        failures.push_back({item.path, failure});
+    if (failure) {
+        failures.push_back({item.path, failure->isEmpty() ? QString(reasons::unknownFormat) : *failure});
         return nullptr;
     }
     layer->item_ = layer->source_->GetMapItem();
