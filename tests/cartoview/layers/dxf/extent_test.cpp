@@ -35,7 +35,7 @@ QString Drawing(const QString& header, const QString& blocks, const QString& ent
            "0 ENDSEC;0 EOF";
 }
 
-class DxfExtent : public LayerFixture {
+class DxfLayerExtent : public LayerFixture {
 protected:
     std::optional<Box> RangeOf(const QString& drawing)
     {
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(DxfExtent, TheHeadersExtentGrowsToHoldTheModelSpace)
+TEST_F(DxfLayerExtent, TheHeadersExtentGrowsToHoldTheModelSpace)
 {
     const struct {
         const char* what;
@@ -69,6 +69,10 @@ TEST_F(DxfExtent, TheHeadersExtentGrowsToHoldTheModelSpace)
          {2500035, 2500045, 500045, 500055}},
         {"a sheet of paper space",
          Drawing(noHeader, {}, QString(modelLine) + "0 LINE;8 0;67 1;11 420;21 297;"), modelLineBox},
+        {"a sheet of paper space beside a header that holds the model space",
+         Drawing(Header(500000, 2500000, 500100, 2500100), {},
+                 QString(modelLine) + "0 LINE;8 0;67 1;11 420;21 297;"),
+         {2500000, 2500100, 500000, 500100}},
         {"the paper-space blocks",
          Drawing(noHeader,
                  "0 BLOCK;8 0;2 *Paper_Space;0 LINE;8 0;67 1;11 420;21 297;0 ENDBLK;"
@@ -86,13 +90,13 @@ TEST_F(DxfExtent, TheHeadersExtentGrowsToHoldTheModelSpace)
     }
 }
 
-TEST_F(DxfExtent, ADrawingOfOnlyPaperSpaceOrInfiniteLinesHasNone)
+TEST_F(DxfLayerExtent, ADrawingOfOnlyPaperSpaceOrInfiniteLinesHasNone)
 {
     EXPECT_FALSE(RangeOf(Drawing(noHeader, {}, "0 LINE;8 0;67 1;11 420;21 297;")));
     EXPECT_FALSE(RangeOf(Drawing(neverWidened, {}, "0 XLINE;8 0;10 5;20 5;11 1;21 0;")));
 }
 
-TEST_F(DxfExtent, ADrawingWithoutHeaderExtentIsInTheFullViewWithTheOtherLayers)
+TEST_F(DxfLayerExtent, ADrawingWithoutHeaderExtentIsInTheFullViewWithTheOtherLayers)
 {
     const MapConfigItem points = Item(LayerKind::PointFile, Write("points.dat", "K1,2400000,490000,0,\r\n"));
     const MapConfigItem drawing =
