@@ -55,8 +55,12 @@ public:
     /// Given before `Load` and on every change; of use to sources that hold geographic coordinates.
     virtual void SetSurveySystem(const SurveySystem& /*system*/) {}
 
-    /// Opens and reads the item's file. False drops the layer; one that is only partly read may stay.
+    /// Opens and reads the item's file. False drops the layer, and `Failure` says why; one that is only
+    /// partly read may stay.
     [[nodiscard]] virtual bool Load(const LoadProgress& progress) = 0;
+
+    /// Why the last `Load` failed, in words for the user; empty when it gave no reason.
+    [[nodiscard]] const QString& Failure() const { return failure_; }
 
     /// Empty when the layer has no extent.
     [[nodiscard]] virtual Extent GetExtent() const = 0;
@@ -78,6 +82,13 @@ public:
 protected:
     [[nodiscard]] const CMapConvert& View() const { return *context_.view; }
 
+    /// Notes why the file cannot be shown, for `Load` to return.
+    bool Fail(const QString& reason)
+    {
+        failure_ = reason;
+        return false;
+    }
+
     void Report(const platform::Message& message) const
     {
         if (context_.report) {
@@ -88,6 +99,7 @@ protected:
 private:
     LayerContext context_;
     MapConfigItem item_;
+    QString failure_;
 };
 
 /// A source for files of that kind, or null for an unknown kind. The layers define it.

@@ -1,12 +1,15 @@
 #include "cartoview/core/layer_stack.h"
 
 #include "cartoview/core/draw_lock.h"
+#include "cartoview/core/load_reasons.h"
 #include "platform/format.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <exception>
+#include <new>
+#include <optional>
 #include <utility>
 
 namespace cartoview {
@@ -41,20 +44,22 @@ bool LayerStack::Guarded(const CMapLayer& layer, const Call& call) const
     }
 }
 
-void LayerStack::Configure(CMapConfig& config, const LoadProgress& progress)
+std::vector<LayerFailure> LayerStack::Configure(CMapConfig& config, const LoadProgress& progress)
 {
     const std::scoped_lock lock(DrawLock());
     std::vector<Entry> old = std::exchange(entries_, {});
+    std::vector<LayerFailure> failures;
     for (MapConfigItem& item : config) {
         std::unique_ptr<CMapLayer> layer = std::exchange(item.reload, false) ? nullptr : Reuse(item, old);
         if (!layer) {
-            layer = Load(item, progress);
+            layer = Load(item, progress, failures);
         }
         if (layer) {
             entries_.push_back({std::move(layer)});
         }
     }
     TryMeasureLayers();
+    return failures;
 }
 
 std::unique_ptr<CMapLayer> LayerStack::Reuse(const MapConfigItem& item, std::vector<Entry>& old)
@@ -73,7 +78,8 @@ std::unique_ptr<CMapLayer> LayerStack::Reuse(const MapConfigItem& item, std::vec
     return layer;
 }
 
-std::unique_ptr<CMapLayer> LayerStack::Load(const MapConfigItem& item, const LoadProgress& progress)
+std::unique_ptr<CMapLayer> LayerStack::Load(const MapConfigItem& item, const LoadProgress& progress,
+                                            std::vector<LayerFailure>& failures)
 {
     auto layer = std::make_unique<CMapLayer>();
     layer->item_ = item;
@@ -82,14 +88,25 @@ std::unique_ptr<CMapLayer> LayerStack::Load(const MapConfigItem& item, const Loa
         return nullptr;
     }
 
-    bool loaded = false;
-    Guarded(*layer, [&](LayerSource& source) {
+    std::optional<QString> failure;
+    try {
+        LayerSource& source = *layer->source_;
         source.SetMapItem(item);
         source.SetSurveySystem(system_);
-        loaded = source.Load(progress);
-    });
+        if (!source.Load(progress)) {
+            failure = source.Failure();
+        }
+    } catch (const std::bad_alloc&) {
+        failure = reasons::outOfMemory;
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+    }
+    if (failure) {
+        failures.push_back({item.path, failure->isEmpty() ? QString(reasons::unknownFormat) : *failure});
+        return nullptr;
+    }
     layer->item_ = layer->source_->GetMapItem();
-    return loaded ? std::move(layer) : nullptr;
+    return layer;
 }
 
 const CMapLayer* LayerStack::Layer(int index) const

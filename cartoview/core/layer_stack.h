@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartoview/core/layer_source.h"
+#include "cartoview/layer_failure.h"
 #include "cartoview/map_layer.h"
 
 #include <QImage>
@@ -22,7 +23,8 @@ public:
     ~LayerStack();
     Q_DISABLE_COPY_MOVE(LayerStack)
 
-    void Configure(CMapConfig& config, const LoadProgress& progress);
+    /// The items whose layers could not be loaded are left out, and returned in their order.
+    [[nodiscard]] std::vector<LayerFailure> Configure(CMapConfig& config, const LoadProgress& progress);
 
     [[nodiscard]] int Count() const { return static_cast<int>(entries_.size()); }
 
@@ -59,7 +61,9 @@ private:
         std::optional<double> coarsestCellSize{};
     };
 
-    [[nodiscard]] std::unique_ptr<CMapLayer> Load(const MapConfigItem& item, const LoadProgress& progress);
+    /// Null, with the reason added to `failures`, when the file cannot be shown.
+    [[nodiscard]] std::unique_ptr<CMapLayer> Load(const MapConfigItem& item, const LoadProgress& progress,
+                                                  std::vector<LayerFailure>& failures);
     [[nodiscard]] std::unique_ptr<CMapLayer> Reuse(const MapConfigItem& item, std::vector<Entry>& old);
     void TryMeasureLayers();
 

@@ -41,12 +41,13 @@ void CMapManage::SetOwnerDialog(QWidget* dialog, bool invalidate)
     SetOwner(dialog, true, invalidate);
 }
 
-void CMapManage::SetMapConfig(CMapConfig& config, const LoadProgress& progress)
+std::vector<LayerFailure> CMapManage::SetMapConfig(CMapConfig& config, const LoadProgress& progress)
 {
     renderer_->Cancel();
-    layers_->Configure(config, progress);
+    std::vector<LayerFailure> failures = layers_->Configure(config, progress);
     RequestRender();
     mailbox_->ShowMessages();
+    return failures;
 }
 
 CMapConfig CMapManage::GetMapConfig() const

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 /// The SQLite files of layers. Their paths are UTF-8; all names and texts in them are in code page 936.
 namespace cartoview {
@@ -20,5 +23,16 @@ namespace cartoview {
 
 /// How a layer tells the user of an error in one of its databases.
 [[nodiscard]] platform::Message MessageFor(const CSqlException& error);
+
+/// A table, and those of its columns that a layer reads.
+struct TableNeed {
+    QString table;
+    QStringList columns{};
+};
+
+/// Why reading a layer's database failed, in words for the user: the first table or column in `needs`
+/// that it lacks, or else what the error's code means.
+[[nodiscard]] QString ReasonFor(const CSqlException& error, const CSqlDatabase& database,
+                                const std::vector<TableNeed>& needs);
 
 } // namespace cartoview

@@ -72,6 +72,7 @@ struct DxfAttributes {
     int color = colorByBlock;
     int width = 0; ///< line weight, in hundredths of a millimetre
     QString lineType = QStringLiteral("BYLAYER");
+    bool inPaperSpace = false; ///< group 67
 };
 
 struct DxfLayerData {

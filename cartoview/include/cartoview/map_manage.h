@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cartoview/layer_failure.h"
 #include "cartoview/map_config.h"
 #include "cartoview/map_convert.h"
 #include "cartoview/map_layer.h"
@@ -52,8 +53,9 @@ public:
     // Layers
 
     /// Keeps the layers whose paths stay, loads the others, leaves out those that fail, and clears the
-    /// items' `reload`. What the layers have to tell the user is shown before this returns.
-    void SetMapConfig(CMapConfig& config, const LoadProgress& progress = {});
+    /// items' `reload`. Returns the items that failed, for the host to show; what the layers that loaded
+    /// have to tell the user is shown before this returns.
+    std::vector<LayerFailure> SetMapConfig(CMapConfig& config, const LoadProgress& progress = {});
     [[nodiscard]] CMapConfig GetMapConfig() const;
     [[nodiscard]] int GetLayerCount() const;
 

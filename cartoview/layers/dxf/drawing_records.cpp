@@ -29,6 +29,31 @@ struct FiniteCheck {
     }
 };
 
+struct ExtentMeasure {
+    Extent operator()(const CVector& pair) const { return {pair.x, pair.y, pair.x, pair.y}; }
+    Extent operator()(const CMap_DXFPointData& point) const { return (*this)(point.position); }
+    Extent operator()(const CMap_DXFLineData& line) const { return (*this)(line.vertices); }
+    Extent operator()(const CMap_DXFPlaneData& plane) const { return (*this)(plane.vertices); }
+    Extent operator()(const CMap_DXFTextData& text) const { return (*this)(text.position); }
+
+    Extent operator()(const CMap_DXFEllipseData& ellipse) const
+    {
+        const CVector& centre = ellipse.center;
+        const double north = std::abs(ellipse.northRadius);
+        const double east = std::abs(ellipse.eastRadius);
+        return {centre.x - north, centre.y - east, centre.x + north, centre.y + east};
+    }
+
+    Extent operator()(const std::vector<CVector>& points) const
+    {
+        Extent extent;
+        for (const CVector& point : points) {
+            extent.Add(point.x, point.y);
+        }
+        return extent;
+    }
+};
+
 } // namespace
 
 double CMap_DXFPlaneData::GetPlaneArea() const
@@ -39,6 +64,11 @@ double CMap_DXFPlaneData::GetPlaneArea() const
 bool dxf::IsFinite(const Record& record)
 {
     return std::visit(FiniteCheck{}, record);
+}
+
+Extent dxf::ExtentOf(const Record& record)
+{
+    return std::visit(ExtentMeasure{}, record);
 }
 
 qint64 dxf::SizeOf(const Record& record)

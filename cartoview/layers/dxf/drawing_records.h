@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cartoview/core/extent.h"
 #include "cartoview/vector.h"
 
 #include <QString>
@@ -52,6 +53,9 @@ using Record = std::variant<CMap_DXFPointData, CMap_DXFLineData, CMap_DXFPlaneDa
 
 /// About the bytes of memory that it takes.
 [[nodiscard]] qint64 SizeOf(const Record& record);
+
+/// The box of its points in survey axes; a text counts only by its position.
+[[nodiscard]] Extent ExtentOf(const Record& record);
 
 /// From DXF axes to survey axes, and back.
 [[nodiscard]] inline CVector Swapped(CVector point)

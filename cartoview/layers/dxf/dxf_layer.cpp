@@ -1,6 +1,10 @@
 #include "cartoview/layers/dxf/dxf_layer.h"
 
+#include "cartoview/core/load_reasons.h"
 #include "cartoview/layers/dxf/importer.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -12,6 +16,21 @@ qint64 CopyAllowance(int fileKilobytes)
 {
     constexpr qint64 megabyte = 1 << 20;
     return std::min<qint64>(256 + fileKilobytes, 2048) * megabyte;
+}
+
+/// Binary drawings begin with this, followed by CR LF, SUB and NUL.
+bool IsBinaryDrawing(const QString& path)
+{
+    constexpr QByteArrayView sentinel("AutoCAD Binary DXF");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(sentinel.size()) == sentinel;
+}
+
+/// An unset extent reads as zeros, and one never widened as 1e20 above -1e20.
+Extent StatedExtent(const DxfExtent& stated)
+{
+    const Extent extent{stated.minY, stated.minX, stated.maxY, stated.maxX};
+    return stated == DxfExtent{} || extent.IsEmpty() ? Extent{} : extent;
 }
 
 } // namespace
@@ -30,11 +49,20 @@ void CMap_DXF::SetMapItem(const MapConfigItem& item)
 
 bool CMap_DXF::Load(const LoadProgress& progress)
 {
+    const QFileInfo file(GetFileName());
+    if (!file.isFile()) {
+        return Fail(reasons::missingFile);
+    }
+    if (IsBinaryDrawing(GetFileName())) {
+        return Fail(reasons::binaryDxf);
+    }
     const MapConfigItem configured = GetMapItem();
     if (!Open()) {
-        return false;
+        return Fail(file.isReadable() ? reasons::notDxf : reasons::unreadableFile);
     }
-    Import(progress);
+    if (!Import(progress)) {
+        return Fail(reasons::brokenDxf);
+    }
     SetMapItem(configured); // `Open` has reset it, and the facade reads it back
     return true;
 }
@@ -55,6 +83,7 @@ bool CMap_DXF::Import(const LoadProgress& progress)
         return false;
     }
     importer.Finish();
+    modelSpace_.Add(importer.ModelSpaceExtent());
     if (importer.RanOutOfAllowance()) {
         Report({"图块展开后的数据量过大,部分图块未显示!\n" + GetFileName(), {}, platform::Icon::Warning});
     }
@@ -64,6 +93,7 @@ bool CMap_DXF::Import(const LoadProgress& progress)
 void CMap_DXF::Release()
 {
     extent_ = {};
+    modelSpace_ = {};
     buckets_.clear();
     const MapConfigItem& item = GetMapItem();
     LayerSource::SetMapItem({.name = item.name,
@@ -80,8 +110,9 @@ void CMap_DXF::Release()
 
 Extent CMap_DXF::GetExtent() const
 {
-    const Extent stated{extent_.minY, extent_.minX, extent_.maxY, extent_.maxX};
-    return stated.IsEmpty() ? Extent{} : stated;
+    Extent extent = StatedExtent(extent_);
+    extent.Add(modelSpace_);
+    return extent;
 }
 
 void CMap_DXF::Draw(QPainter& painter)

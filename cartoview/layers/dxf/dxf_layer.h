@@ -16,7 +16,7 @@ public:
     /// Keeps its own geometry type.
     void SetMapItem(const MapConfigItem& item) override;
 
-    /// A drawing that opens but fails to import stays, empty.
+    /// Fails for a file that is no text drawing or cannot be read to its end.
     [[nodiscard]] bool Load(const LoadProgress& progress) override;
 
     /// Empties the layer, resets the item's settings and reads the header's extent.
@@ -34,7 +34,7 @@ public:
 
     [[nodiscard]] const QString& GetFileName() const { return GetMapItem().path; }
 
-    /// What the header states, be it all zeros; the entities are not measured.
+    /// The header's extent, where it states one, grown to hold the entities of model space.
     [[nodiscard]] Extent GetExtent() const override;
 
     void Draw(QPainter& painter) override;
@@ -52,6 +52,7 @@ private:
 
     CDxfCodec codec_;
     DxfExtent extent_;
+    Extent modelSpace_;
     std::vector<CMap_DXFLayer> buckets_;
 };
 

@@ -28,6 +28,12 @@ bool IsNoDefinition(const QString& blockName)
     return spaces.contains(blockName, Qt::CaseInsensitive) || blockName == u"t1";
 }
 
+bool IsPaperSpace(const QString& blockName)
+{
+    return blockName.startsWith(u"*paper_space", Qt::CaseInsensitive) ||
+           blockName.startsWith(u"$paper_space", Qt::CaseInsensitive);
+}
+
 // Attachment points are numbered row by row: the start of the row plus the column.
 constexpr int topRow = 0;
 constexpr int middleRow = 3;
@@ -106,7 +112,7 @@ Importer::Importer(std::vector<CMap_DXFLayer>& buckets, const DxfExtent& extent,
     }
 }
 
-void Importer::File(int color, const QString& layer, Record record)
+void Importer::File(int color, const QString& layer, Record record, Space space)
 {
     if (!IsFinite(record)) {
         return;
@@ -114,6 +120,9 @@ void Importer::File(int color, const QString& layer, Record record)
     if (openBlock_) {
         openBlock_->AddData(color, std::move(record));
         return;
+    }
+    if (space == Space::Model && !inPaperSpaceBlock_) {
+        modelSpace_.Add(ExtentOf(record));
     }
     if (color == DxfAttributes::colorByLayer) {
         color = layerColors_.value(layer, color);
@@ -123,8 +132,13 @@ void Importer::File(int color, const QString& layer, Record record)
 
 void Importer::FileCurve(std::vector<CVector> points, const DxfAttributes& attributes)
 {
+    FileCurve(std::move(points), attributes, SpaceOf(attributes.inPaperSpace));
+}
+
+void Importer::FileCurve(std::vector<CVector> points, const DxfAttributes& attributes, Space space)
+{
     if (!points.empty()) {
-        File(attributes.color, attributes.layer, CMap_DXFLineData{Swapped(std::move(points))});
+        File(attributes.color, attributes.layer, CMap_DXFLineData{Swapped(std::move(points))}, space);
     }
 }
 
@@ -141,7 +155,12 @@ CMap_DXFLayer& Importer::GetActiveLayer(int color)
 void Importer::addBlock(const DxfBlockData& data)
 {
     endSpline();
-    if (!openBlock_ && !IsNoDefinition(data.name)) {
+    if (openBlock_) {
+        return;
+    }
+    if (IsNoDefinition(data.name)) {
+        inPaperSpaceBlock_ = IsPaperSpace(data.name);
+    } else {
         openBlock_.emplace(data, Attributes().color);
     }
 }
@@ -149,6 +168,7 @@ void Importer::addBlock(const DxfBlockData& data)
 void Importer::endBlock()
 {
     endSpline();
+    inPaperSpaceBlock_ = false;
     if (openBlock_) {
         const QString key = openBlock_->GetBlockName().toLower();
         blocks_.try_emplace(key, std::move(*openBlock_));
@@ -173,8 +193,8 @@ void Importer::addInsert(const DxfInsertData& data)
     const int byBlockColor = passesColorOn ? block->GetColor() : DxfAttributes::colorByBlock;
     block->Insert(data, [&](int color, Record copy) {
         copyAllowance_ -= SizeOf(copy);
-        File(color == DxfAttributes::colorByBlock ? byBlockColor : color, Attributes().layer,
-             std::move(copy));
+        File(color == DxfAttributes::colorByBlock ? byBlockColor : color, Attributes().layer, std::move(copy),
+             SpaceOf(Attributes().inPaperSpace));
         return !RanOutOfAllowance();
     });
 }
@@ -191,7 +211,8 @@ void Importer::addLine(const DxfLineData& data)
 
 void Importer::addXLine(const DxfLineData& data)
 {
-    FileCurve(LineAcross(Flat(data.start), Flat(data.end), extent_), Attributes());
+    // It reaches across the stated extent, and so cannot add to it.
+    FileCurve(LineAcross(Flat(data.start), Flat(data.end), extent_), Attributes(), Space::Nowhere);
 }
 
 void Importer::addArc(const DxfArcData& data)
@@ -229,7 +250,7 @@ void Importer::addSolid(const DxfTraceData& data)
 
 void Importer::addPolyline(const DxfPolylineData& data)
 {
-    polyline_ = Polyline{Attributes().color, data.closed};
+    polyline_ = Polyline{Attributes().color, data.closed, Attributes().inPaperSpace};
     polyline_->vertices.reserve(data.vertexCount + (data.closed ? 1 : 0));
 }
 
@@ -247,10 +268,11 @@ void Importer::endEntity()
         return;
     }
     std::vector<CVector> vertices = Swapped(std::move(polyline->vertices));
+    const Space space = SpaceOf(polyline->inPaperSpace);
     if (polyline->closed) {
-        File(polyline->color, Attributes().layer, CMap_DXFPlaneData{std::move(vertices)});
+        File(polyline->color, Attributes().layer, CMap_DXFPlaneData{std::move(vertices)}, space);
     } else {
-        File(polyline->color, Attributes().layer, CMap_DXFLineData{std::move(vertices)});
+        File(polyline->color, Attributes().layer, CMap_DXFLineData{std::move(vertices)}, space);
     }
 }
 

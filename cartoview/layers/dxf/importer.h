@@ -26,6 +26,10 @@ public:
     /// Some inserts were left out for lack of allowance.
     [[nodiscard]] bool RanOutOfAllowance() const { return copyAllowance_ < 0; }
 
+    /// Of what was filed in model space. Paper space, block definitions and infinite lines count for
+    /// nothing.
+    [[nodiscard]] const Extent& ModelSpaceExtent() const { return modelSpace_; }
+
     void SetDimTxtHigh(double height) override { dimensionTextHeight_ = height; }
     void addLayer(const DxfLayerData& data) override { layerColors_[data.name] = Attributes().color; }
     void addBlock(const DxfBlockData& data) override;
@@ -68,6 +72,7 @@ private:
     struct Polyline {
         int color = 0;
         bool closed = false;
+        bool inPaperSpace = false;
         std::vector<CVector> vertices{};
     };
     struct Spline {
@@ -87,18 +92,31 @@ private:
     /// The first that was defined under that name, in any case.
     [[nodiscard]] CMap_DXFBlock* GetBlock(const QString& name);
 
-    void File(Record record) { File(Attributes().color, Attributes().layer, std::move(record)); }
-    void File(int color, const QString& layer, Record record);
+    enum class Space { Model, Paper, Nowhere };
+
+    [[nodiscard]] static Space SpaceOf(bool inPaperSpace)
+    {
+        return inPaperSpace ? Space::Paper : Space::Model;
+    }
+
+    void File(Record record)
+    {
+        File(Attributes().color, Attributes().layer, std::move(record), SpaceOf(Attributes().inPaperSpace));
+    }
+    void File(int color, const QString& layer, Record record, Space space);
     void FileCurve(std::vector<CVector> points, const DxfAttributes& attributes);
+    void FileCurve(std::vector<CVector> points, const DxfAttributes& attributes, Space space);
     [[nodiscard]] CMap_DXFLayer& GetActiveLayer(int color);
 
     std::vector<CMap_DXFLayer>& buckets_;
     QHash<int, std::size_t> bucketIndexes_;
     QHash<QString, int> layerColors_;
     DxfExtent extent_;
+    Extent modelSpace_;
 
     std::map<QString, CMap_DXFBlock> blocks_; ///< the finished ones, by their names in lower case
     std::optional<CMap_DXFBlock> openBlock_;
+    bool inPaperSpaceBlock_ = false; ///< one whose entities are drawn where they stand
     qint64 copyAllowance_;
 
     std::optional<Polyline> polyline_;

@@ -23,6 +23,9 @@ DxfAttributes ReadAttributes(const GroupTable& groups)
     groups.Read(39, data.width);
     groups.Read(370, data.width);
     groups.Read(6, data.lineType);
+    int space = 0;
+    groups.Read(67, space);
+    data.inPaperSpace = space == 1;
     return data;
 }
 

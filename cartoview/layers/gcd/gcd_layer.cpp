@@ -1,9 +1,13 @@
 #include "cartoview/layers/gcd/gcd_layer.h"
 
+#include "cartoview/core/load_reasons.h"
+#include "cartoview/layer_failure.h"
 #include "cartoview/layers/gcd/gcd_tables.h"
 #include "cartoview/layers/layer_database.h"
 #include "cartoview/palette.h"
 #include "platform/progress.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -61,10 +65,19 @@ void CMap_GCD::SetMapItem(const MapConfigItem& item)
 
 bool CMap_GCD::Load(const LoadProgress& progress)
 {
-    if (!OpenFile()) {
-        return false;
+    if (!QFileInfo(GetMapItem().path).isFile()) {
+        return Fail(reasons::missingFile);
     }
-    LoadEntityData(progress);
+    if (!OpenFile()) {
+        return Fail(reasons::unreadableFile);
+    }
+    entities_.clear();
+    try {
+        ReadEntities(progress);
+    } catch (const CSqlException& error) {
+        entities_.clear();
+        return Fail(ReasonFor(error, file_, gcd_tables::TablesRead(file_)));
+    }
     return true;
 }
 
@@ -84,20 +97,23 @@ bool CMap_GCD::LoadEntityData(const LoadProgress& progress)
     if (!file_.isopen()) {
         return false;
     }
-    return Reporting([&] {
-        for (CMap_GCDEntity& entity : gcd_tables::ReadEntityTypes(file_)) {
-            AddLayer(std::move(entity));
-        }
-        UpdateDrawStyle();
+    return Reporting([&] { ReadEntities(progress); });
+}
 
-        long long rowCount = 0;
-        for (const CMap_GCDEntity& entity : entities_) {
-            rowCount += gcd_tables::CountEntities(file_, entity.GetEntityName());
-        }
-        if (rowCount > 0) {
-            LoadItems(rowCount, progress);
-        }
-    });
+void CMap_GCD::ReadEntities(const LoadProgress& progress)
+{
+    for (CMap_GCDEntity& entity : gcd_tables::ReadEntityTypes(file_)) {
+        AddLayer(std::move(entity));
+    }
+    UpdateDrawStyle();
+
+    long long rowCount = 0;
+    for (const CMap_GCDEntity& entity : entities_) {
+        rowCount += gcd_tables::CountEntities(file_, entity.GetEntityName());
+    }
+    if (rowCount > 0) {
+        LoadItems(rowCount, progress);
+    }
 }
 
 void CMap_GCD::AddLayer(CMap_GCDEntity entity)
@@ -110,8 +126,7 @@ void CMap_GCD::AddLayer(CMap_GCDEntity entity)
 void CMap_GCD::LoadItems(long long rowCount, const LoadProgress& progress)
 {
     progress.Begin(GetMapItem().path);
-    gcd_tables::Positions positions;
-    Reporting([&] { positions = gcd_tables::ReadPositions(file_); });
+    const gcd_tables::Positions positions = gcd_tables::ReadPositions(file_);
 
     platform::PercentCounter percent(progress.onPercent, rowCount);
     long long rowsRead = 0;
@@ -122,7 +137,13 @@ void CMap_GCD::LoadItems(long long rowCount, const LoadProgress& progress)
             }
             percent.Reach(++rowsRead);
         };
-        Reporting([&] { gcd_tables::ForEachEntity(file_, entity.GetEntityName(), addItem); });
+        try {
+            gcd_tables::ForEachEntity(file_, entity.GetEntityName(), addItem);
+        } catch (const CSqlException& error) {
+            const QString reason =
+                ReasonFor(error, file_, {gcd_tables::TableOf(file_, entity.GetEntityName())});
+            Report({DescribeFailure({GetMapItem().path, reason}), "Error", platform::Icon::Error});
+        }
     }
     percent.Reach(rowCount);
 }

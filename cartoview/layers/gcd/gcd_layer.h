@@ -22,7 +22,8 @@ public:
     /// made for other entity types is dropped from the item.
     void SetMapItem(const MapConfigItem& item) override;
 
-    /// A file that opens stays, with as much of it as could be read.
+    /// Fails when the file is no GCD database; a type whose entities cannot be read is reported and left
+    /// out.
     [[nodiscard]] bool Load(const LoadProgress& progress) override;
 
     [[nodiscard]] bool OpenFile();
@@ -55,6 +56,9 @@ private:
     /// False, once the user has been told, when the work meets an SQLite error.
     template <typename Work>
     bool Reporting(const Work& work) const;
+
+    /// Throws `CSqlException` when the file is no GCD database.
+    void ReadEntities(const LoadProgress& progress);
 
     void AddLayer(CMap_GCDEntity entity);
     [[nodiscard]] CMap_GCDEntity* GetEntityLayer(const QString& name);

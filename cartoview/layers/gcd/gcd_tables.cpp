@@ -15,9 +15,15 @@ CSqlStatement Compile(const CSqlDatabase& file, QByteArrayView sql, const QStrin
     return statement;
 }
 
+/// An empty name or "无" stands for no label.
+bool IsLabel(const QString& column)
+{
+    return !column.isEmpty() && column != "无";
+}
+
 QByteArray LabelColumn(const QString& name)
 {
-    return name.isEmpty() || name == "无" ? QByteArray("null") : "entity." + QuotedName(name);
+    return IsLabel(name) ? "entity." + QuotedName(name) : QByteArray("null");
 }
 
 /// The query for the ID and the two labels of a type's entities, open for a condition.
@@ -94,6 +100,41 @@ Positions ReadPositions(const CSqlDatabase& file)
         }
     }
     return positions;
+}
+
+std::vector<TableNeed> TablesRead(const CSqlDatabase& file)
+{
+    std::vector<TableNeed> tables{
+        {"AttributeTable", {"Entity_Name", "Entity_Type", "Label1", "Label2"}},
+        {"GPSTable", {"GPS_ID", "LocalPlaneCoordinate_x", "LocalPlaneCoordinate_y"}},
+        {"RelationTable", {"GPS_ID", "Entity_ID"}},
+    };
+    try {
+        for (const CMap_GCDEntity& type : ReadEntityTypes(file)) {
+            tables.push_back(TableOf(file, type.GetEntityName()));
+        }
+    } catch (const CSqlException&) {
+        // Then the shared tables hold the fault.
+    }
+    return tables;
+}
+
+TableNeed TableOf(const CSqlDatabase& file, const QString& typeName)
+{
+    TableNeed table{typeName, {"Entity_ID"}};
+    try {
+        CSqlStatement statement =
+            Compile(file, "select Label1, Label2 from AttributeTable where Entity_Name = ?;", typeName);
+        const CSqlQuery names = statement.execQuery();
+        for (const int column : {0, 1}) {
+            if (!names.eof() && IsLabel(TextField(names, column))) {
+                table.columns.append(TextField(names, column));
+            }
+        }
+    } catch (const CSqlException&) {
+        // The labels are not known, but the ID is needed all the same.
+    }
+    return table;
 }
 
 } // namespace cartoview::gcd_tables

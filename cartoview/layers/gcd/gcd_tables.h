@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartoview/layers/gcd/gcd_entity.h"
+#include "cartoview/layers/layer_database.h"
 #include "cartoview/sql.h"
 
 #include <QHash>
@@ -29,5 +30,12 @@ void ForEachEntity(const CSqlDatabase& file, const QString& typeName,
 
 /// Of the whole file at once: it need have no indexes, so a query for each entity takes quadratic time.
 [[nodiscard]] Positions ReadPositions(const CSqlDatabase& file);
+
+/// What a load reads, to name what a file lacks: the tables that all types share, then each type's own
+/// as far as the file tells them. Throws nothing.
+[[nodiscard]] std::vector<TableNeed> TablesRead(const CSqlDatabase& file);
+
+/// The ID and the label columns of a type's table, as far as the file tells them. Throws nothing.
+[[nodiscard]] TableNeed TableOf(const CSqlDatabase& file, const QString& typeName);
 
 } // namespace cartoview::gcd_tables

@@ -1,11 +1,14 @@
 #include "cartoview/layers/points/point_layer.h"
 
+#include "cartoview/core/load_reasons.h"
 #include "cartoview/layers/map_painter.h"
 #include "cartoview/layers/view_extent.h"
 #include "cartoview/line_reader.h"
 #include "platform/cp936.h"
 #include "platform/lines.h"
 #include "platform/progress.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +51,17 @@ CMap_DAT::CMap_DAT(LayerContext context) : LayerSource(std::move(context))
                              .labelField = MapConfigItem::noLabels,
                              .visible = true,
                              .selectable = true});
+}
+
+bool CMap_DAT::Load(const LoadProgress& progress)
+{
+    if (!ImportData(progress)) {
+        return Fail(QFileInfo(GetMapItem().path).isFile() ? reasons::unreadableFile : reasons::missingFile);
+    }
+    if (!extent_.IsEmpty() && GetExtent().IsEmpty()) {
+        return Fail(reasons::outsideZone);
+    }
+    return true;
 }
 
 bool CMap_DAT::ImportData(const LoadProgress& progress)

@@ -44,7 +44,8 @@ public:
 
     void SetSurveySystem(const SurveySystem& system) override { degrees_.SetSurveySystem(system); }
 
-    [[nodiscard]] bool Load(const LoadProgress& progress) override { return ImportData(progress); }
+    /// Also fails for points in degrees that the survey system cannot take.
+    [[nodiscard]] bool Load(const LoadProgress& progress) override;
 
     /// Replaces the points, unless the file cannot be opened.
     [[nodiscard]] bool ImportData(const LoadProgress& progress = {});

@@ -1,9 +1,18 @@
 #include "cartoview/layers/raster/image_layer.h"
 
+#include "cartoview/core/load_reasons.h"
 #include "cartoview/layers/raster/tile_folders.h"
 #include "platform/files.h"
 
+#include <QFileInfo>
+
 namespace cartoview {
+
+bool CMap_Image::Load(const LoadProgress& /*progress*/)
+{
+    const QString& path = GetMapItem().path;
+    return SetImage(path) || Fail(QFileInfo(path).isFile() ? reasons::unknownFormat : reasons::missingFile);
+}
 
 bool CMap_Image::SetImage(const QString& path)
 {

@@ -15,7 +15,7 @@ class CMap_Image final : public LayerSource {
 public:
     using LayerSource::LayerSource;
 
-    [[nodiscard]] bool Load(const LoadProgress& /*progress*/) override { return SetImage(GetMapItem().path); }
+    [[nodiscard]] bool Load(const LoadProgress& progress) override;
 
     /// Reads a .gcp file. Its tiles are in the pack of the same name or, when none opens, in folders beside
     /// it.

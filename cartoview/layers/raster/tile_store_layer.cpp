@@ -1,5 +1,6 @@
 #include "cartoview/layers/raster/tile_store_layer.h"
 
+#include "cartoview/core/load_reasons.h"
 #include "cartoview/layers/layer_database.h"
 #include "cartoview/layers/raster/web_mercator.h"
 #include "cartoview/layers/view_extent.h"
@@ -61,16 +62,27 @@ std::vector<Strip> StripsAcross(int length, double centre, double magnification,
 
 bool CMap_Google::OpenMapFile(const QString& path, const LoadProgress& progress)
 {
+    if (!QFileInfo(path).isFile()) {
+        return Fail(reasons::missingFile);
+    }
     try {
         if (!OpenExisting(store_, path)) {
-            return false;
+            return Fail(reasons::unreadableFile);
         }
         progress.Begin(path);
         ReadLevels(progress);
     } catch (const CSqlException& error) {
-        Report(MessageFor(error));
+        std::vector<TableNeed> levels;
+        for (int level = lowestLevel; level <= highestLevel; ++level) {
+            levels.push_back({platform::Format("Tiles{}", level), {"X", "Y", "Name", "Tile"}});
+        }
+        const QString reason = ReasonFor(error, store_, levels);
         store_.close();
-        return false;
+        return Fail(reason);
+    }
+    if (!GetRange(Units::Degrees).IsEmpty() && GetExtent().IsEmpty()) {
+        store_.close();
+        return Fail(reasons::outsideZone);
     }
     cacheFolder_ = platform::WithoutExtension(path);
     QDir().mkdir(cacheFolder_);

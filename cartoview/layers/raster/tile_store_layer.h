@@ -36,6 +36,8 @@ public:
     {
         return OpenMapFile(GetMapItem().path, progress);
     }
+    /// False, with `Failure` saying why, for a file that is no tile store or lies outside the survey
+    /// system's reach.
     [[nodiscard]] bool OpenMapFile(const QString& path, const LoadProgress& progress = {});
 
     /// Of the finest level's tiles; empty when the store has none.

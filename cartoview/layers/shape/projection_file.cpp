@@ -154,6 +154,14 @@ std::optional<ShapeSystem> ReadShapeSystem(const OGRSpatialReference* reference,
     return system;
 }
 
+QString ProjectionName(const OGRSpatialReference& reference)
+{
+    const QuietGdal quiet;
+    OGRSpatialReference named(reference);
+    named.morphToESRI();
+    return QString::fromUtf8(named.GetAttrValue("PROJECTION"));
+}
+
 void UpdateParameter(const ShapeSystem& system, OGRSpatialReference& reference)
 {
     const QuietGdal quiet;

@@ -15,6 +15,9 @@ namespace cartoview {
 [[nodiscard]] std::optional<ShapeSystem> ReadShapeSystem(const OGRSpatialReference* reference,
                                                          const Extent& extent);
 
+/// The name of the reference's projection, as a .prj file gives it; empty when it names none.
+[[nodiscard]] QString ProjectionName(const OGRSpatialReference& reference);
+
 /// Builds the reference anew from the system.
 void UpdateParameter(const ShapeSystem& system, OGRSpatialReference& reference);
 

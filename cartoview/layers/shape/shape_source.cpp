@@ -1,5 +1,6 @@
 #include "cartoview/layers/shape/shape_source.h"
 
+#include "cartoview/core/load_reasons.h"
 #include "cartoview/layers/layer_database.h"
 #include "cartoview/layers/ogr_geometry.h"
 #include "cartoview/layers/shape/projection_file.h"
@@ -76,6 +77,9 @@ bool ShapeSource::Load(const LoadProgress& progress)
     if (!Open(progress)) {
         return false;
     }
+    if (!file_->GetExtent().IsEmpty() && GetExtent().IsEmpty()) {
+        return Fail(reasons::outsideZone);
+    }
     LoadShapeData(progress);
     return true;
 }
@@ -83,11 +87,16 @@ bool ShapeSource::Load(const LoadProgress& progress)
 bool ShapeSource::Open(const LoadProgress& progress)
 {
     if (Item().path.isEmpty()) {
-        return false;
+        return Fail(reasons::missingFile);
     }
     filePath_ = Item().path;
     file_ = FeatureFile::Open(filePath_);
     if (!file_ || !ReadPROJParameter()) {
+        if (!file_) {
+            Fail(QFileInfo(filePath_).isFile() ? reasons::unknownFormat : reasons::missingFile);
+        } else {
+            Fail(reasons::UnsupportedProjection(ProjectionName(*file_->SpatialReference())));
+        }
         file_.reset();
         fillColors_.Close();
         return false;

@@ -1,6 +1,7 @@
 #include "terrabook/ui/map/terrabook_view.h"
 
 #include "platform/desktop/wait_cursor.h"
+#include "platform/prompts.h"
 #include "terrabook/project/project.h"
 #include "terrabook/ui/map/entity_painter.h"
 #include "terrabook/ui/map/north_and_scale.h"
@@ -79,15 +80,30 @@ void CTerrabookView::OnCoordinateSystemChanged()
     for (cartoview::MapConfigItem& layer : config) {
         layer.reload = true;
     }
-    map_.SetMapConfig(config);
+    ShowFailures(map_.SetMapConfig(config));
 }
 
 void CTerrabookView::AddLayers(const cartoview::CMapConfig& layers)
 {
-    const platform::WaitCursor waitCursor;
-    cartoview::CMapConfig config = map_.GetMapConfig();
-    config.insert(config.end(), layers.begin(), layers.end());
-    map_.SetMapConfig(config);
+    std::vector<cartoview::LayerFailure> failures;
+    {
+        const platform::WaitCursor waitCursor;
+        cartoview::CMapConfig config = map_.GetMapConfig();
+        config.insert(config.end(), layers.begin(), layers.end());
+        failures = map_.SetMapConfig(config);
+    }
+    ShowFailures(failures);
+}
+
+void CTerrabookView::ShowFailures(const std::vector<cartoview::LayerFailure>& failures)
+{
+    QStringList lines;
+    for (const cartoview::LayerFailure& failure : failures) {
+        lines.append(cartoview::DescribeFailure(failure));
+    }
+    if (!lines.isEmpty()) {
+        platform::ShowMessage(lines.join(u'\n'), {}, platform::Icon::Warning);
+    }
 }
 
 void CTerrabookView::ZoomToData()

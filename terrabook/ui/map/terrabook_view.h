@@ -28,10 +28,11 @@ public:
     /// After a change of what the settings show, or of their colours.
     void Refresh();
 
-    /// Reads the layers anew in the coordinate system of the settings.
+    /// Reads the layers anew in the coordinate system of the settings. Those that fail now are told of
+    /// and left out.
     void OnCoordinateSystemChanged();
 
-    /// Beneath those that are there.
+    /// Beneath those that are there. Those that cannot be loaded are told of and left out.
     void AddLayers(const cartoview::CMapConfig& layers);
 
     /// Fits the entities into the window, or without any the layers.
@@ -61,6 +62,9 @@ protected:
 
 private:
     void Fit(const cartoview::RangeData& box);
+
+    /// The files of the layers that could not be loaded, each with its reason, in one message.
+    static void ShowFailures(const std::vector<cartoview::LayerFailure>& failures);
     void SetTool(cartoview::MouseTool tool);
     void ShowToolCursor(bool buttonDown);
     void Select(QPoint click);

@@ -40,8 +40,8 @@ bool LayerFixture::Show(const MapConfigItem& item)
     captions.clear();
     percents.clear();
     CMapConfig config{item};
-    map.SetMapConfig(config, {[this](const QString& caption) { captions.append(caption); },
-                              [this](int percent) { percents.push_back(percent); }});
+    failures = map.SetMapConfig(config, {[this](const QString& caption) { captions.append(caption); },
+                                         [this](int percent) { percents.push_back(percent); }});
     return map.GetLayerCount() == 1;
 }
 

@@ -33,7 +33,8 @@ protected:
     [[nodiscard]] static MapConfigItem Item(LayerKind kind, const QString& path);
 
     /// Makes this the only layer, and says whether it loaded. A layer of the same path is kept unless the
-    /// item asks to `reload`. Its progress goes to `captions` and `percents`, its messages to `prompts`.
+    /// item asks to `reload`. Its progress goes to `captions` and `percents`, its messages to `prompts`,
+    /// and why it failed to `failures`.
     bool Show(const MapConfigItem& item);
 
     /// Puts that position in the bottom-left corner, or in the middle.
@@ -69,6 +70,7 @@ protected:
     CMapManage map;
     QStringList captions;
     std::vector<int> percents;
+    std::vector<LayerFailure> failures;
 };
 
 } // namespace cartoview

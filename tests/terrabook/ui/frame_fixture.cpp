@@ -4,6 +4,7 @@
 #include "tests/support/proj_judge.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
@@ -11,6 +12,10 @@
 #include <QTreeWidget>
 
 #include <cmath>
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+#include <ogrsf_frmts.h>
 
 namespace terrabook {
 
@@ -33,6 +38,19 @@ geodesy::NorthEast PlaneOf(const support::Fix& fix, const std::string& system)
 {
     return support::ProjJudge("+proj=tmerc +x_0=500000 " + system)
         .Forward(support::AtDegrees(fix.latitude, fix.longitude));
+}
+
+void WritePolygonShapes(const QString& path, const OGRPolygon& polygon, OGRSpatialReference* system)
+{
+    GDALAllRegister();
+    QDir().mkpath(QFileInfo(path).path());
+    const GDALDatasetUniquePtr file(GetGDALDriverManager()
+                                        ->GetDriverByName("ESRI Shapefile")
+                                        ->Create(path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr));
+    OGRLayer* layer = file->CreateLayer("shapes", system, wkbPolygon);
+    OGRFeature feature(layer->GetLayerDefn());
+    feature.SetGeometry(&polygon);
+    ASSERT_EQ(layer->CreateFeature(&feature), OGRERR_NONE);
 }
 
 int CountPixels(const QImage& picture, const QRect& area, const QColor& color)

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+class OGRPolygon;
+class OGRSpatialReference;
+
 namespace terrabook {
 
 /// A place in hundredths of a degree from 30.5° N, 114.3° E, on the grid on which vertices are stored.
@@ -21,6 +24,9 @@ namespace terrabook {
 /// As PROJ has it. Without a definition, in the factory coordinate system.
 [[nodiscard]] geodesy::NorthEast PlaneOf(const support::Fix& fix,
                                          const std::string& system = "+ellps=WGS84 +lon_0=114");
+
+/// A shapefile of one polygon, with a .prj file when a system is given.
+void WritePolygonShapes(const QString& path, const OGRPolygon& polygon, OGRSpatialReference* system);
 
 [[nodiscard]] int CountPixels(const QImage& picture, const QRect& area, const QColor& color);
 

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include <gdal_priv.h>
-#include <ogrsf_frmts.h>
+#include <ogr_geometry.h>
+#include <ogr_spatialref.h>
 
 namespace terrabook {
 namespace {
@@ -37,15 +37,6 @@ protected:
     /// A shapefile in longitude and latitude with one triangle.
     static void WriteTriangle(const QString& path, const std::array<Fix, 3>& corners)
     {
-        GDALAllRegister();
-        QDir().mkpath(QFileInfo(path).path());
-        const GDALDatasetUniquePtr file(
-            GetGDALDriverManager()
-                ->GetDriverByName("ESRI Shapefile")
-                ->Create(path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr));
-        OGRSpatialReference system;
-        system.SetWellKnownGeogCS("WGS84");
-        OGRLayer* layer = file->CreateLayer("triangle", &system, wkbPolygon);
         OGRLinearRing ring;
         for (const Fix& corner : corners) {
             ring.addPoint(corner.longitude, corner.latitude);
@@ -53,9 +44,9 @@ protected:
         ring.closeRings();
         OGRPolygon polygon;
         polygon.addRing(&ring);
-        OGRFeature feature(layer->GetLayerDefn());
-        feature.SetGeometry(&polygon);
-        ASSERT_EQ(layer->CreateFeature(&feature), OGRERR_NONE);
+        OGRSpatialReference system;
+        system.SetWellKnownGeogCS("WGS84");
+        WritePolygonShapes(path, polygon, &system);
     }
 };
 

@@ -50,12 +50,12 @@ TEST_F(DxfFacadeTest, InfiniteLinesKeepTheirPlaceInADrawingThatWasNeverZoomed)
     EXPECT_EQ(BoundsOf(blue), QRect(20, 0, 1, 300));
 }
 
-TEST_F(DxfFacadeTest, FileThatIsNoDrawingIsLeftOutButABrokenDrawingStaysEmpty)
+TEST_F(DxfFacadeTest, FileThatIsNoDrawingAndABrokenDrawingAreLeftOut)
 {
     EXPECT_FALSE(Show(Item(LayerKind::Dxf, Path("missing.dxf"))));
     EXPECT_FALSE(Show(Item(LayerKind::Dxf, Write("empty.dxf", ""))));
     const QByteArray broken = DxfBytes("0 ENDSEC;0 POINT;62 1;10 9;20 9;0 POINT;x y;0 EOF");
-    EXPECT_TRUE(Show(Item(LayerKind::Dxf, Write("broken.dxf", broken))));
+    EXPECT_FALSE(Show(Item(LayerKind::Dxf, Write("broken.dxf", broken))));
     EXPECT_EQ(BoundsOf(red), QRect());
 }
 

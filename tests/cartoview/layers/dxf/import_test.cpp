@@ -176,11 +176,12 @@ TEST_F(ImportTest, JoinsACharacterThatStraddlesTwoChunks)
     EXPECT_EQ(Bucket().GetTextData()[0].text, "控制点");
 }
 
-TEST_F(ImportTest, InvalidCodeEmptiesTheLayerButACutFileKeepsWhatWasRead)
+TEST_F(ImportTest, InvalidCodeFailsAndEmptiesTheLayerButACutFileKeepsWhatWasRead)
 {
-    Load("0 POINT;0 POINT;x y");
+    EXPECT_FALSE(LoadFile(Write("invalid.dxf", DxfBytes("0 ENDSEC;0 POINT;0 POINT;x y;0 EOF"))));
+    EXPECT_EQ(layer.Failure(), "DXF文件格式错误");
     EXPECT_EQ(layer.GetLayerCount(), 0);
-    EXPECT_EQ(layer.GetExtent().maxEast, 0);
+    EXPECT_TRUE(layer.GetExtent().IsEmpty());
 
     EXPECT_TRUE(LoadFile(Write("cut.dxf", DxfBytes("0 ENDSEC;0 POINT;0 POINT") + "10")));
     EXPECT_EQ(Bucket().GetPointData().size(), 1U);

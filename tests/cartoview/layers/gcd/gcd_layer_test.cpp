@@ -246,12 +246,13 @@ TEST_F(GcdLayer, ErrorsAreShownAndWhatCanBeReadStays)
     EXPECT_EQ(prompts.messages[0].caption, "Error");
     EXPECT_THAT(MapRange(), Optional(FieldsAre(100, 150, 20, 260)));
     EXPECT_EQ(percents.back(), 100);
-    prompts.TakeTexts();
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre(DescribeFailure({item.path, "数据表 地块 缺少数据列 高程"})));
 
     Run(item.path, "drop table 路");
-    ASSERT_TRUE(Show(item));
-    EXPECT_THAT(prompts.TakeTexts(), SizeIs(1));
-    EXPECT_FALSE(MapRange());
+    EXPECT_FALSE(Show(item));
+    EXPECT_EQ(failures.at(0).reason, "缺少数据表 路");
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 
     Run(item.path, "delete from AttributeTable");
     ASSERT_TRUE(Show(item));

@@ -193,7 +193,7 @@ TEST_F(TileStore, ErrorsAreShownOnce)
     EXPECT_THAT(prompts.TakeTexts(), SizeIs(1));
 
     EXPECT_FALSE(Show(item));
-    EXPECT_THAT(prompts.TakeTexts(), SizeIs(1));
+    EXPECT_EQ(failures.at(0).reason, "缺少数据表 Tiles17");
     EXPECT_FALSE(Show(Item(LayerKind::TileStore, Path("missing.gm"))));
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 
