@@ -1,6 +1,9 @@
 #include "fieldcalc/engine/ui/editable_list_ctrl.h"
 
+#include "platform/prompts.h"
+
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -33,6 +36,25 @@ protected:
 private:
     CEditableListCtrl* list_;
 };
+
+bool CheckNumberCell(QTableWidget& table, int row, int column, NumberRule rule)
+{
+    const QTableWidgetItem* cell = table.item(row, column);
+    const QString complaint = NumberComplaint(cell != nullptr ? cell->text() : QString(), rule);
+    if (complaint.isEmpty()) {
+        return true;
+    }
+    platform::ShowMessage(complaint, {}, platform::Icon::Warning);
+    const QModelIndex index = table.model()->index(row, column);
+    table.setCurrentIndex(index);
+    table.scrollTo(index);
+    table.edit(index);
+    if (auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(index))) {
+        editor->setFocus();
+        editor->selectAll();
+    }
+    return false;
+}
 
 CEditableListCtrl::CEditableListCtrl(QWidget* parent) : QTableWidget(parent)
 {
@@ -77,6 +99,24 @@ void CEditableListCtrl::SetColumnEditable(int column, bool editable)
     } else {
         readOnlyColumns_.insert(column);
     }
+}
+
+void CEditableListCtrl::SetNumberColumn(int column, NumberRule rule)
+{
+    numberColumns_[column] = rule;
+}
+
+bool CEditableListCtrl::CheckNumbers()
+{
+    FinishEditing();
+    for (int row = 0; row < rowCount(); ++row) {
+        for (const auto& [column, rule] : numberColumns_) {
+            if (!CheckNumberCell(*this, row, column, rule)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void CEditableListCtrl::AppendRow(const QStringList& texts, std::optional<bool> checked)

@@ -33,6 +33,9 @@ public:
 
     NumberEdit* AddNumber(const QString& label, const QString& name, double& value, NumberUnit unit = {});
     QLineEdit* AddText(const QString& label, const QString& name, QString& value);
+
+    /// A typed number that is kept as the text the user typed.
+    NumberEdit* AddNumberText(const QString& label, const QString& name, QString& value, NumberRule rule = {});
     QComboBox* AddCombo(const QString& label, const QString& name, const QStringList& items, int& index);
 
     /// Ticked when the flag is not 0; stores 0 or 1.
@@ -63,6 +66,10 @@ public:
 
     /// Controls to variables. False, with a message and nothing stored, when a number is none.
     [[nodiscard]] bool ReadControls();
+
+    /// Controls to variables, before some are replaced: a number edit that holds no number keeps its
+    /// variable, and a text keeps what was typed, so that the check comes later.
+    void TakeControls();
 
     /// Variables to controls.
     void ShowValues();

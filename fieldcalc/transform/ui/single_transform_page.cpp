@@ -2,6 +2,7 @@
 
 #include "fieldcalc/engine/ui/bilingual.h"
 #include "fieldcalc/engine/ui/buttons.h"
+#include "fieldcalc/engine/ui/number_edit.h"
 #include "fieldcalc/engine/workspace.h"
 #include "fieldcalc/transform/ui/page_edits.h"
 #include "fieldcalc/transform/ui/refusal_message.h"
@@ -65,6 +66,19 @@ public:
             edits_[i]->setMinimumWidth(edits_[i]->fontMetrics().horizontalAdvance("-000.00000000000"));
             form->addRow(labels_[i], edits_[i]);
         }
+    }
+
+    /// Whether the three texts are numbers of that type; if not, the first that is not is refused.
+    [[nodiscard]] bool CheckPoint(CoordinateType type) const
+    {
+        const NumberRule angle{.dms = type == CoordinateType::Geodetic};
+        const std::array<NumberRule, 3> rules{angle, angle, NumberRule{}};
+        for (std::size_t i = 0; i < edits_.size(); ++i) {
+            if (!CheckEntry(*edits_[i], rules[i])) {
+                return false;
+            }
+        }
+        return true;
     }
 
     /// A text that is no number reads as 0.
@@ -157,6 +171,9 @@ void CSingleTransformPage::CopyTargetToSource()
 
 void CSingleTransformPage::OnTransform()
 {
+    if (!source_->CheckPoint(workspace_.SourceType())) {
+        return;
+    }
     if (const std::optional<TransformRefusal> refusal = RefusalOf(workspace_)) {
         ShowRefusal(*refusal);
     } else if (const auto result = PointTransform(workspace_).TransformRecord(source_->Point())) {

@@ -54,7 +54,7 @@ std::optional<double> ReadNumber(QLineEdit& edit)
 {
     const std::optional<double> number = platform::ParseNumber(edit.text());
     if (!number) {
-        Refuse(edit, "请输入一个数字。");
+        Refuse(edit, "请输入一个数字!");
     }
     return number;
 }
