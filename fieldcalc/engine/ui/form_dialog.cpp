@@ -76,7 +76,8 @@ QLineEdit* FormDialog::AddText(const QString& label, const QString& name, QStrin
     return edit;
 }
 
-NumberEdit* FormDialog::AddNumberText(const QString& label, const QString& name, QString& value, NumberRule rule)
+NumberEdit* FormDialog::AddNumberText(const QString& label, const QString& name, QString& value,
+                                      NumberRule rule)
 {
     auto* edit = new NumberEdit(name, {.rule = rule});
     AddRow(label, edit);

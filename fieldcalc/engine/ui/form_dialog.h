@@ -35,7 +35,8 @@ public:
     QLineEdit* AddText(const QString& label, const QString& name, QString& value);
 
     /// A typed number that is kept as the text the user typed.
-    NumberEdit* AddNumberText(const QString& label, const QString& name, QString& value, NumberRule rule = {});
+    NumberEdit* AddNumberText(const QString& label, const QString& name, QString& value,
+                              NumberRule rule = {});
     QComboBox* AddCombo(const QString& label, const QString& name, const QStringList& items, int& index);
 
     /// Ticked when the flag is not 0; stores 0 or 1.

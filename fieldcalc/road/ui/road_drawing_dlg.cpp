@@ -149,7 +149,8 @@ void CRoadDrawingDlg::ShowReadout(geodesy::NorthEast point)
     constexpr Station offTheRoad{99999, 99999};
     QString text = platform::Format("东:{:.4f},北:{:.4f}", point.east, point.north);
     // A limit that is no number limits nothing, so no station is shown until it is mended.
-    const bool limitTyped = !limited_->isChecked() || (limitStart_->HoldsNumber() && limitEnd_->HoldsNumber());
+    const bool limitTyped =
+        !limited_->isChecked() || (limitStart_->HoldsNumber() && limitEnd_->HoldsNumber());
     if (showStation_->isChecked() && limitTyped) {
         const ChainageRange limit{limitStart_->Value(), limitEnd_->Value()};
         road_.SetChainageLimit(limited_->isChecked() ? std::optional(limit) : std::nullopt);

@@ -253,8 +253,9 @@ std::optional<CommonPoint> CommonPointDlg::EnteredPoint() const
         return std::nullopt;
     }
     std::vector<double> values(entries_.size());
-    std::ranges::transform(entries_, values.begin(),
-                           [](const Entry& entry) { return platform::ParseNumber(entry.edit->text()).value_or(0); });
+    std::ranges::transform(entries_, values.begin(), [](const Entry& entry) {
+        return platform::ParseNumber(entry.edit->text()).value_or(0);
+    });
     return CommonPoint{.name = name_->text(), .cells = format_.Cells(values)};
 }
 

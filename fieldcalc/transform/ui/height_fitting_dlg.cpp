@@ -159,7 +159,8 @@ bool CHeightFittingDlg::CheckCells(Use use) const
         if (!CheckNumberCell(*grid_, row, levelledHeightColumn, mayBeEmpty)) {
             return false;
         }
-        if (use == Use::Fit && platform::ParseNumber(grid_->item(row, levelledHeightColumn)->text()).value_or(0) == 0) {
+        if (use == Use::Fit &&
+            platform::ParseNumber(grid_->item(row, levelledHeightColumn)->text()).value_or(0) == 0) {
             continue;
         }
         for (const int column : {xColumn, yColumn, heightColumn}) {

@@ -57,7 +57,8 @@ TEST_F(Frame, OnlyCommandLineFilesBecomeRecentAndTheLastFourStay)
     frame->OpenFromCommandLine(Path("missing.tgs"));
     Open(Farm());
     EXPECT_EQ(prompts.TakeTexts(),
-              QStringList({"本软件仅支持(*.tgs)文件！", "文件不存在!\n" + QDir::toNativeSeparators(Path("missing.tgs"))}));
+              QStringList({"本软件仅支持(*.tgs)文件！",
+                           "文件不存在!\n" + QDir::toNativeSeparators(Path("missing.tgs"))}));
 
     Restart();
     EXPECT_EQ(RecentFiles(), expected.first(4));
