@@ -44,14 +44,14 @@ bool CheckNumberCell(QTableWidget& table, int row, int column, NumberRule rule)
     if (complaint.isEmpty()) {
         return true;
     }
-    platform::ShowMessage(complaint, {}, platform::Icon::Warning);
     const QModelIndex index = table.model()->index(row, column);
     table.setCurrentIndex(index);
     table.scrollTo(index);
     table.edit(index);
     if (auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(index))) {
-        editor->setFocus();
-        editor->selectAll();
+        RefuseEntry(*editor, complaint);
+    } else {
+        platform::ShowMessage(complaint, {}, platform::Icon::Warning);
     }
     return false;
 }

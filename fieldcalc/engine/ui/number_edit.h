@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/number_entry.h"
 #include "platform/numbers.h"
 
 #include <QLineEdit>
@@ -8,24 +9,11 @@
 
 namespace fieldcalc {
 
-/// What a typed number may look like. Every field and cell where a person types a number has one.
-struct NumberRule {
-    bool dms = false;        ///< dd.mmss: minutes and seconds below 60
-    bool mayBeEmpty = false; ///< an empty text means no value, as the field's own meaning has it
-};
-
-inline constexpr NumberRule dmsRule{.dms = true};
-
-/// What is wrong with a typed text by the rule: "请输入一个数字!" for a text that is not wholly a number
-/// (blanks around it aside) or empty where a value is needed, "度分秒格式错误!" for a dd.mmss angle whose
-/// minutes or seconds are 60 or more. Empty when nothing is.
-[[nodiscard]] QString NumberComplaint(const QString& text, NumberRule rule);
-
-/// Tells the user, then gives the edit the focus with its whole text selected.
-void RefuseEntry(QLineEdit& edit, const QString& complaint);
-
-/// Whether the edit holds a number by the rule; if not, it is refused.
-[[nodiscard]] bool CheckEntry(QLineEdit& edit, NumberRule rule);
+using platform::CheckEntry;
+using platform::dmsRule;
+using platform::NumberComplaint;
+using platform::NumberRule;
+using platform::RefuseEntry;
 
 /// How a value appears to the user, such as radians in dd.mmss. By default it appears as it is, with
 /// 15 significant digits.

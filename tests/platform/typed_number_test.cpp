@@ -1,14 +1,14 @@
-#include "fieldcalc/engine/ui/number_edit.h"
+#include "platform/typed_number.h"
 
 #include <gtest/gtest.h>
 
-namespace fieldcalc {
+namespace platform {
 namespace {
 
 const QString noNumber = "请输入一个数字!";
 const QString badDms = "度分秒格式错误!";
 
-TEST(NumberRule, RefusesWhatIsNotWhollyANumber)
+TEST(TypedNumber, RefusesWhatIsNotWhollyANumber)
 {
     struct Case {
         const char* text;
@@ -55,4 +55,4 @@ TEST(NumberRule, RefusesWhatIsNotWhollyANumber)
 }
 
 } // namespace
-} // namespace fieldcalc
+} // namespace platform
