@@ -81,7 +81,8 @@ NumberEdit* FormDialog::AddNumberText(const QString& label, const QString& name,
 {
     auto* edit = new NumberEdit(name, {.rule = rule});
     AddRow(label, edit);
-    BindText(edit, value);
+    Bind({.show = [edit, &value] { edit->setText(value); },
+          .read = [edit, &value] { value = edit->text().trimmed(); }});
     return edit;
 }
 
