@@ -81,12 +81,12 @@ public:
         return true;
     }
 
-    /// A text that is no number reads as 0.
-    [[nodiscard]] Coordinates Point() const
+    /// A text that is no number keeps the coordinate of `unchanged`.
+    [[nodiscard]] Coordinates Point(const Coordinates& unchanged = {}) const
     {
         Coordinates point{};
         for (std::size_t i = 0; i < edits_.size(); ++i) {
-            point[i] = platform::LeadingNumber(edits_[i]->text());
+            point[i] = platform::ParseNumber(edits_[i]->text()).value_or(unchanged[i]);
         }
         return point;
     }
@@ -144,8 +144,8 @@ void CSingleTransformPage::ShowJob()
 
 void CSingleTransformPage::StoreInto(JobSettings& settings) const
 {
-    settings.sourcePoint = source_->Point();
-    settings.targetPoint = target_->Point();
+    settings.sourcePoint = source_->Point(settings.sourcePoint);
+    settings.targetPoint = target_->Point(settings.targetPoint);
 }
 
 void CSingleTransformPage::ApplyLanguage(platform::Language language)

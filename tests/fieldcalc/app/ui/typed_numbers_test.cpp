@@ -177,6 +177,13 @@ TEST_F(TypedNumbers, OnTheSinglePointPageComputeNothing)
     Click(Window(), "transformPoint");
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
     EXPECT_NE(ShownPoint("target"), shown);
+
+    // Saving the job keeps the last number of a field that holds none.
+    Run(Command::SaveJob);
+    Type(Window(), "sourceValue0", "3O.5");
+    Run(Command::SaveJob);
+    EXPECT_EQ(StoredJob().settings.sourcePoint[0], 30.3);
+    EXPECT_EQ(StoredJob().settings.sourcePoint[1], 114.2);
 }
 
 TEST_F(TypedNumbers, InAListCellComputeAndSaveNothing)
