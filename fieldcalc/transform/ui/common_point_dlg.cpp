@@ -102,6 +102,8 @@ NumberEdit* CommonPointDlg::AddVerbatimEntry(const QString& label, const QString
 {
     NumberEdit* edit = AddNumberEntry(label, name, std::move(unit));
     entries_.back().verbatim = true;
+    // Empty until typed, so that a forgotten coordinate is refused instead of taken as 0.
+    edit->clear();
     return edit;
 }
 

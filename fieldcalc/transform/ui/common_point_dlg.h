@@ -25,7 +25,7 @@ protected:
 
     /// Each adds the edit for the next of the format's columns. A point is added or modified only when
     /// every entry holds a number. A click on a row shows its values, or with `AddVerbatimEntry` its
-    /// texts as they stand.
+    /// texts as they stand; such an entry starts empty.
     NumberEdit* AddNumberEntry(const QString& label, const QString& name, NumberUnit unit = {});
     NumberEdit* AddVerbatimEntry(const QString& label, const QString& name, NumberUnit unit = {});
 

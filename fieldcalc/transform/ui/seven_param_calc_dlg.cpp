@@ -74,8 +74,11 @@ void CSevenParamCalcDlg::OnTransformPoint()
 {
     constexpr int angleDecimals = 8;
     constexpr int heightDecimals = 4;
-    if (!CheckNumbers(*this)) {
-        return;
+    // The target fields are where the answer goes, so only the source is checked.
+    for (NumberEdit* edit : {source_.latitude, source_.longitude, source_.height}) {
+        if (!CheckEntry(*edit, edit->Rule())) {
+            return;
+        }
     }
     const DmsPoint source{source_.latitude->Value(), source_.longitude->Value(), source_.height->Value()};
     if (const std::optional<geodesy::GeodeticPoint> target = Calculation().Transform(source)) {

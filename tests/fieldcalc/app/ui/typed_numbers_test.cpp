@@ -186,6 +186,22 @@ TEST_F(TypedNumbers, OnTheSinglePointPageComputeNothing)
     EXPECT_EQ(StoredJob().settings.sourcePoint[1], 114.2);
 }
 
+TEST_F(TypedNumbers, TheSevenParameterEntriesStartEmptyAndAreNeeded)
+{
+    RunDialog(Command::SevenParameterCalc, [&](QDialog& dialog) {
+        for (const char* field : {"sourceB", "sourceL", "sourceH", "targetB", "targetL", "targetH"}) {
+            EXPECT_EQ(TextIn(dialog, field), "") << field;
+        }
+        Type(dialog, "name", "A1");
+        Type(dialog, "sourceB", "30.3");
+        Type(dialog, "sourceL", "114.2");
+        Type(dialog, "sourceH", "50");
+        Click(dialog, "add");
+        ExpectRefused(dialog, "targetB", "", noNumber);
+        EXPECT_EQ(Rows(dialog), 0);
+    });
+}
+
 TEST_F(TypedNumbers, InAListCellComputeAndSaveNothing)
 {
     const QString path = WriteText("site.fou", "1,A,3380000,500000,1000,2000,0\n"
