@@ -1,3 +1,4 @@
+#include "fieldcalc/transform/ui/point_library_dlgs.h"
 #include "tests/fieldcalc/transform/ui/calculation_fixture.h"
 
 #include <QFile>
@@ -200,6 +201,27 @@ TEST_F(TypedNumbers, TheSevenParameterEntriesStartEmptyAndAreNeeded)
         ExpectRefused(dialog, "targetB", "", noNumber);
         EXPECT_EQ(Rows(dialog), 0);
     });
+}
+
+TEST_F(TypedNumbers, InALibraryPointAddNothing)
+{
+    CLatLongLibraryDlg library;
+    WithDialog([&] { (void)library.Pick(); },
+               [&](QDialog& dialog) {
+                   for (const auto& [field, text, complaint] : {std::tuple{"first", "30.1x", noNumber},
+                                                                {"second", "114.60", badDms},
+                                                                {"height", "5 m", noNumber}}) {
+                       WithDialog([&] { Click(dialog, "add"); },
+                                  [&](QDialog& point) {
+                                      Type(point, "name", "P");
+                                      Type(point, field, text);
+                                      Click(point, "ok");
+                                      ExpectRefused(point, field, text, complaint);
+                                      EXPECT_TRUE(point.isVisible());
+                                  });
+                       EXPECT_EQ(Rows(dialog), 0) << field;
+                   }
+               });
 }
 
 TEST_F(TypedNumbers, InAListCellComputeAndSaveNothing)
