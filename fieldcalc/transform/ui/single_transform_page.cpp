@@ -81,12 +81,12 @@ public:
         return true;
     }
 
-    /// A text that is no number keeps the coordinate of `unchanged`.
-    [[nodiscard]] Coordinates Point(const Coordinates& unchanged = {}) const
+    /// The texts must have passed `CheckPoint`.
+    [[nodiscard]] Coordinates Point() const
     {
         Coordinates point{};
         for (std::size_t i = 0; i < edits_.size(); ++i) {
-            point[i] = platform::ParseNumber(edits_[i]->text()).value_or(unchanged[i]);
+            point[i] = platform::ParseNumber(edits_[i]->text()).value_or(0);
         }
         return point;
     }
@@ -142,10 +142,15 @@ void CSingleTransformPage::ShowJob()
     target_->ShowPoint(settings.targetPoint, StoredDecimals(settings.targetType));
 }
 
+bool CSingleTransformPage::CheckEntries() const
+{
+    return source_->CheckPoint(workspace_.SourceType()) && target_->CheckPoint(workspace_.TargetType());
+}
+
 void CSingleTransformPage::StoreInto(JobSettings& settings) const
 {
-    settings.sourcePoint = source_->Point(settings.sourcePoint);
-    settings.targetPoint = target_->Point(settings.targetPoint);
+    settings.sourcePoint = source_->Point();
+    settings.targetPoint = target_->Point();
 }
 
 void CSingleTransformPage::ApplyLanguage(platform::Language language)

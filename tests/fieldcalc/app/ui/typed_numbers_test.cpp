@@ -179,12 +179,19 @@ TEST_F(TypedNumbers, OnTheSinglePointPageComputeNothing)
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
     EXPECT_NE(ShownPoint("target"), shown);
 
-    // Saving the job keeps the last number of a field that holds none.
+    // Saving the job refuses such a field, on either side, and stores nothing.
     Run(Command::SaveJob);
-    Type(Window(), "sourceValue0", "3O.5");
-    Run(Command::SaveJob);
-    EXPECT_EQ(StoredJob().settings.sourcePoint[0], 30.3);
-    EXPECT_EQ(StoredJob().settings.sourcePoint[1], 114.2);
+    const JobParameter saved = StoredJob();
+    EXPECT_EQ(saved.settings.sourcePoint[1], 114.2);
+    for (const auto& [field, text] : {std::pair{"sourceValue0", "3O.5"}, {"targetValue2", "1.2.3"}}) {
+        const QString kept = TextIn(Window(), field);
+        Type(Window(), field, text);
+        Run(Command::SaveJob);
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(noNumber)) << field;
+        EXPECT_EQ(Window().focusWidget(), &Child<QLineEdit>(Window(), field));
+        EXPECT_EQ(StoredJob(), saved);
+        Type(Window(), field, kept);
+    }
 }
 
 TEST_F(TypedNumbers, TheSevenParameterEntriesStartEmptyAndAreNeeded)
