@@ -166,6 +166,11 @@ void CommonPointDlg::EnableTransformPoint()
     transformPoint_->setEnabled(true);
 }
 
+void CommonPointDlg::accept()
+{
+    QDialog::accept();
+}
+
 void CommonPointDlg::OnAdd()
 {
     if (const std::optional<CommonPoint> point = EnteredPoint()) {

@@ -49,6 +49,9 @@ protected:
     void EnableTransformPoint();
 
 private:
+    /// The entries serve only to add and modify points, so closing does not check them.
+    void accept() override;
+
     virtual void OnCompute() = 0;
     virtual void OnTransformPoint() = 0;
 
