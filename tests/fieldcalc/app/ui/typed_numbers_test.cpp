@@ -190,6 +190,7 @@ TEST_F(TypedNumbers, OnTheSinglePointPageComputeNothing)
         EXPECT_THAT(prompts.TakeTexts(), ElementsAre(noNumber)) << field;
         EXPECT_EQ(Window().focusWidget(), &Child<QLineEdit>(Window(), field));
         EXPECT_EQ(StoredJob(), saved);
+        support::Screenshot(Window(), QString("typed-save-job-") + field);
         Type(Window(), field, kept);
     }
 }
@@ -207,6 +208,7 @@ TEST_F(TypedNumbers, TheSevenParameterEntriesStartEmptyAndAreNeeded)
         Click(dialog, "add");
         ExpectRefused(dialog, "targetB", "", noNumber);
         EXPECT_EQ(Rows(dialog), 0);
+        support::Screenshot(dialog, "typed-seven-parameter-empty-target");
     });
 }
 
@@ -225,6 +227,7 @@ TEST_F(TypedNumbers, InALibraryPointAddNothing)
                                       Click(point, "ok");
                                       ExpectRefused(point, field, text, complaint);
                                       EXPECT_TRUE(point.isVisible());
+                                      support::Screenshot(point, QString("typed-library-point-") + field);
                                   });
                        EXPECT_EQ(Rows(dialog), 0) << field;
                    }
