@@ -193,6 +193,17 @@ TEST_F(TypedNumbers, OnTheSinglePointPageComputeNothing)
         support::Screenshot(Window(), QString("typed-save-job-") + field);
         Type(Window(), field, kept);
     }
+
+    // Leaving with "save" stays open on the slip, for mending it.
+    Type(Window(), "sourceValue2", "5O");
+    prompts.WillAnswer(true);
+    prompts.WillAnswer(true);
+    Window().close();
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre("请确认是否要退出程序?", "请确认是否保存程序数据?", noNumber));
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().focusWidget(), &Child<QLineEdit>(Window(), "sourceValue2"));
+    EXPECT_EQ(StoredJob().settings.sourcePoint, saved.settings.sourcePoint);
 }
 
 TEST_F(TypedNumbers, TheSevenParameterEntriesStartEmptyAndAreNeeded)
