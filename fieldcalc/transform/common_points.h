@@ -29,6 +29,7 @@ struct CommonPointColumn {
     QString heading;
     int decimals = 0;
     int fileWidth = 0; ///< the least number of bytes
+    bool dms = false;  ///< an angle in dd.mmss
 };
 
 /// The cells of one calculation, in its list and in its file.

@@ -12,11 +12,11 @@ enum Cell { First, Second, EllipsoidalHeight, LevelledHeight };
 
 constexpr char caption[] = "拟合高程计算:";
 
-CommonPointFormat FormatWith(const QString& first, const QString& second, int decimals)
+CommonPointFormat FormatWith(const QString& first, const QString& second, int decimals, bool dms)
 {
     return {"cse",
-            {{first, decimals, 15},
-             {second, decimals, 15},
+            {{first, decimals, 15, dms},
+             {second, decimals, 15, dms},
              {"高程H", 4, 15},
              {"水准高", 4, 15},
              {"拟合值", 4, 10},
@@ -58,8 +58,8 @@ std::vector<geodesy::CartesianPoint> Footprints(FitPosition position,
 
 const CommonPointFormat& HeightFitFormat(FitPosition position)
 {
-    static const CommonPointFormat plane = FormatWith("坐标X", "坐标Y", 4);
-    static const CommonPointFormat geodetic = FormatWith("纬度B", "经度L", 10);
+    static const CommonPointFormat plane = FormatWith("坐标X", "坐标Y", 4, false);
+    static const CommonPointFormat geodetic = FormatWith("纬度B", "经度L", 10, true);
     return position == FitPosition::Plane ? plane : geodetic;
 }
 

@@ -69,8 +69,8 @@ QStringList CellsWithResidual(const CommonPoint& point, std::optional<double> re
 const CommonPointFormat& SevenParamFormat()
 {
     static const CommonPointFormat format{"sev",
-                                          {{"大地纬度B", 9, 15},
-                                           {"大地经度L", 9, 15},
+                                          {{"大地纬度B", 9, 15, true},
+                                           {"大地经度L", 9, 15, true},
                                            {"大地高", 4, 10},
                                            {"大地纬度B", 9, 15},
                                            {"大地经度L", 9, 15},

@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -39,6 +43,23 @@ int Run(QDialog& dialog)
     const int result = dialog.exec();
     QGuiApplication::restoreOverrideCursor();
     return result;
+}
+
+/// A window manager cuts a caption that is wider than its title bar leaves room for, and a message
+/// box is only as wide as its text. Title bars use a bold face that may be larger than the box's.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    constexpr int titleBarControls = 120; // the window's icon and three buttons, with their gaps
+    constexpr double titleFontAllowance = 1.25;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int captionWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid != nullptr) {
+        const int width = static_cast<int>(captionWidth * titleFontAllowance) + titleBarControls;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
 }
 
 QMessageBox::Icon BoxIcon(Icon icon)
@@ -87,6 +108,22 @@ void SetMode(QFileDialog& dialog, FileMode mode, bool several)
     }
 }
 
+/// Qt's chooser gives its columns and its list of places fixed widths, which cut long names, types
+/// and dates in the middle.
+void WidenChooserColumns(QFileDialog& dialog)
+{
+    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setStretchLastSection(false);
+    }
+    if (auto* places = dialog.findChild<QListView*>("sidebar")) {
+        const int spare = places->fontMetrics().averageCharWidth() * 2;
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + spare);
+    }
+    constexpr int roomyWidth = 760;
+    dialog.resize(std::max(dialog.sizeHint().width(), roomyWidth), dialog.sizeHint().height());
+}
+
 } // namespace
 
 bool NativePrompts::Show(const Message& message)
@@ -94,6 +131,7 @@ bool NativePrompts::Show(const Message& message)
     const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
     QMessageBox box(BoxIcon(message.icon), caption, message.text, BoxButtons(message.buttons), OwnerWindow());
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
     const int answer = Run(box);
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }
@@ -122,6 +160,8 @@ QStringList NativePrompts::RunChooser(FileMode mode, const FileRequest& request,
     } else {
         dialog.selectFile(request.proposal);
     }
+
+    WidenChooserColumns(dialog);
 
     if (Run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

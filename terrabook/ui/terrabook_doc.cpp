@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/prompts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace terrabook {
@@ -51,7 +52,9 @@ bool CTerrabookDoc::Load(const QString& path)
     name_ = NameOf(path);
     isOpen_ = project_.OpenProject(path);
     onChanged_(Change::Project);
-    if (!isOpen_) {
+    if (!isOpen_ && !QFileInfo(path).isFile()) {
+        Finish("文件不存在!", "文件不存在!\n" + QDir::toNativeSeparators(path));
+    } else if (!isOpen_) {
         Finish("文件中包含非法数据！", "文件中包含非法数据！");
     }
     return isOpen_;

@@ -26,6 +26,8 @@
 #include <QBoxLayout>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace fieldcalc {
 
 using platform::Language;
@@ -68,8 +70,10 @@ void CFieldCalcDlg::reject()
     if (workspace_.HasJob()) {
         workspace_.StoreChoices();
         WriteJobOrReport(workspace_, JobWording::Job);
-        if (platform::AskYesNo("请确认是否保存程序数据?", "系统提示", platform::Icon::Information)) {
-            OnSaveJob();
+        // A refused field stays open for mending.
+        if (platform::AskYesNo("请确认是否保存程序数据?", "系统提示", platform::Icon::Information) &&
+            !SaveJob()) {
+            return;
         }
     }
     QDialog::reject();
@@ -140,7 +144,7 @@ void CFieldCalcDlg::AddOwnCommands()
     using Context = const CommandContext&;
     commands_.Add(Command::NewJob, [this](Context context) { OnNewJob(context); });
     commands_.Add(Command::OpenJob, [this](Context context) { OnOpenJob(context); });
-    commands_.Add(Command::SaveJob, [this](Context) { OnSaveJob(); });
+    commands_.Add(Command::SaveJob, [this](Context) { (void)SaveJob(); });
     commands_.Add(Command::Exit, [this](Context) { reject(); });
     commands_.AddForJob(Command::ZoneChange, [this](Context context) { OnZoneChange(context); });
     commands_.Add(Command::LanguageEnglish, [this](Context) { OnLanguage(Language::English); });
@@ -226,10 +230,13 @@ void CFieldCalcDlg::OnOpenJob(const CommandContext& context)
     LabelFromJob();
 }
 
-void CFieldCalcDlg::OnSaveJob()
+bool CFieldCalcDlg::SaveJob()
 {
     if (!workspace_.HasJob()) {
-        return;
+        return true;
+    }
+    if (!std::ranges::all_of(pages_, &TransformPage::CheckEntries)) {
+        return false;
     }
     workspace_.StoreChoices();
     JobSettings& settings = workspace_.Job().settings;
@@ -238,6 +245,7 @@ void CFieldCalcDlg::OnSaveJob()
         page->StoreInto(settings);
     }
     WriteJobOrReport(workspace_, JobWording::Job);
+    return true;
 }
 
 void CFieldCalcDlg::OnZoneChange(const CommandContext& context)

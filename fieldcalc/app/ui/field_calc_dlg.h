@@ -53,7 +53,8 @@ private:
 
     void OnNewJob(const CommandContext& context);
     void OnOpenJob(const CommandContext& context);
-    void OnSaveJob();
+    /// False, with nothing saved, when a page refuses what it holds.
+    [[nodiscard]] bool SaveJob();
     void OnZoneChange(const CommandContext& context);
     void OnLanguage(platform::Language language);
     void OnPlaneOnlyToggle();

@@ -119,14 +119,14 @@ void CSpatialDistanceDlg::AddPointRows(Side& side, const QString& name, const QS
     connect(side.names, &QComboBox::activated, this, [&side](int index) { side.ShowPoint(index); });
     AddRow(setLabel, side.names);
 
-    const auto addNumber = [this, &name](const QString& label, const QString& suffix) {
-        auto* edit = new NumberEdit(name + suffix);
+    const auto addNumber = [this, &name](const QString& label, const QString& suffix, NumberUnit unit = {}) {
+        auto* edit = new NumberEdit(name + suffix, std::move(unit));
         edit->SetValue(0);
         AddRow(label, edit);
         return edit;
     };
-    side.longitude = addNumber("经度", "Longitude");
-    side.latitude = addNumber("纬度", "Latitude");
+    side.longitude = addNumber("经度", "Longitude", DmsUnit());
+    side.latitude = addNumber("纬度", "Latitude", DmsUnit());
     side.height = addNumber("高程", "Height");
 }
 

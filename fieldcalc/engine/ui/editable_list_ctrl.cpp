@@ -1,7 +1,10 @@
 #include "fieldcalc/engine/ui/editable_list_ctrl.h"
 
+#include "platform/prompts.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -33,6 +36,25 @@ protected:
 private:
     CEditableListCtrl* list_;
 };
+
+bool CheckNumberCell(QTableWidget& table, int row, int column, NumberRule rule)
+{
+    const QTableWidgetItem* cell = table.item(row, column);
+    const QString complaint = NumberComplaint(cell != nullptr ? cell->text() : QString(), rule);
+    if (complaint.isEmpty()) {
+        return true;
+    }
+    const QModelIndex index = table.model()->index(row, column);
+    table.setCurrentIndex(index);
+    table.scrollTo(index);
+    table.edit(index);
+    if (auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(index))) {
+        RefuseEntry(*editor, complaint);
+    } else {
+        platform::ShowMessage(complaint, {}, platform::Icon::Warning);
+    }
+    return false;
+}
 
 CEditableListCtrl::CEditableListCtrl(QWidget* parent) : QTableWidget(parent)
 {
@@ -77,6 +99,24 @@ void CEditableListCtrl::SetColumnEditable(int column, bool editable)
     } else {
         readOnlyColumns_.insert(column);
     }
+}
+
+void CEditableListCtrl::SetNumberColumn(int column, NumberRule rule)
+{
+    numberColumns_[column] = rule;
+}
+
+bool CEditableListCtrl::CheckNumbers()
+{
+    FinishEditing();
+    for (int row = 0; row < rowCount(); ++row) {
+        for (const auto& [column, rule] : numberColumns_) {
+            if (!CheckNumberCell(*this, row, column, rule)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void CEditableListCtrl::AppendRow(const QStringList& texts, std::optional<bool> checked)

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "fieldcalc/engine/ui/number_edit.h"
+
 #include <QTableWidget>
 
+#include <map>
 #include <optional>
 #include <set>
 
 namespace fieldcalc {
+
+/// Whether the cell of any table holds a number by the rule. If not, the user is told and the cell
+/// opens for editing with its whole text selected.
+[[nodiscard]] bool CheckNumberCell(QTableWidget& table, int row, int column, NumberRule rule);
 
 /// A table of texts with whole-row selection, whose cells are edited in place.
 ///
@@ -25,6 +32,13 @@ public:
 
     /// At first every column is editable.
     void SetColumnEditable(int column, bool editable);
+
+    /// The column's cells are typed numbers. At first a column takes any text.
+    void SetNumberColumn(int column, NumberRule rule);
+
+    /// Whether every cell of the number columns holds a number by its rule. If not, the first that does
+    /// not is refused as `CheckNumberCell` does.
+    [[nodiscard]] bool CheckNumbers();
 
     /// With `checked`, the first cell has a check box.
     void AppendRow(const QStringList& texts, std::optional<bool> checked = std::nullopt);
@@ -55,6 +69,7 @@ private:
     void EditNextColumn(int step);
 
     std::set<int> readOnlyColumns_;
+    std::map<int, NumberRule> numberColumns_;
 };
 
 } // namespace fieldcalc

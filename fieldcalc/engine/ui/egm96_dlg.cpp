@@ -9,8 +9,8 @@ namespace fieldcalc {
 
 CEgm96Dlg::CEgm96Dlg(QWidget* parent) : FormDialog("EGM96模型计算器", parent)
 {
-    AddNumber("纬度(dd.mmss):", "latitude", latitude_);
-    AddNumber("经度(dd.mmss):", "longitude", longitude_);
+    AddNumber("纬度(dd.mmss):", "latitude", latitude_, DmsUnit());
+    AddNumber("经度(dd.mmss):", "longitude", longitude_, DmsUnit());
     result_ = AddOutput("大地水准面差距(米):", "result");
     OkButton()->setText("计算");
 }

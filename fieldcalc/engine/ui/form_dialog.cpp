@@ -76,6 +76,16 @@ QLineEdit* FormDialog::AddText(const QString& label, const QString& name, QStrin
     return edit;
 }
 
+NumberEdit* FormDialog::AddNumberText(const QString& label, const QString& name, QString& value,
+                                      NumberRule rule)
+{
+    auto* edit = new NumberEdit(name, {.rule = rule});
+    AddRow(label, edit);
+    Bind({.show = [edit, &value] { edit->setText(value); },
+          .read = [edit, &value] { value = edit->text().trimmed(); }});
+    return edit;
+}
+
 QComboBox* FormDialog::AddCombo(const QString& label, const QString& name, const QStringList& items,
                                 int& index)
 {
@@ -181,10 +191,15 @@ bool FormDialog::ReadControls()
     if (!CheckNumbers(*this)) {
         return false;
     }
+    TakeControls();
+    return true;
+}
+
+void FormDialog::TakeControls()
+{
     for (const Binding& binding : bindings_) {
         binding.read();
     }
-    return true;
 }
 
 void FormDialog::ShowValues()

@@ -33,6 +33,10 @@ public:
 
     NumberEdit* AddNumber(const QString& label, const QString& name, double& value, NumberUnit unit = {});
     QLineEdit* AddText(const QString& label, const QString& name, QString& value);
+
+    /// A typed number that is kept as the text the user typed, without blanks around it.
+    NumberEdit* AddNumberText(const QString& label, const QString& name, QString& value,
+                              NumberRule rule = {});
     QComboBox* AddCombo(const QString& label, const QString& name, const QStringList& items, int& index);
 
     /// Ticked when the flag is not 0; stores 0 or 1.
@@ -63,6 +67,11 @@ public:
 
     /// Controls to variables. False, with a message and nothing stored, when a number is none.
     [[nodiscard]] bool ReadControls();
+
+    /// Controls to variables without checking the numbers, for a change that keeps the dialog open: a
+    /// number edit that holds no number leaves its variable as it was, and a number kept as text takes
+    /// what was typed.
+    void TakeControls();
 
     /// Variables to controls.
     void ShowValues();

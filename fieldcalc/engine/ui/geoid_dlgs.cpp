@@ -76,8 +76,8 @@ CGeoidModelDlg::CGeoidModelDlg(QWidget* parent) : FormDialog("大地水准模型
     cols_ = AddOutput("列数:", "cols");
 
     BeginGroup();
-    AddNumber("纬度(dd.mmss):", "latitude", latitude_);
-    AddNumber("经度(dd.mmss):", "longitude", longitude_);
+    AddNumber("纬度(dd.mmss):", "latitude", latitude_, DmsUnit());
+    AddNumber("经度(dd.mmss):", "longitude", longitude_, DmsUnit());
     AddRadios("method", {"双线性插值", "双二次插值", "双样条插值"}, method_);
     result_ = AddOutput("正常高:", "result");
     result_->setText("0");
@@ -120,8 +120,8 @@ CGeoidSplitDlg::CGeoidSplitDlg(QWidget* parent) : FormDialog("水准数据的分
 {
     const QString filter = "天宝水准文件(*.ggf)";
     AddPath("完整水准:", "source", source_, platform::FileMode::Open, {.filter = filter});
-    AddNumber("中心纬度(dd.mmss):", "latitude", latitude_);
-    AddNumber("中心经度(dd.mmss):", "longitude", longitude_);
+    AddNumber("中心纬度(dd.mmss):", "latitude", latitude_, DmsUnit());
+    AddNumber("中心经度(dd.mmss):", "longitude", longitude_, DmsUnit());
     AddNumber("作业长度(东西，米):", "length", length_);
     AddNumber("作业宽度(南北，米):", "width", width_);
     AddPath("分割后水准:", "target", target_, platform::FileMode::Save,

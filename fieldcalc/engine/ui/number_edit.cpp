@@ -1,8 +1,11 @@
 #include "fieldcalc/engine/ui/number_edit.h"
 
-#include "platform/prompts.h"
-
 namespace fieldcalc {
+
+NumberUnit DmsUnit()
+{
+    return {.rule = dmsRule};
+}
 
 NumberEdit::NumberEdit(const QString& name, NumberUnit unit, QWidget* parent)
     : QLineEdit(parent), unit_(std::move(unit))
@@ -21,12 +24,16 @@ void NumberEdit::SetValue(double value)
 
 double NumberEdit::Value() const
 {
-    return HoldsNumber() && text() != shown_ ? unit_.take(platform::LeadingNumber(text())) : value_;
+    if (text() == shown_) {
+        return value_;
+    }
+    const std::optional<double> typed = platform::ParseNumber(text());
+    return typed ? unit_.take(*typed) : value_;
 }
 
 bool NumberEdit::HoldsNumber() const
 {
-    return unit_.acceptsAnyText || platform::ParseNumber(text()).has_value();
+    return NumberComplaint(text(), unit_.rule).isEmpty();
 }
 
 QSize NumberEdit::sizeHint() const
@@ -38,10 +45,8 @@ QSize NumberEdit::sizeHint() const
 bool CheckNumbers(const QWidget& window)
 {
     for (NumberEdit* edit : window.findChildren<NumberEdit*>()) {
-        if (edit->window() == window.window() && edit->isEnabled() && !edit->HoldsNumber()) {
-            platform::ShowMessage("请输入一个数字!", {}, platform::Icon::Warning);
-            edit->setFocus();
-            edit->selectAll();
+        if (edit->window() == window.window() && edit->isEnabled() && !edit->isReadOnly() &&
+            !CheckEntry(*edit, edit->Rule())) {
             return false;
         }
     }

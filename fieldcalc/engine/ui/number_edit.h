@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/number_entry.h"
 #include "platform/numbers.h"
 
 #include <QLineEdit>
@@ -8,13 +9,22 @@
 
 namespace fieldcalc {
 
+using platform::CheckEntry;
+using platform::dmsRule;
+using platform::NumberComplaint;
+using platform::NumberRule;
+using platform::RefuseEntry;
+
 /// How a value appears to the user, such as radians in dd.mmss. By default it appears as it is, with
 /// 15 significant digits.
 struct NumberUnit {
     std::function<QString(double value)> show = platform::NumberText;
     std::function<double(double typed)> take = std::identity{};
-    bool acceptsAnyText = false; ///< then a text counts as the number that it starts with, or 0
+    NumberRule rule{};
 };
+
+/// A value typed and shown in dd.mmss as it is.
+[[nodiscard]] NumberUnit DmsUnit();
 
 /// A line edit for one number. While its text is the one that `SetValue` put there, its value is
 /// exactly the one that was set, whatever the display has rounded.
@@ -29,6 +39,7 @@ public:
     /// The value last set when the text is no number; `CheckNumbers` rules that out first.
     [[nodiscard]] double Value() const;
     [[nodiscard]] bool HoldsNumber() const;
+    [[nodiscard]] NumberRule Rule() const { return unit_.rule; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -38,8 +49,8 @@ private:
     QString shown_;
 };
 
-/// Whether every enabled number edit of a dialog or page holds a number. If not, the user is told
-/// and taken to the first that does not.
+/// Whether every enabled, editable number edit of a dialog or page holds a number by its rule. If not,
+/// the first that does not is refused.
 [[nodiscard]] bool CheckNumbers(const QWidget& window);
 
 } // namespace fieldcalc

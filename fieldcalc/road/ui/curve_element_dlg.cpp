@@ -14,12 +14,13 @@ CCurveElementDlg::CCurveElementDlg(Mode mode, ElementRow& row, QWidget* parent)
     kind_->addItems(elementKindNames);
     kind_->setCurrentIndex(row.kind ? static_cast<int>(*row.kind) : -1);
     AddRow("要素: ", kind_);
-    north_ = AddText("X坐标(北): ", "north", row.north);
-    east_ = AddText("Y坐标(东): ", "east", row.east);
-    azimuth_ = AddText("方位角: ", "azimuth", row.azimuth);
+    north_ = AddNumberText("X坐标(北): ", "north", row.north);
+    east_ = AddNumberText("Y坐标(东): ", "east", row.east);
+    // No azimuth continues the line before.
+    azimuth_ = AddNumberText("方位角: ", "azimuth", row.azimuth, {.dms = true, .mayBeEmpty = true});
     azimuth_->setPlaceholderText("dd.mmss");
-    radius_ = AddText("半径: ", "radius", row.radius);
-    length_ = AddText("长度: ", "length", row.length);
+    radius_ = AddNumberText("半径: ", "radius", row.radius);
+    length_ = AddNumberText("长度: ", "length", row.length);
     AddText("偏角: ", "deflection", row.deflection)->setEnabled(false);
     AddText("桩号", "chainage", row.chainage)->setEnabled(false);
     OkButton()->setText(mode == Mode::Modify ? "修改" : "插入");

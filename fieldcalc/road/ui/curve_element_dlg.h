@@ -20,11 +20,11 @@ private:
 
     ElementRow& row_;
     QComboBox* kind_;
-    QLineEdit* north_;
-    QLineEdit* east_;
-    QLineEdit* azimuth_;
-    QLineEdit* radius_;
-    QLineEdit* length_;
+    NumberEdit* north_;
+    NumberEdit* east_;
+    NumberEdit* azimuth_;
+    NumberEdit* radius_;
+    NumberEdit* length_;
 };
 
 } // namespace fieldcalc

@@ -128,6 +128,9 @@ void CElementModeDlg::OnSave()
 /// The stake files always come from the older computation. The dialog needs only the chosen one.
 void CElementModeDlg::OnCogo()
 {
+    if (!CheckNumbers(*this)) {
+        return;
+    }
     CRoadCalc road;
     road.SetRoadFileName(RoadFile());
     if (newAlgorithm_ && !Report(road.LoadAlignment(RoadFile()))) {

@@ -12,12 +12,14 @@ CIntersectionPointDlg::CIntersectionPointDlg(const QString& line, QWidget* paren
 {
     auto cell = cells_.begin();
     AddText("交点名称：", "name", *cell++);
-    AddText("X坐标(北): ", "north", *cell++);
-    AddText("Y坐标(东): ", "east", *cell++);
-    AddText("左缓曲长: ", "entryLength", *cell++);
-    AddText("半径: ", "radius", *cell++);
-    AddText("右缓曲长: ", "exitLength", *cell++);
-    AddText("桩号", "chainage", *cell);
+    // The ends of a road have no curve, and only the first point needs a chainage.
+    constexpr NumberRule optional{.mayBeEmpty = true};
+    AddNumberText("X坐标(北): ", "north", *cell++);
+    AddNumberText("Y坐标(东): ", "east", *cell++);
+    AddNumberText("左缓曲长: ", "entryLength", *cell++, optional);
+    AddNumberText("半径: ", "radius", *cell++, optional);
+    AddNumberText("右缓曲长: ", "exitLength", *cell++, optional);
+    AddNumberText("桩号", "chainage", *cell, optional);
     OkButton()->setText("插入");
     CancelButton()->setText("退出");
 }

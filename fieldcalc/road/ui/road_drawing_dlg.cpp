@@ -122,6 +122,14 @@ void CRoadDrawingDlg::AddLimitControls(QBoxLayout& line)
     line.addWidget(new QLabel("终点里程:"));
     line.addWidget(limitEnd_);
     line.addStretch(1);
+    // The readout follows the mouse, so a limit is refused as soon as it has been typed.
+    for (NumberEdit* limit : {limitStart_, limitEnd_}) {
+        connect(limit, &QLineEdit::editingFinished, this, [limit] {
+            if (!limit->isReadOnly()) {
+                (void)CheckEntry(*limit, limit->Rule());
+            }
+        });
+    }
 }
 
 void CRoadDrawingDlg::OnChainageLimit()
@@ -140,7 +148,10 @@ void CRoadDrawingDlg::ShowReadout(geodesy::NorthEast point)
 {
     constexpr Station offTheRoad{99999, 99999};
     QString text = platform::Format("东:{:.4f},北:{:.4f}", point.east, point.north);
-    if (showStation_->isChecked()) {
+    // A limit that is no number limits nothing, so no station is shown until it is mended.
+    const bool limitTyped =
+        !limited_->isChecked() || (limitStart_->HoldsNumber() && limitEnd_->HoldsNumber());
+    if (showStation_->isChecked() && limitTyped) {
         const ChainageRange limit{limitStart_->Value(), limitEnd_->Value()};
         road_.SetChainageLimit(limited_->isChecked() ? std::optional(limit) : std::nullopt);
         const Station station =

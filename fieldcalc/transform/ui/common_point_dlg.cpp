@@ -77,6 +77,9 @@ void CommonPointDlg::AddList(int rowHeight)
         list_->setColumnWidth(firstCellColumn + cell,
                               (format_.columns[cell].fileWidth + spareDigits) * digit);
     }
+    for (int cell = 0; cell < std::ssize(format_.columns); ++cell) {
+        list_->SetNumberColumn(firstCellColumn + cell, {.dms = format_.columns[cell].dms});
+    }
     list_->SetColumnEditable(nameColumn, false);
     list_->SetRowHeight(rowHeight);
     list_->setMinimumSize(list_->horizontalHeader()->length() +
@@ -87,19 +90,20 @@ void CommonPointDlg::AddList(int rowHeight)
     AddRow({}, list_);
 }
 
-NumberEdit* CommonPointDlg::AddNumberEntry(const QString& label, const QString& name)
+NumberEdit* CommonPointDlg::AddNumberEntry(const QString& label, const QString& name, NumberUnit unit)
 {
-    auto* edit = new NumberEdit(name);
+    auto* edit = new NumberEdit(name, std::move(unit));
     AddRow(label, edit);
-    entries_.push_back(edit);
+    entries_.push_back({edit, false});
     return edit;
 }
 
-QLineEdit* CommonPointDlg::AddTextEntry(const QString& label, const QString& name)
+NumberEdit* CommonPointDlg::AddVerbatimEntry(const QString& label, const QString& name, NumberUnit unit)
 {
-    QLineEdit* edit = NewEdit(name);
-    AddRow(label, edit);
-    entries_.push_back(edit);
+    NumberEdit* edit = AddNumberEntry(label, name, std::move(unit));
+    entries_.back().verbatim = true;
+    // Empty until typed, so that a forgotten coordinate is refused instead of taken as 0.
+    edit->clear();
     return edit;
 }
 
@@ -137,8 +141,16 @@ void CommonPointDlg::ShowPoints(const CommonPoints& points)
     }
 }
 
+bool CommonPointDlg::CheckCells() const
+{
+    return list_->CheckNumbers();
+}
+
 bool CommonPointDlg::SaveBeforeComputing() const
 {
+    if (!CheckCells()) {
+        return false;
+    }
     if (!path_->text().isEmpty()) {
         return WriteOrReport(path_->text(), Points());
     }
@@ -152,6 +164,11 @@ bool CommonPointDlg::SaveBeforeComputing() const
 void CommonPointDlg::EnableTransformPoint()
 {
     transformPoint_->setEnabled(true);
+}
+
+void CommonPointDlg::accept()
+{
+    QDialog::accept();
 }
 
 void CommonPointDlg::OnAdd()
@@ -192,10 +209,10 @@ void CommonPointDlg::OnClickList()
     const CommonPoint point = PointAt(*row);
     name_->setText(point.name);
     for (int cell = 0; cell < std::ssize(entries_); ++cell) {
-        if (auto* number = qobject_cast<NumberEdit*>(entries_[cell])) {
-            number->SetValue(point.Number(cell));
+        if (entries_[cell].verbatim) {
+            entries_[cell].edit->setText(point.cells.value(cell));
         } else {
-            entries_[cell]->setText(point.cells[cell]);
+            entries_[cell].edit->SetValue(point.Number(cell));
         }
     }
 }
@@ -226,6 +243,9 @@ void CommonPointDlg::OnOpen()
 
 void CommonPointDlg::OnSave()
 {
+    if (!CheckCells()) {
+        return;
+    }
     if (path_->text().isEmpty()) {
         path_->setText(platform::CurrentFolders().program + "abc." + format_.extension);
     }
@@ -240,8 +260,9 @@ std::optional<CommonPoint> CommonPointDlg::EnteredPoint() const
         return std::nullopt;
     }
     std::vector<double> values(entries_.size());
-    std::ranges::transform(entries_, values.begin(),
-                           [](const QLineEdit* edit) { return platform::LeadingNumber(edit->text()); });
+    std::ranges::transform(entries_, values.begin(), [](const Entry& entry) {
+        return platform::ParseNumber(entry.edit->text()).value_or(0);
+    });
     return CommonPoint{.name = name_->text(), .cells = format_.Cells(values)};
 }
 

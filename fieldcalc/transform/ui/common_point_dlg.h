@@ -23,9 +23,11 @@ protected:
 
     CommonPointDlg(const Appearance& appearance, const CommonPointFormat& format, QWidget* parent);
 
-    /// Each adds the edit for the next of the format's columns. A text that is no number counts as 0.
-    NumberEdit* AddNumberEntry(const QString& label, const QString& name);
-    QLineEdit* AddTextEntry(const QString& label, const QString& name);
+    /// Each adds the edit for the next of the format's columns. A point is added or modified only when
+    /// every entry holds a number. A click on a row shows its values, or with `AddVerbatimEntry` its
+    /// texts as they stand; such an entry starts empty.
+    NumberEdit* AddNumberEntry(const QString& label, const QString& name, NumberUnit unit = {});
+    NumberEdit* AddVerbatimEntry(const QString& label, const QString& name, NumberUnit unit = {});
 
     void AddHotKey(Qt::Key keyWithAlt, std::function<void()> action);
 
@@ -36,13 +38,20 @@ protected:
     [[nodiscard]] CommonPoints Points() const;
     void ShowPoints(const CommonPoints& points);
 
-    /// Writes the list to its file, which must have been named. False after telling the user.
+    /// Writes the list to its file, which must have been named. False after telling the user, also when
+    /// a cell holds no number.
     [[nodiscard]] bool SaveBeforeComputing() const;
+
+    /// Whether every cell holds a number; if not, the first that does not is refused.
+    [[nodiscard]] bool CheckCells() const;
 
     /// ">>", which is disabled at first and whenever another file is chosen.
     void EnableTransformPoint();
 
 private:
+    /// The entries serve only to add and modify points, so closing does not check them.
+    void accept() override;
+
     virtual void OnCompute() = 0;
     virtual void OnTransformPoint() = 0;
 
@@ -68,7 +77,11 @@ private:
     QLineEdit* path_;
     CEditableListCtrl* list_;
     QLineEdit* name_;
-    std::vector<QLineEdit*> entries_;
+    struct Entry {
+        NumberEdit* edit;
+        bool verbatim;
+    };
+    std::vector<Entry> entries_;
     QPushButton* transformPoint_ = nullptr;
     std::list<platform::HotKey> hotKeys_;
 };

@@ -34,16 +34,19 @@ CControlPointDlg::CControlPointDlg(const QString& title, ControlPoint& point, QW
 {
     BeginGroup("已知平面坐标");
     AddText("点名:", "name", draft_.name);
-    AddText("坐标x:", "north", draft_.north);
-    AddText("坐标y:", "east", draft_.east);
-    AddText("坐标h:", "height", draft_.height);
+    // An empty coordinate has a message of its own.
+    constexpr NumberRule known{.mayBeEmpty = true};
+    constexpr NumberRule measured{.dms = true, .mayBeEmpty = true};
+    AddNumberText("坐标x:", "north", draft_.north, known);
+    AddNumberText("坐标y:", "east", draft_.east, known);
+    AddNumberText("坐标h:", "height", draft_.height, known);
     AddRow({}, NewButton("选择", "pickPlane", [this] { OnPickPlane(); }));
 
     BeginGroup("原始大地坐标", Place::Beside);
     AddText("点名:", "gpsName", gpsName_);
-    AddText("纬度B:", "latitude", draft_.latitude);
-    AddText("经度L:", "longitude", draft_.longitude);
-    AddText("高程H:", "gpsHeight", draft_.ellipsoidalHeight);
+    AddNumberText("纬度B:", "latitude", draft_.latitude, measured);
+    AddNumberText("经度L:", "longitude", draft_.longitude, measured);
+    AddNumberText("高程H:", "gpsHeight", draft_.ellipsoidalHeight, known);
     AddRow({}, NewButton("选择", "pickGeodetic", [this] { OnPickGeodetic(); }));
 
     BeginGroup();
@@ -67,7 +70,8 @@ void CControlPointDlg::accept()
 void CControlPointDlg::OnPickPlane()
 {
     const std::optional<LibraryPoint> picked = CCoordLibraryDlg(this).Pick();
-    if (picked && ReadControls()) {
+    if (picked) {
+        TakeControls();
         draft_.name = picked->name;
         draft_.north = picked->first;
         draft_.east = picked->second;
@@ -79,7 +83,8 @@ void CControlPointDlg::OnPickPlane()
 void CControlPointDlg::OnPickGeodetic()
 {
     const std::optional<LibraryPoint> picked = CLatLongLibraryDlg(this).Pick();
-    if (picked && ReadControls()) {
+    if (picked) {
+        TakeControls();
         gpsName_ = picked->name;
         draft_.latitude = picked->first;
         draft_.longitude = picked->second;
@@ -93,12 +98,12 @@ CControlPointInputDlg::CControlPointInputDlg(ControlPoint& point, QWidget* paren
       usePosition_(point.UsesHorizontal() ? 1 : 0), useHeight_(point.UsesVertical() ? 1 : 0)
 {
     AddText("点名:", "name", draft_.name);
-    AddText("坐标X:", "north", draft_.north);
-    AddText("坐标Y:", "east", draft_.east);
-    AddText("坐标H:", "height", draft_.height);
-    AddText("纬度B:", "latitude", draft_.latitude);
-    AddText("经度L:", "longitude", draft_.longitude);
-    AddText("大地高:", "gpsHeight", draft_.ellipsoidalHeight);
+    AddNumberText("坐标X:", "north", draft_.north);
+    AddNumberText("坐标Y:", "east", draft_.east);
+    AddNumberText("坐标H:", "height", draft_.height);
+    AddNumberText("纬度B:", "latitude", draft_.latitude, dmsRule);
+    AddNumberText("经度L:", "longitude", draft_.longitude, dmsRule);
+    AddNumberText("大地高:", "gpsHeight", draft_.ellipsoidalHeight);
     AddCheck("使用位置", "useHorizontal", usePosition_);
     AddCheck("使用高程", "useVertical", useHeight_);
 }

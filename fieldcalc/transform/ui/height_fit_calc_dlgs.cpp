@@ -19,8 +19,9 @@ HeightFitCalcDlg::HeightFitCalcDlg(FitPosition position, Workspace& workspace, Q
     List().setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     BeginGroup();
-    first_ = AddNumberEntry(plane ? "X坐标：" : "纬度B：", "first");
-    second_ = AddNumberEntry(plane ? "Y坐标:" : "经度L：", "second");
+    const NumberUnit unit = plane ? NumberUnit{} : DmsUnit();
+    first_ = AddNumberEntry(plane ? "X坐标：" : "纬度B：", "first", unit);
+    second_ = AddNumberEntry(plane ? "Y坐标:" : "经度L：", "second", unit);
     BeginGroup({}, Place::Beside);
     height_ = AddNumberEntry("高程H：", "height");
     AddNumberEntry("水准高:", "levelledHeight");
@@ -39,6 +40,9 @@ NumberEdit* HeightFitCalcDlg::AddResult(const QString& label, const QString& nam
 
 void HeightFitCalcDlg::OnCompute()
 {
+    if (!CheckCells()) {
+        return;
+    }
     if (const auto solution = CalculateHeightFit(position_, Points())) {
         ShowPoints(solution->points);
         OfferSolution(solution->parameters);

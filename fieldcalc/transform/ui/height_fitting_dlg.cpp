@@ -1,6 +1,7 @@
 #include "fieldcalc/transform/ui/height_fitting_dlg.h"
 
 #include "fieldcalc/engine/ui/buttons.h"
+#include "fieldcalc/engine/ui/editable_list_ctrl.h"
 #include "fieldcalc/transform/ui/height_fit_param_dlg.h"
 #include "fieldcalc/transform/ui/point_prompts.h"
 #include "platform/format.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int numberColumn = 0;
 constexpr int firstTextColumn = 1;
+constexpr int xColumn = 2;
+constexpr int yColumn = 3;
+constexpr int heightColumn = 4;
+constexpr int levelledHeightColumn = 5;
 constexpr int fittedHeightColumn = 6;
 
 constexpr std::array textColumns{&HeightTableRow::name,
@@ -88,6 +93,9 @@ void CHeightFittingDlg::OnOpenPointFile()
 
 void CHeightFittingDlg::OnComputeFit()
 {
+    if (!CheckCells(Use::Fit)) {
+        return;
+    }
     const std::optional<HeightFit> fit = FitHeightTable(Table());
     if (!fit) {
         return;
@@ -108,6 +116,9 @@ void CHeightFittingDlg::OnConvertHeights()
     const std::optional<HeightFit> fit = ReadCoefficientFile();
     if (!fit) {
         ShowReadFailure(CoefficientFilePath());
+        return;
+    }
+    if (!CheckCells(Use::Conversion)) {
         return;
     }
     const HeightTable table = ConvertHeights(Table(), *fit);
@@ -138,6 +149,27 @@ void CHeightFittingDlg::OnCellChanged()
     if (!last.name.isEmpty() && !last.x.isEmpty() && !last.y.isEmpty()) {
         AppendRow({});
     }
+}
+
+/// The fit takes the rows with a levelled height, and the conversion every row.
+bool CHeightFittingDlg::CheckCells(Use use) const
+{
+    constexpr NumberRule mayBeEmpty{.mayBeEmpty = true};
+    for (int row = 0; row < grid_->rowCount() - 1; ++row) {
+        if (!CheckNumberCell(*grid_, row, levelledHeightColumn, mayBeEmpty)) {
+            return false;
+        }
+        if (use == Use::Fit &&
+            platform::ParseNumber(grid_->item(row, levelledHeightColumn)->text()).value_or(0) == 0) {
+            continue;
+        }
+        for (const int column : {xColumn, yColumn, heightColumn}) {
+            if (!CheckNumberCell(*grid_, row, column, {})) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 HeightTable CHeightFittingDlg::Table() const

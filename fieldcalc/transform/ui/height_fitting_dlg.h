@@ -20,6 +20,10 @@ private:
     void OnFitParamInput();
     void OnCellChanged();
 
+    enum class Use { Fit, Conversion };
+
+    /// Whether the cells that the use reads hold numbers; if not, the first that does not is refused.
+    [[nodiscard]] bool CheckCells(Use use) const;
     [[nodiscard]] HeightTable Table() const;
     [[nodiscard]] HeightTableRow RowAt(int row) const;
     void ShowTable(const HeightTable& table);

@@ -11,8 +11,8 @@ namespace fieldcalc {
 
 OnePointCalcDlg::OnePointCalcDlg(const QString& title, QWidget* parent) : FormDialog(title, parent)
 {
-    AddNumber("84纬度B:", "measuredB", measured_.latitude);
-    AddNumber("84经度L:", "measuredL", measured_.longitude);
+    AddNumber("84纬度B:", "measuredB", measured_.latitude, DmsUnit());
+    AddNumber("84经度L:", "measuredL", measured_.longitude, DmsUnit());
     AddNumber("84大地高H:", "measuredH", measured_.height);
     BeginGroup({}, Place::Beside);
 
@@ -53,8 +53,8 @@ bool CCorrectionCalcDlg::OnCalculate(DmsPoint measured)
 
 CFiveParamCalcDlg::CFiveParamCalcDlg(QWidget* parent) : OnePointCalcDlg("五参数计算", parent)
 {
-    AddNumber("已知纬度B:", "knownB", known_.latitude);
-    AddNumber("已知经度L:", "knownL", known_.longitude);
+    AddNumber("已知纬度B:", "knownB", known_.latitude, DmsUnit());
+    AddNumber("已知经度L:", "knownL", known_.longitude, DmsUnit());
     AddNumber("已知大地高H:", "knownH", known_.height);
 
     QStringList names;

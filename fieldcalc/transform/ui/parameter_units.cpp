@@ -15,22 +15,21 @@ NumberUnit ProjectionAngleUnit()
     const auto show = [](double degrees) {
         return platform::NumberText(std::trunc(DegreesToDms(degrees) * stepsPerUnit) / stepsPerUnit);
     };
-    return {.show = show, .take = DmsToDegrees};
+    return {.show = show, .take = DmsToDegrees, .rule = dmsRule};
 }
 
 NumberUnit DmsRotationUnit()
 {
     return {.show = [](double radians) { return platform::FixedText(RadiansToDms(radians), 10); },
             .take = DmsToRadians,
-            .acceptsAnyText = true};
+            .rule = dmsRule};
 }
 
 NumberUnit SecondsRotationUnit()
 {
     constexpr double second = geodesy::Radians(1.0 / 3600);
     return {.show = [](double radians) { return platform::FixedText(radians / second, 6); },
-            .take = [](double seconds) { return seconds * second; },
-            .acceptsAnyText = true};
+            .take = [](double seconds) { return seconds * second; }};
 }
 
 NumberUnit PpmUnit()

@@ -8,7 +8,7 @@ namespace fieldcalc {
 /// Decimal degrees in dd.mmss, cut after the seventh decimal.
 [[nodiscard]] NumberUnit ProjectionAngleUnit();
 
-/// Radians in dd.mmss and in seconds of arc. A text that is no number means no rotation.
+/// Radians in dd.mmss and in seconds of arc.
 [[nodiscard]] NumberUnit DmsRotationUnit();
 [[nodiscard]] NumberUnit SecondsRotationUnit();
 

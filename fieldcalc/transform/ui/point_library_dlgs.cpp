@@ -103,9 +103,11 @@ bool PointLibraryDlg::EditPoint(const QString& title, LibraryPoint& point)
 {
     FormDialog dialog(title, this);
     dialog.AddText("点 名:", "name", point.name);
-    dialog.AddText(texts_.first + u':', "first", point.first);
-    dialog.AddText(texts_.second + u':', "second", point.second);
-    dialog.AddText(texts_.height + u':', "height", point.height);
+    // A library may hold a point without some coordinate; the control-point dialog asks for it.
+    const NumberRule coordinate{.dms = texts_.dms, .mayBeEmpty = true};
+    dialog.AddNumberText(texts_.first + u':', "first", point.first, coordinate);
+    dialog.AddNumberText(texts_.second + u':', "second", point.second, coordinate);
+    dialog.AddNumberText(texts_.height + u':', "height", point.height, {.mayBeEmpty = true});
     dialog.AddText("编 码:", "code", point.code);
     return dialog.Run();
 }
@@ -117,8 +119,9 @@ void PointLibraryDlg::ShowChange()
 }
 
 CLatLongLibraryDlg::CLatLongLibraryDlg(QWidget* parent)
-    : PointLibraryDlg({"经纬度坐标库", "编辑经纬度坐标", "数据文件 (*.rtk *.blh)", "纬度B", "经度L", "高程H"},
-                      parent)
+    : PointLibraryDlg(
+          {"经纬度坐标库", "编辑经纬度坐标", "数据文件 (*.rtk *.blh)", "纬度B", "经度L", "高程H", true},
+          parent)
 {
 }
 

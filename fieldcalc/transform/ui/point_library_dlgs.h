@@ -29,6 +29,7 @@ protected:
         QString first;
         QString second;
         QString height;
+        bool dms = false; ///< the first two are angles in dd.mmss
     };
 
     PointLibraryDlg(Texts texts, QWidget* parent);

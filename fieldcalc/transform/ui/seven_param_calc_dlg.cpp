@@ -17,16 +17,18 @@ CSevenParamCalcDlg::CSevenParamCalcDlg(Workspace& workspace, QWidget* parent)
     constexpr int wgs84Row = 2;
     constexpr int beijing54Row = 0;
     BeginGroup("原椭球系");
-    source_ = AddSide("source", wgs84Row);
+    source_ = AddSide("source", wgs84Row, DmsUnit());
     BeginGroup("目的椭球系", Place::Beside);
-    target_ = AddSide("target", beijing54Row);
+    // The targets may also be plane coordinates in the job's projection.
+    target_ = AddSide("target", beijing54Row, {});
 
     AddCheckAllHotKeys();
     AddHotKey(Qt::Key_F7, [this] { OnShowGeodeticTargets(); });
     EnableTransformPoint();
 }
 
-CSevenParamCalcDlg::Side CSevenParamCalcDlg::AddSide(const QString& name, int ellipsoidRow)
+CSevenParamCalcDlg::Side CSevenParamCalcDlg::AddSide(const QString& name, int ellipsoidRow,
+                                                     const NumberUnit& angleUnit)
 {
     auto* ellipsoid = new QComboBox;
     ellipsoid->setObjectName(name + "Ellipsoid");
@@ -34,9 +36,9 @@ CSevenParamCalcDlg::Side CSevenParamCalcDlg::AddSide(const QString& name, int el
     ellipsoid->setCurrentIndex(ellipsoidRow < ellipsoid->count() ? ellipsoidRow : 0);
     AddRow({}, ellipsoid);
     return {.ellipsoid = ellipsoid,
-            .latitude = AddTextEntry("大地纬度B：", name + "B"),
-            .longitude = AddTextEntry("大地经度L：", name + "L"),
-            .height = AddTextEntry("大地高H：", name + "H")};
+            .latitude = AddVerbatimEntry("大地纬度B：", name + "B", angleUnit),
+            .longitude = AddVerbatimEntry("大地经度L：", name + "L", angleUnit),
+            .height = AddVerbatimEntry("大地高H：", name + "H")};
 }
 
 SevenParamCalc CSevenParamCalcDlg::Calculation() const
@@ -72,9 +74,13 @@ void CSevenParamCalcDlg::OnTransformPoint()
 {
     constexpr int angleDecimals = 8;
     constexpr int heightDecimals = 4;
-    const DmsPoint source{platform::LeadingNumber(source_.latitude->text()),
-                          platform::LeadingNumber(source_.longitude->text()),
-                          platform::LeadingNumber(source_.height->text())};
+    // The target fields are where the answer goes, so only the source is checked.
+    for (NumberEdit* edit : {source_.latitude, source_.longitude, source_.height}) {
+        if (!CheckEntry(*edit, edit->Rule())) {
+            return;
+        }
+    }
+    const DmsPoint source{source_.latitude->Value(), source_.longitude->Value(), source_.height->Value()};
     if (const std::optional<geodesy::GeodeticPoint> target = Calculation().Transform(source)) {
         target_.latitude->setText(platform::FixedText(RadiansToDms(target->latitude), angleDecimals));
         target_.longitude->setText(platform::FixedText(RadiansToDms(target->longitude), angleDecimals));
@@ -84,6 +90,9 @@ void CSevenParamCalcDlg::OnTransformPoint()
 
 void CSevenParamCalcDlg::OnShowGeodeticTargets()
 {
+    if (!CheckCells()) {
+        return;
+    }
     if (const std::optional<CommonPoints> points = Calculation().WithGeodeticTargets(Points())) {
         ShowPoints(*points);
     }

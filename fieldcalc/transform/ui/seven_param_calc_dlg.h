@@ -16,12 +16,12 @@ private:
     /// The controls of the source or of the target.
     struct Side {
         QComboBox* ellipsoid = nullptr;
-        QLineEdit* latitude = nullptr;
-        QLineEdit* longitude = nullptr;
-        QLineEdit* height = nullptr;
+        NumberEdit* latitude = nullptr;
+        NumberEdit* longitude = nullptr;
+        NumberEdit* height = nullptr;
     };
 
-    Side AddSide(const QString& name, int ellipsoidRow);
+    Side AddSide(const QString& name, int ellipsoidRow, const NumberUnit& angleUnit);
     [[nodiscard]] SevenParamCalc Calculation() const;
 
     void OnCompute() override;

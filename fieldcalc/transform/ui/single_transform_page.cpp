@@ -2,6 +2,7 @@
 
 #include "fieldcalc/engine/ui/bilingual.h"
 #include "fieldcalc/engine/ui/buttons.h"
+#include "fieldcalc/engine/ui/number_edit.h"
 #include "fieldcalc/engine/workspace.h"
 #include "fieldcalc/transform/ui/page_edits.h"
 #include "fieldcalc/transform/ui/refusal_message.h"
@@ -67,12 +68,25 @@ public:
         }
     }
 
-    /// A text that is no number reads as 0.
+    /// Whether the three texts are numbers of that type; if not, the first that is not is refused.
+    [[nodiscard]] bool CheckPoint(CoordinateType type) const
+    {
+        const NumberRule angle{.dms = type == CoordinateType::Geodetic};
+        const std::array<NumberRule, 3> rules{angle, angle, NumberRule{}};
+        for (std::size_t i = 0; i < edits_.size(); ++i) {
+            if (!CheckEntry(*edits_[i], rules[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The texts must have passed `CheckPoint`.
     [[nodiscard]] Coordinates Point() const
     {
         Coordinates point{};
         for (std::size_t i = 0; i < edits_.size(); ++i) {
-            point[i] = platform::LeadingNumber(edits_[i]->text());
+            point[i] = platform::ParseNumber(edits_[i]->text()).value_or(0);
         }
         return point;
     }
@@ -128,6 +142,11 @@ void CSingleTransformPage::ShowJob()
     target_->ShowPoint(settings.targetPoint, StoredDecimals(settings.targetType));
 }
 
+bool CSingleTransformPage::CheckEntries() const
+{
+    return source_->CheckPoint(workspace_.SourceType()) && target_->CheckPoint(workspace_.TargetType());
+}
+
 void CSingleTransformPage::StoreInto(JobSettings& settings) const
 {
     settings.sourcePoint = source_->Point();
@@ -157,6 +176,9 @@ void CSingleTransformPage::CopyTargetToSource()
 
 void CSingleTransformPage::OnTransform()
 {
+    if (!source_->CheckPoint(workspace_.SourceType())) {
+        return;
+    }
     if (const std::optional<TransformRefusal> refusal = RefusalOf(workspace_)) {
         ShowRefusal(*refusal);
     } else if (const auto result = PointTransform(workspace_).TransformRecord(source_->Point())) {

@@ -11,6 +11,7 @@ public:
     explicit CSingleTransformPage(const Workspace& workspace);
 
     void ShowJob() override;
+    [[nodiscard]] bool CheckEntries() const override;
     void StoreInto(JobSettings& settings) const override;
     void ApplyLanguage(platform::Language language) override;
     void LabelSource(const QStringList& labels) override;

@@ -16,6 +16,10 @@ public:
     /// The workspace has opened a job: show what its settings hold for this page.
     virtual void ShowJob() = 0;
 
+    /// Whether what the page holds may be saved in the job. If not, the user is told and taken to the
+    /// field.
+    [[nodiscard]] virtual bool CheckEntries() const { return true; }
+
     /// The job is about to be saved.
     virtual void StoreInto(JobSettings& settings) const = 0;
 

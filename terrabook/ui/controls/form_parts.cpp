@@ -1,7 +1,7 @@
 #include "terrabook/ui/controls/form_parts.h"
 
+#include "platform/desktop/number_entry.h"
 #include "platform/numbers.h"
-#include "platform/prompts.h"
 #include "terrabook/ui/controls/xp_button.h"
 
 #include <QBoxLayout>
@@ -45,18 +45,15 @@ QLayout* NewOkCancelRow(QDialog& dialog, const QString& okText)
 
 void Refuse(QLineEdit& edit, const QString& complaint)
 {
-    platform::ShowMessage(complaint, {}, platform::Icon::Warning);
-    edit.setFocus();
-    edit.selectAll();
+    platform::RefuseEntry(edit, complaint);
 }
 
 std::optional<double> ReadNumber(QLineEdit& edit)
 {
-    const std::optional<double> number = platform::ParseNumber(edit.text());
-    if (!number) {
-        Refuse(edit, "请输入一个数字。");
+    if (!platform::CheckEntry(edit)) {
+        return std::nullopt;
     }
-    return number;
+    return platform::ParseNumber(edit.text());
 }
 
 } // namespace terrabook

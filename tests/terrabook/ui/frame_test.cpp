@@ -3,6 +3,7 @@
 #include "tests/terrabook/export/read_back.h"
 #include "tests/terrabook/ui/frame_fixture.h"
 
+#include <QDir>
 #include <QMenu>
 
 namespace terrabook {
@@ -55,7 +56,9 @@ TEST_F(Frame, OnlyCommandLineFilesBecomeRecentAndTheLastFourStay)
     }
     frame->OpenFromCommandLine(Path("missing.tgs"));
     Open(Farm());
-    EXPECT_EQ(prompts.TakeTexts(), QStringList({"本软件仅支持(*.tgs)文件！", "文件中包含非法数据！"}));
+    EXPECT_EQ(prompts.TakeTexts(),
+              QStringList({"本软件仅支持(*.tgs)文件！",
+                           "文件不存在!\n" + QDir::toNativeSeparators(Path("missing.tgs"))}));
 
     Restart();
     EXPECT_EQ(RecentFiles(), expected.first(4));

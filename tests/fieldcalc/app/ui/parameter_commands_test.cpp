@@ -192,12 +192,18 @@ TEST_F(ParameterCommands, NeedAJobExceptForTheTwoCorrections)
     EXPECT_TRUE(Child<QAbstractButton>(Window(), "useHeight").isChecked());
 }
 
-TEST_F(ParameterCommands, OnlyARotationMayBeNoNumber)
+TEST_F(ParameterCommands, ARotationMustBeANumberToo)
 {
     NewJob();
     Job().szdWx = 1e-5;
     Confirm(Command::SevenParameters, [this](QDialog& dialog) {
-        Type(dialog, "wx", "");
+        for (const char* slip : {"", "abc", "1x4"}) {
+            Type(dialog, "wx", slip);
+            Click(dialog, "ok");
+            EXPECT_THAT(prompts.TakeTexts(), ElementsAre("请输入一个数字!")) << slip;
+            EXPECT_EQ(dialog.focusWidget(), &Child<QLineEdit>(dialog, "wx"));
+        }
+        Type(dialog, "wx", "0");
         Type(dialog, "dx", "1,5");
         Click(dialog, "ok");
         EXPECT_THAT(prompts.TakeTexts(), ElementsAre("请输入一个数字!"));

@@ -155,7 +155,7 @@ TEST_F(SiteCommands, AControlPointIsPickedFromTheLibrariesAndChecked)
     });
     EXPECT_THAT(prompts.TakeTexts(),
                 ElementsAre("平面坐标不能为空，请重新输入！", "原始坐标不能为空，请重新输入！",
-                            "坐标中不能有逗号或换行，请重新输入！", "点名中不能有逗号或换行!"));
+                            "请输入一个数字!", "点名中不能有逗号或换行!"));
     EXPECT_EQ(TextOf(libraryPath), "界桩,1000,2000,50.5,30.2,114.1,60,0.000,0.000,Y,Y,\r\n");
 }
 
@@ -279,15 +279,18 @@ TEST_F(SiteCommands, TheLibraryEditorWritesFixedDecimalsAndDeletesOnlyWhatIsConf
             Click(point, "useVertical");
             Click(point, "ok");
         });
-        Open(dialog, "add", [](QDialog& point) { Click(point, "ok"); });
+        Open(dialog, "add", [](QDialog& point) {
+            Click(point, "ok");
+            EXPECT_EQ(point.focusWidget(), &support::Child<QLineEdit>(point, "north"));
+        });
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre("请输入一个数字!"));
         ClickAndChoose(dialog, "new", Path("new.cot"));
         EXPECT_EQ(TextOf(Path("new.cot")), "");
         Click(dialog, "save");
     });
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre("数据保存完毕!"));
     EXPECT_EQ(TextOf(Path("new.cot")), "A,1.0000,2.0000,3.0000,23.0759123400,114.0000000000,9.0000,,,Y, ,\r\n"
-                                       "C,0.0000,7.5000,0.0000,0.0000000000,0.0000000000,0.0000,,,Y,N,\r\n"
-                                       ",0.0000,0.0000,0.0000,0.0000000000,0.0000000000,0.0000,,,N,N,\r\n");
+                                       "C,0.0000,7.5000,0.0000,0.0000000000,0.0000000000,0.0000,,,Y,N,\r\n");
 }
 
 TEST_F(SiteCommands, PostProcessingNeedsAllThreeFiles)

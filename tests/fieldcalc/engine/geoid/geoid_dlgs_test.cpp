@@ -85,7 +85,7 @@ TEST_F(GeoidDialogsTest, TheEgm96CalculatorReadsTheProgramFolderAtEveryPress)
     ASSERT_TRUE(platform::WriteLines(folder + "CORRDTOE", {"1 0 100 0"}));
     CEgm96Dlg dialog;
     Show(dialog);
-    Type(dialog, "latitude", "89.6");
+    Type(dialog, "latitude", "90");
     EXPECT_EQ(Calculate(dialog), "1.2021"); // the normal field alone, and a correction of √3 m at the pole
     Screenshot(dialog, "egm96");
 

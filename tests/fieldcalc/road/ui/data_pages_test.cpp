@@ -233,15 +233,15 @@ TEST_F(RoadDataPages, RowsAreInsertedAndDeletedWhereTheSelectionIs)
 {
     RunDialog(Command::RoadIntersectionMode, [&](QDialog& window) {
         ClickAndChoose(window, "new", Path("road.ip"));
-        Enter(window, {{"name", "B"}});
-        Enter(window, {{"name", "E"}});
+        Enter(window, {{"name", "B"}, {"north", "1"}, {"east", "2"}});
+        Enter(window, {{"name", "E"}, {"north", "1"}, {"east", "2"}});
         for (const auto& [before, name] : {std::pair{false, "C"}, {true, "A"}}) {
             Select(window, {0});
             prompts.WillAnswer(before);
-            Enter(window, {{"name", name}});
+            Enter(window, {{"name", name}, {"north", "1"}, {"east", "2"}});
         }
         Select(window, {3, 2});
-        Enter(window, {{"name", "D"}});
+        Enter(window, {{"name", "D"}, {"north", "1"}, {"east", "2"}});
         EXPECT_EQ(FirstColumn(window), "A B C D E");
 
         Select(window, {0, 2, 3});

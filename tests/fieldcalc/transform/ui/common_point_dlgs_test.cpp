@@ -368,6 +368,9 @@ TEST_F(CommonPointDialogs, ComputingNeedsAWritableFileAndFailuresLoseNothing)
     const QString path = platform::CurrentFolders().program + "abc.sev";
     RunDialog(Command::SevenParameterCalc, [&](QDialog& dialog) {
         support::Type(dialog, "name", "A");
+        for (const char* entry : {"sourceB", "sourceL", "sourceH", "targetB", "targetL", "targetH"}) {
+            support::Type(dialog, entry, "0");
+        }
         Click(dialog, "add");
         Click(dialog, "compute");
         Click(dialog, "save");

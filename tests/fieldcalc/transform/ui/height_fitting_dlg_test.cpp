@@ -63,6 +63,7 @@ TEST_F(HeightFittingDialog, GrowsAsPointsAreTypedAndWritesNothingWithoutASurface
         Enter(dialog, 1, Y, "5");
         ASSERT_EQ(TableOf(dialog).rowCount(), 3);
         EXPECT_EQ(TableOf(dialog).item(2, Number)->text(), "03");
+        Enter(dialog, 1, Height, "6");
 
         Enter(dialog, 0, Levelled, "17");
         {

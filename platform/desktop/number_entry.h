@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/typed_number.h"
+
+class QLineEdit;
+
+/// The one way in which the programs refuse a typed number.
+namespace platform {
+
+/// Tells the user, then gives the edit the focus with its whole text selected.
+void RefuseEntry(QLineEdit& edit, const QString& complaint);
+
+/// Whether the edit holds a number by the rule; if not, it is refused.
+[[nodiscard]] bool CheckEntry(QLineEdit& edit, NumberRule rule = {});
+
+} // namespace platform
