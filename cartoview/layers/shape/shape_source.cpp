@@ -174,14 +174,14 @@ std::optional<RangeData> ShapeSource::GetRangeSurveyByID(int fid) const
 void ShapeSource::Draw(QPainter& painter)
 {
     if (Item().visible && convert_.ResetConvert()) {
-        DrawFeatures(painter, convert_.ShapeView(), store_, Item());
+        DrawFeatures(painter, convert_.ShapeView(), store_, Item(), Cancellation());
         DrawTextW(painter);
     }
 }
 
 void ShapeSource::DrawTextW(QPainter& painter) const
 {
-    if (!file_) {
+    if (!file_ || Cancellation().IsCancelled()) {
         return;
     }
     std::vector<CMap_ShapeText> labels =
