@@ -72,6 +72,7 @@ TEST_F(ShapeRender, ABoxSelectionWaitsForNoRender)
 
     EXPECT_FALSE(Layer().GetSelectFIDArray().empty());
     EXPECT_NE(Picture(), unselected) << "the selection is not shown";
+    Screenshot("selection_during_render");
 }
 
 TEST_F(ShapeRender, ARenderThatWasStoppedEndsWithTheSamePicture)
