@@ -1,5 +1,6 @@
 #include "cartoview/sql.h"
 #include "platform/cp936.h"
+#include "tests/cartoview/layers/raster/test_tiles.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 #include "tests/support/source_tree.h"
 
@@ -30,6 +31,15 @@ protected:
         source->Draw(painter);
         painter.end();
         return picture != blank;
+    }
+
+    /// One tile of 96 x 80 pixels, a metre each, from (250, 50).
+    MapConfigItem WriteImage()
+    {
+        Write("影像 v1.0/0/Sub0/0x0.jpg", JpegTile(red, {96, 80}));
+        return Item(
+            LayerKind::Image,
+            WriteText("影像 v1.0/城区.gcp", "1\r\n250,50\r\n\r\n80,96,1.0,1.0\r\n96,80\r\n1\r\n1,1,1.0,1.0"));
     }
 
     /// A well and a plot under it.
@@ -71,6 +81,7 @@ TEST_F(StoppedDrawing, EveryKindOfLayerDrawsNothingOnceTold)
         WriteShapes("地块.shp", {{{BoxWkt(50, 50, 200, 200)}}}),
         Item(LayerKind::PointFile, WriteText("控制点.dat", "甲,200,100,5.5\r\n")),
         WriteGcd(),
+        WriteImage(),
     };
     for (const MapConfigItem& item : items) {
         SCOPED_TRACE(item.path.toStdString());
