@@ -12,8 +12,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Thousands of opaque boxes that nearly fill the map, each a little off the others, so that the picture
-/// depends on every one of them and their order.
+/// Thousands of opaque, outlined boxes that nearly fill the map, each a little off the one before, so that
+/// a picture drawn only in part differs from the whole.
 class ShapeRender : public ShapeFixture {
 protected:
     static constexpr int boxes = 8000;
@@ -30,7 +30,7 @@ protected:
         heavy.blendFill = false;
     }
 
-    /// Until the drawing thread is in the layer.
+    /// Waits until the drawing thread holds the draw lock.
     static bool WaitForRender()
     {
         return support::WaitUntil([] { return !std::unique_lock(DrawLock(), std::try_to_lock).owns_lock(); });
