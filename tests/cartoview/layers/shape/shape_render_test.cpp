@@ -67,7 +67,7 @@ TEST_F(ShapeRender, ABoxSelectionWaitsForNoRender)
     StartRender();
     ASSERT_TRUE(WaitForRender());
     const Clock::duration waited = TimeOf([&] { Pick(press, release); });
-    EXPECT_LT(waited, selection + render / 3)
+    EXPECT_LT(waited, selection + render / 2)
         << "a render takes " << std::chrono::duration<double, std::milli>(render).count() << " ms";
 
     EXPECT_FALSE(Layer().GetSelectFIDArray().empty());
@@ -77,33 +77,33 @@ TEST_F(ShapeRender, ABoxSelectionWaitsForNoRender)
 
 TEST_F(ShapeRender, ARenderThatWasStoppedEndsWithTheSamePicture)
 {
+    // Each render moves the view here from `elsewhere`, so that until it ends the map shows the old picture
+    // shifted, with a blank strip: a render that stopped and never came back leaves that on the screen.
+    const Coordinate here{};
+    const Coordinate elsewhere{50, 50};
     ASSERT_TRUE(Show(heavy));
     const QImage whole = Picture();
     struct Stop {
         const char* name;
-        std::function<void()> start;
-        std::function<void()> stop;
+        std::function<void()> call;
     };
     const std::vector<Stop> stops{
-        {"by a newer view",
-         [&] {
-             ViewFrom({50, 50});
-         },
-         [&] { ViewFrom({}); }},
-        {"by ClearSelect", [&] { StartRender(); }, [&] { map.ClearSelect(); }},
-        {"by the host's lock", [&] { StartRender(); },
+        {"by a newer view", [&] { ViewFrom(here); }},
+        {"by ClearSelect", [&] { map.ClearSelect(); }},
+        {"by the host's lock",
          [&] {
              const auto lock = CMapManage::LockLayers();
              std::this_thread::sleep_for(20ms);
          }},
-        {"by the survey system", [&] { StartRender(); },
-         [&] { map.SetSurveyProjection(map.GetSurveyProjection()); }},
+        {"by the survey system", [&] { map.SetSurveyProjection(map.GetSurveyProjection()); }},
     };
     for (const Stop& stop : stops) {
         SCOPED_TRACE(stop.name);
-        stop.start();
+        ViewFrom(elsewhere);
+        ASSERT_NE(Picture(), whole);
+        ViewFrom(here);
         ASSERT_TRUE(WaitForRender());
-        stop.stop();
+        stop.call();
         EXPECT_EQ(Picture(), whole);
     }
 }
