@@ -185,7 +185,7 @@ void ShapeSource::DrawTextW(QPainter& painter) const
         return;
     }
     std::vector<CMap_ShapeText> labels =
-        LoadFieldData(*file_, store_, Item().labelField, VisibleExtent(convert_.ShapeView()));
+        LoadFieldData(*file_, store_, Item().labelField, VisibleExtent(convert_.ShapeView()), Cancellation());
     std::ranges::reverse(labels);
     MapPainter map(painter, convert_.ShapeView());
     map.SetFont(MapFont(Item().labelHeight, QFont::Light));
