@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cartoview/core/cancel_token.h"
 #include "cartoview/core/extent.h"
 #include "cartoview/map_config.h"
 #include "cartoview/map_convert.h"
@@ -29,6 +30,9 @@ struct LayerContext {
 
     /// Takes a message for the user from any thread. The facade shows it later, outside the draw lock.
     std::function<void(const platform::Message&)> report{};
+
+    /// Whether the drawing under way is still wanted. The facade fills it before each `Draw`.
+    const CancelToken* cancel = nullptr;
 };
 
 /// The contents of one layer file.
@@ -68,7 +72,8 @@ public:
     /// The longer side, in metres, of a georeferenced image's pixels at full resolution.
     [[nodiscard]] virtual std::optional<double> CoarsestCellSize() const { return std::nullopt; }
 
-    /// Features and then labels, on an RGB32 image without antialiasing.
+    /// Features and then labels, on an RGB32 image without antialiasing. Returns early once
+    /// `Cancellation` says so, which its loops ask at least every few thousand entities.
     virtual void Draw(QPainter& painter) = 0;
 
     /// Picks what lies in the box between two pixels, or at the pixel when both are the same.
@@ -87,6 +92,13 @@ protected:
     {
         failure_ = reason;
         return false;
+    }
+
+    /// That of the drawing under way; one that never cancels outside `Draw`.
+    [[nodiscard]] const CancelToken& Cancellation() const
+    {
+        static const CancelToken never;
+        return context_.cancel != nullptr ? *context_.cancel : never;
     }
 
     void Report(const platform::Message& message) const

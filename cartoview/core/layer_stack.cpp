@@ -5,6 +5,7 @@
 #include "platform/format.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <exception>
@@ -21,13 +22,13 @@ constexpr double highestLabel = 250;
 } // namespace
 
 LayerStack::LayerStack(std::function<void(const platform::Message&)> report)
-    : context_{&view_, std::move(report)}
+    : context_{&view_, std::move(report), &cancel_}
 {
 }
 
 LayerStack::~LayerStack()
 {
-    const std::scoped_lock lock(DrawLock());
+    const auto lock = LockForWindow();
     entries_.clear();
 }
 
@@ -46,7 +47,7 @@ bool LayerStack::Guarded(const CMapLayer& layer, const Call& call) const
 
 std::vector<LayerFailure> LayerStack::Configure(CMapConfig& config, const LoadProgress& progress)
 {
-    const std::scoped_lock lock(DrawLock());
+    const auto lock = LockForWindow();
     std::vector<Entry> old = std::exchange(entries_, {});
     std::vector<LayerFailure> failures;
     for (MapConfigItem& item : config) {
@@ -122,7 +123,7 @@ CMap_Shape* LayerStack::ShapeLayer(int index) const
 
 void LayerStack::SetSurveySystem(const SurveySystem& system)
 {
-    const std::scoped_lock lock(DrawLock());
+    const auto lock = LockForWindow();
     system_ = system;
     for (const Entry& entry : entries_) {
         Guarded(*entry.layer, [&](LayerSource& source) { source.SetSurveySystem(system_); });
@@ -164,9 +165,8 @@ std::optional<double> LayerStack::CoarsestCellSize()
     return lowest == entries_.rend() ? std::nullopt : lowest->coarsestCellSize;
 }
 
-void LayerStack::DrawLayer(int index, QImage& image, const GraphParameter& view)
+void LayerStack::DrawOne(int index, QImage& image, const GraphParameter& view)
 {
-    const std::scoped_lock lock(DrawLock());
     const CMapLayer* layer = Layer(index);
     if (layer == nullptr || !layer->item_.visible || image.isNull()) {
         return;
@@ -176,17 +176,27 @@ void LayerStack::DrawLayer(int index, QImage& image, const GraphParameter& view)
     Guarded(*layer, [&](LayerSource& source) { source.Draw(painter); });
 }
 
-void LayerStack::Draw(QImage& image, const GraphParameter& view, const std::function<bool()>& stop)
+void LayerStack::DrawLayer(int index, QImage& image, const GraphParameter& view)
+{
+    const auto lock = LockForWindow();
+    DrawOne(index, image, view);
+}
+
+bool LayerStack::Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel)
 {
     const std::scoped_lock lock(DrawLock());
-    for (int index = Count() - 1; index >= 0 && !stop(); --index) {
-        DrawLayer(index, image, view);
+    cancel_ = cancel;
+    const auto forget = qScopeGuard([this] { cancel_ = {}; });
+    for (int index = Count() - 1; index >= 0 && !cancel.IsCancelled(); --index) {
+        DrawOne(index, image, view);
     }
+    // A source that stopped did so because of the token, which cannot go back while the lock is held.
+    return !cancel.IsCancelled();
 }
 
 void LayerStack::DrawEnlarged(QImage& image, const GraphParameter& view, double ratio)
 {
-    const std::scoped_lock lock(DrawLock());
+    const auto lock = LockForWindow();
     for (int index = Count() - 1; index >= 0; --index) {
         const CMapLayer& layer = *Layer(index);
         const MapConfigItem item = layer.source_->GetMapItem();
@@ -194,14 +204,14 @@ void LayerStack::DrawEnlarged(QImage& image, const GraphParameter& view, double 
         enlarged.labelHeight = static_cast<int>(std::clamp(item.labelHeight * ratio, 0.0, highestLabel));
 
         Guarded(layer, [&](LayerSource& source) { source.SetMapItem(enlarged); });
-        DrawLayer(index, image, view);
+        DrawOne(index, image, view);
         Guarded(layer, [&](LayerSource& source) { source.SetMapItem(item); });
     }
 }
 
 void LayerStack::Select(QPoint press, QPoint release, const GraphParameter& view)
 {
-    const std::scoped_lock lock(DrawLock());
+    const auto lock = LockForWindow();
     view_.SetGraphPar(view);
     for (const Entry& entry : entries_) {
         Guarded(*entry.layer, [&](LayerSource& source) { source.SelectEntity(press, release); });
@@ -210,7 +220,7 @@ void LayerStack::Select(QPoint press, QPoint release, const GraphParameter& view
 
 void LayerStack::ClearSelection()
 {
-    const std::scoped_lock lock(DrawLock());
+    const auto lock = LockForWindow();
     for (const Entry& entry : entries_) {
         entry.layer->source_->ClearSelectEntity();
     }

@@ -15,7 +15,8 @@ namespace cartoview {
 
 /// A map's layers, the first on top, and every call to their sources: each under the draw lock.
 ///
-/// Only `Draw` is for the drawing thread. As the user-interface thread alone changes the list, it reads
+/// Only `Draw` is for the drawing thread; the other calls take the lock by `LockForWindow`, so that a
+/// render gives it up for them at once. As the user-interface thread alone changes the list, it reads
 /// the items without the lock, and the extents from a copy whenever the lock is busy.
 class LayerStack {
 public:
@@ -40,8 +41,9 @@ public:
     /// That of the lowest layer that has one.
     [[nodiscard]] std::optional<double> CoarsestCellSize();
 
-    /// Draws the visible layers from the bottom up, until `stop` says so between two of them.
-    void Draw(QImage& image, const GraphParameter& view, const std::function<bool()>& stop);
+    /// Draws the visible layers from the bottom up; each stops as soon as `cancel` says so. True when all
+    /// were drawn to their end.
+    [[nodiscard]] bool Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel);
 
     /// Draws the visible layers with their labels enlarged.
     void DrawEnlarged(QImage& image, const GraphParameter& view, double ratio);
@@ -66,12 +68,14 @@ private:
                                                   std::vector<LayerFailure>& failures);
     [[nodiscard]] std::unique_ptr<CMapLayer> Reuse(const MapConfigItem& item, std::vector<Entry>& old);
     void TryMeasureLayers();
+    void DrawOne(int index, QImage& image, const GraphParameter& view);
 
     /// A source that throws costs the map only its own layer.
     template <typename Call>
     bool Guarded(const CMapLayer& layer, const Call& call) const;
 
-    CMapConvert view_; ///< the sources' own: the host's changes without any lock
+    CMapConvert view_;   ///< the sources' own: the host's changes without any lock
+    CancelToken cancel_; ///< that of the render under way, for the sources
     LayerContext context_;
     SurveySystem system_;
     std::vector<Entry> entries_;

@@ -96,7 +96,7 @@ CMap_Shape* CMapManage::GetShapeLayer(const QString& path) const
 
 std::unique_lock<std::recursive_mutex> CMapManage::LockLayers()
 {
-    return std::unique_lock(DrawLock());
+    return LockForWindow();
 }
 
 void CMapManage::SelectEntity(QPoint press, QPoint release)

@@ -1,5 +1,6 @@
 #include "cartoview/core/renderer.h"
 
+#include "cartoview/core/cancel_token.h"
 #include "cartoview/core/draw_lock.h"
 #include "cartoview/core/layer_stack.h"
 #include "cartoview/core/map_image.h"
@@ -62,12 +63,6 @@ bool Renderer::IsBusy() const
     return busy_;
 }
 
-bool Renderer::IsOvertaken(unsigned request) const
-{
-    const std::scoped_lock lock(mutex_);
-    return request != lastRequest_;
-}
-
 QImage Renderer::Cache() const
 {
     const std::scoped_lock lock(mutex_);
@@ -77,7 +72,7 @@ QImage Renderer::Cache() const
 void Renderer::DrawLayerIntoCache(int index, const GraphParameter& view)
 {
     // Renders replace the cache under this lock, so none can come in between.
-    const std::scoped_lock drawLock(DrawLock());
+    const auto drawLock = LockForWindow();
     QImage picture = Cache();
     layers_.DrawLayer(index, picture, view);
 
@@ -113,14 +108,19 @@ void Renderer::ThreadDrawToBitmap()
 
 void Renderer::Render(const GraphParameter& view, unsigned request)
 {
-    QImage picture = BlankMap(view);
-    const std::scoped_lock drawLock(DrawLock());
-    layers_.Draw(picture, view, [&] { return IsOvertaken(request); });
-
-    const std::scoped_lock lock(mutex_);
-    if (request == lastRequest_) {
-        cache_ = std::move(picture);
-        cacheView_ = view;
+    const CancelToken cancel(lastRequest_, request);
+    while (!cancel.IsOvertaken()) {
+        WaitWhileWindowWaits();
+        QImage picture = BlankMap(view);
+        const std::scoped_lock drawLock(DrawLock());
+        if (layers_.Draw(picture, view, cancel)) {
+            const std::scoped_lock lock(mutex_);
+            if (request == lastRequest_) {
+                cache_ = std::move(picture);
+                cacheView_ = view;
+            }
+            return;
+        }
     }
 }
 

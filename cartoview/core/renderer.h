@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -15,13 +16,14 @@ namespace cartoview {
 class LayerStack;
 
 /// Draws the layers into a cached picture on a thread of its own. Requests that wait merge into the
-/// last, and a render that is overtaken stops between two layers and is thrown away.
+/// last. A render that is overtaken stops at its next entity and is thrown away; one that the
+/// user-interface thread needs the draw lock from stops as well, and starts again after it.
 class Renderer {
 public:
     /// `onRendered` comes on the drawing thread once the draw lock is free. It must only post the news.
     Renderer(LayerStack& layers, std::function<void()> onRendered);
 
-    /// Waits for the layer that is being drawn, and for no more.
+    /// Waits for the entity that is being drawn, and for no more.
     ~Renderer();
     Q_DISABLE_COPY_MOVE(Renderer)
 
@@ -43,7 +45,6 @@ private:
     void Enqueue(const GraphParameter& view);
     void ThreadDrawToBitmap();
     void Render(const GraphParameter& view, unsigned request);
-    [[nodiscard]] bool IsOvertaken(unsigned request) const;
 
     LayerStack& layers_;
     const std::function<void()> onRendered_;
@@ -51,7 +52,7 @@ private:
     mutable std::mutex mutex_; ///< guards what follows; never held while the draw lock is being taken
     std::condition_variable wake_;
     std::optional<GraphParameter> waiting_;
-    unsigned lastRequest_ = 0;
+    std::atomic<unsigned> lastRequest_ = 0; ///< changed under the mutex, read by the renders without it
     bool busy_ = false;
     bool quitting_ = false;
     QImage cache_;

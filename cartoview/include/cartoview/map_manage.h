@@ -31,8 +31,8 @@ class WindowOverlay;
 ///     map.OnDraw(&painter);
 ///     map.DrawSelect(&painter);
 ///
-/// Every call belongs on the user-interface thread. Painting and navigation never wait for a render;
-/// calls that change or pick in the layers do.
+/// Every call belongs on the user-interface thread, and none waits for a render: one that needs the layers
+/// makes a render under way let go of them at its next entity and start again afterwards.
 class CARTOVIEW_EXPORT CMapManage {
 public:
     CMapManage();
@@ -65,8 +65,9 @@ public:
     [[nodiscard]] CMap_Shape* GetShapeLayer(int index) const;
     [[nodiscard]] CMap_Shape* GetShapeLayer(const QString& path) const;
 
-    /// The draw lock, which keeps every render off the layers while the host works on a shape layer.
-    /// No map may be destroyed while it is held.
+    /// The draw lock, which keeps every render off the layers while the host works on a shape layer. A
+    /// render under way lets go of it at once and starts again after it. No map may be destroyed while it
+    /// is held.
     [[nodiscard]] static std::unique_lock<std::recursive_mutex> LockLayers();
 
     void ClearSelect();

@@ -12,22 +12,23 @@ void CMap_DXFLayer::AddData(dxf::Record record)
                record);
 }
 
-void CMap_DXFLayer::Draw(QPainter& painter, const CMapConvert& view) const
+bool CMap_DXFLayer::Draw(QPainter& painter, const CMapConvert& view, const CancelToken& cancel) const
 {
     constexpr ColorRef allBits = 0xFFFFFF;
     const ColorRef color = dxf::ColorOfNumber(colorNumber_);
     dxf::RecordPainter recordPainter(painter, view,
                                      color == view.GetBackGroundColor() ? color ^ allBits : color);
-    const auto drawAll = [&recordPainter](const auto& records) {
+    const auto drawAll = [&](const auto& records) {
         for (const auto& record : records) {
+            if (cancel.IsCancelled()) {
+                return false;
+            }
             recordPainter.Draw(record);
         }
+        return true;
     };
-    drawAll(GetPlaneData());
-    drawAll(GetLineData());
-    drawAll(GetEllipseData());
-    drawAll(GetPointData());
-    drawAll(GetTextData());
+    return drawAll(GetPlaneData()) && drawAll(GetLineData()) && drawAll(GetEllipseData()) &&
+           drawAll(GetPointData()) && drawAll(GetTextData());
 }
 
 } // namespace cartoview

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cartoview/core/cancel_token.h"
 #include "cartoview/layers/dxf/drawing_records.h"
 #include "cartoview/map_convert.h"
 
@@ -41,8 +42,9 @@ public:
         return std::get<std::vector<CMap_DXFEllipseData>>(records_);
     }
 
-    /// Planes, lines, ellipses, points, texts. The background's own colour is drawn inverted.
-    void Draw(QPainter& painter, const CMapConvert& view) const;
+    /// Planes, lines, ellipses, points, texts. The background's own colour is drawn inverted. Stops at the
+    /// record before which `cancel` says so, and then says whether it did.
+    bool Draw(QPainter& painter, const CMapConvert& view, const CancelToken& cancel) const;
 
 private:
     int colorNumber_;

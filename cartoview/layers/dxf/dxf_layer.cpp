@@ -121,7 +121,9 @@ void CMap_DXF::Draw(QPainter& painter)
         return;
     }
     for (const CMap_DXFLayer& bucket : buckets_) {
-        bucket.Draw(painter, View());
+        if (!bucket.Draw(painter, View(), Cancellation())) {
+            return;
+        }
     }
 }
 

@@ -274,6 +274,9 @@ void CMap_GCD::Draw(QPainter& painter)
         return;
     }
     for (const CMap_GCDEntity& entity : entities_) {
+        if (Cancellation().IsCancelled()) {
+            return;
+        }
         entity.OnDraw(painter, View(), GetMapItem());
     }
 }

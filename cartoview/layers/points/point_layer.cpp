@@ -162,6 +162,9 @@ void CMap_DAT::Draw(QPainter& painter)
 
     const Extent visible = ToFileUnits(VisibleExtent(View()));
     for (const CMap_DATPoint& point : points_) {
+        if (Cancellation().IsCancelled()) {
+            return;
+        }
         if (point.IsPointInRange(visible)) {
             const QPoint pixel = map.ToPixel(ToSurvey(point.GetPoint()));
             map.DrawSquare(pixel, item.width);

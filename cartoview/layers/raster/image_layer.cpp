@@ -58,6 +58,9 @@ void CMap_Image::Draw(QPainter& painter)
     }
     std::erase_if(items_, [&](const auto& item) { return !range->Contains(item.first); });
     for (const Image_PictureData& tile : tiles) {
+        if (Cancellation().IsCancelled()) {
+            return;
+        }
         CMap_ImageItem& item = items_.try_emplace(tile.id, tile).first->second;
         item.Draw(painter, View(), pack_);
     }

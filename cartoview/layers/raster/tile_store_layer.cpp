@@ -207,6 +207,9 @@ void CMap_Google::Draw(QPainter& painter)
     const std::vector<Strip> rows = StripsAcross(client.Height(), centre.y(), magnification, level);
     for (const Strip& column : StripsAcross(client.Width(), centre.x(), magnification, level)) {
         for (const Strip& row : rows) {
+            if (Cancellation().IsCancelled()) {
+                return;
+            }
             const QRectF place(QPointF(column.from, row.from), QPointF(column.to, row.to));
             DrawSegment(painter, place.translated(client.left, client.top), {level, row.index, column.index});
         }

@@ -59,7 +59,7 @@ Extent ReachOf(const CMapConvert& view, int penWidth)
 } // namespace
 
 void DrawFeatures(QPainter& painter, const CMapConvert& view, const FeatureStore& store,
-                  const MapConfigItem& item)
+                  const MapConfigItem& item, const CancelToken& cancel)
 {
     MapPainter map(painter, view);
     EntityPainter paint{
@@ -75,6 +75,9 @@ void DrawFeatures(QPainter& painter, const CMapConvert& view, const FeatureStore
 
     const Extent reach = ReachOf(view, WidthOf(item));
     for (const FeatureStore::Feature& feature : store.Features()) {
+        if (cancel.IsCancelled()) {
+            return;
+        }
         if (FeatureStore::EntityInRect(feature, reach)) {
             store.ForEachEntity(feature, paint);
         }

@@ -49,14 +49,14 @@ struct LabelPlacer {
 } // namespace
 
 std::vector<CMap_ShapeText> LoadFieldData(const FeatureFile& file, const FeatureStore& store, int field,
-                                          const Extent& range)
+                                          const Extent& range, const CancelToken& cancel)
 {
     std::vector<CMap_ShapeText> labels;
     if (!store.IsLoaded() || field < 0 || field >= file.FieldCount()) {
         return labels;
     }
     for (const FeatureStore::Feature& feature : store.Features()) {
-        if (labels.size() >= enoughLabels) {
+        if (labels.size() >= enoughLabels || cancel.IsCancelled()) {
             break;
         }
         if (!FeatureStore::EntityInRect(feature, range)) {

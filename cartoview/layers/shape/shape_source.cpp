@@ -183,18 +183,18 @@ std::optional<RangeData> ShapeSource::GetRangeSurveyByID(int fid) const
 void ShapeSource::Draw(QPainter& painter)
 {
     if (Item().visible && convert_.ResetConvert()) {
-        DrawFeatures(painter, convert_.ShapeView(), store_, Item());
+        DrawFeatures(painter, convert_.ShapeView(), store_, Item(), Cancellation());
         DrawTextW(painter);
     }
 }
 
 void ShapeSource::DrawTextW(QPainter& painter) const
 {
-    if (!file_) {
+    if (!file_ || Cancellation().IsCancelled()) {
         return;
     }
     std::vector<CMap_ShapeText> labels =
-        LoadFieldData(*file_, store_, Item().labelField, VisibleExtent(convert_.ShapeView()));
+        LoadFieldData(*file_, store_, Item().labelField, VisibleExtent(convert_.ShapeView()), Cancellation());
     std::ranges::reverse(labels);
     MapPainter map(painter, convert_.ShapeView());
     map.SetFont(MapFont(Item().labelHeight, QFont::Light));

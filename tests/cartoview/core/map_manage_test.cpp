@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -245,6 +246,72 @@ TEST_F(MapManage, ANewConfigurationWaitsOnlyForTheLayerBeingDrawn)
     config.pop_back();
     EXPECT_TRUE(BoundsOfColor(ShowLayers(), blue).isNull());
     EXPECT_EQ(top.draws, 1) << "the cancelled render went on";
+}
+
+TEST_F(MapManage, NoCallOfTheWindowWaitsForARender)
+{
+    using namespace std::chrono_literals;
+    QImage page(1600, 1200, QImage::Format_RGB32);
+    const std::vector<std::pair<const char*, std::function<void()>>> calls{
+        {"box selection",
+         [&] {
+             window->Use(MouseTool::BoxSelect);
+             window->Press({10, 10});
+             window->Release({500, 400});
+         }},
+        {"click pick",
+         [&] {
+             window->Use(MouseTool::BoxSelect);
+             window->Click({420, 250});
+         }},
+        {"ClearSelect", [&] { map.ClearSelect(); }},
+        {"survey ellipsoid", [&] { map.SetSurveyDestinationEllipsoid(6378137, 298.257223563); }},
+        {"survey projection", [&] { map.SetSurveyProjection(map.GetSurveyProjection()); }},
+        {"printing",
+         [&] {
+             QPainter painter(&page);
+             map.OnDraw(&painter, {0, 0, 1600, 1200}, 0, 0);
+         }},
+        {"a layer drawn over the picture", [&] { map.DrawLayerToBitmap(1); }},
+        {"the host's lock", [&] { const auto lock = CMapManage::LockLayers(); }},
+        {"a new configuration", [&] { map.SetMapConfig(config); }},
+        {"zoom",
+         [&] {
+             window->Use(MouseTool::ZoomIn);
+             window->Click({400, 300});
+         }},
+        {"pan",
+         [&] {
+             window->Use(MouseTool::Pan);
+             window->Press({400, 300});
+             window->DragTo({420, 310});
+             window->Release({430, 320});
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        map.SetStartCorAndScale({}, 1, false);
+        ShowLayers();
+        const int drawsBefore = bottom.draws;
+        const int cancelledBefore = bottom.cancelledDraws;
+        bottom.slowEntities = 4000; // two seconds or more
+        map.SetMapConfig(config);
+        ASSERT_TRUE(support::WaitUntil([&] { return bottom.draws > drawsBefore; }));
+        std::this_thread::sleep_for(20ms);
+
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(waited, 500ms);
+        EXPECT_TRUE(support::WaitUntil([&] { return bottom.cancelledDraws > cancelledBefore; }))
+            << "the render went on to the end of the layer";
+        bottom.slowEntities = 0;
+
+        const QImage screen = window->Settled();
+        EXPECT_FALSE(BoundsOfColor(screen, red).isNull());
+        EXPECT_FALSE(BoundsOfColor(screen, blue).isNull());
+        EXPECT_EQ(screen.pixel(0, 0), selection);
+    }
 }
 
 TEST_F(MapManage, TheSelectionReturnsAfterTheRenderOfAnotherMap)

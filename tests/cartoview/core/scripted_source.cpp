@@ -1,6 +1,10 @@
 #include "tests/cartoview/core/scripted_source.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThread>
+
+#include <thread>
 
 namespace cartoview {
 namespace {
@@ -38,6 +42,10 @@ public:
         if (Script().onDraw) {
             Script().onDraw(*this);
         }
+        if (!DrawSlowEntities()) {
+            ++Script().cancelledDraws;
+            return;
+        }
         const Extent box = GetExtent();
         painter.fillRect(QRectF(View().WorldToClient({box.maxNorth, box.minEast}),
                                 View().WorldToClient({box.minNorth, box.maxEast})),
@@ -49,6 +57,21 @@ public:
 
 private:
     SourceScript& Script() const { return SourceScripts().at(GetMapItem().path); }
+
+    /// False when told to stop.
+    bool DrawSlowEntities() const
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            return true;
+        }
+        for (int entity = 0; entity < Script().slowEntities; ++entity) {
+            if (Cancellation().IsCancelled()) {
+                return false;
+            }
+            std::this_thread::sleep_for(Script().entityTime);
+        }
+        return true;
+    }
 
     void Say(const QString& text) const
     {

@@ -3,6 +3,7 @@
 #include "cartoview/core/layer_source.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -17,10 +18,15 @@ struct SourceScript {
     QString messageOnDraw{};
     std::function<void(const LayerSource&)> onDraw{};
 
+    /// On the drawing thread only, and before the extent: entities that take this long each.
+    std::atomic<int> slowEntities = 0;
+    std::chrono::microseconds entityTime{500};
+
     int loads = 0;
     int liveSources = 0;
     SurveySystem system{};
     std::atomic<int> draws = 0;
+    std::atomic<int> cancelledDraws = 0;
 };
 
 /// By path. This test program's `CreateLayerSource` makes a source that follows them, for every known kind.

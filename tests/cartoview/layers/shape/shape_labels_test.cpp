@@ -1,6 +1,8 @@
 #include "cartoview/layers/shape/shape_labels.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 
+#include <atomic>
+
 namespace cartoview {
 namespace {
 
@@ -11,7 +13,8 @@ class ShapeLabels : public ShapeFixture {
 protected:
     static constexpr Extent range{0, 0, 100, 100};
 
-    std::vector<CMap_ShapeText> LabelsOf(const ShapeContents& contents, int field = 0)
+    std::vector<CMap_ShapeText> LabelsOf(const ShapeContents& contents, int field = 0,
+                                         const CancelToken& cancel = {})
     {
         const auto file = FeatureFile::Open(WriteShapes("a.shp", contents).path);
         FeatureStore store(file->FindGeometryType().value(), true);
@@ -20,7 +23,7 @@ protected:
             return true;
         });
         store.Finish(file->FeatureCount(), Path("cache"));
-        return LoadFieldData(*file, store, field, range);
+        return LoadFieldData(*file, store, field, range, cancel);
     }
 
     /// East and north.
@@ -83,11 +86,14 @@ TEST_F(ShapeLabels, APolygonAroundTheViewIsLabelledAtItsCentreIfThatIsInside)
     EXPECT_THAT(PlacesOf("POLYGON((-50 500,500 500,500 -50,-50 500))"), IsEmpty());
 }
 
-TEST_F(ShapeLabels, ThereAreAtMost200)
+TEST_F(ShapeLabels, GatheringStopsAt200OrWhenTheDrawingIsNoLongerWanted)
 {
     ShapeContents contents{{}, {{"name"}}};
     contents.rows.assign(250, {PointWkt(5, 5), {"a"}});
     EXPECT_EQ(LabelsOf(contents).size(), 200);
+
+    const std::atomic<unsigned> latestRequest = 2;
+    EXPECT_THAT(LabelsOf(contents, 0, CancelToken(latestRequest, 1)), IsEmpty());
 }
 
 TEST_F(ShapeLabels, AreDrawnCentredOnTheirPlaceInTheItemsHeight)

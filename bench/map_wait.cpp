@@ -1,0 +1,164 @@
+// How long the window's thread is held up while the map renders 200,000 polygons: a full render is started,
+// and at a random moment of it the window makes one call a user would, 20 times each of a box selection, a
+// click pick, a zoom, a pan and a property pick. The worst time spent in such a call goes out; there is no
+// peer, and one frame, 0.016 s, is the aim.
+
+#include "bench/harness.h"
+#include "bench/parcels.h"
+#include "cartoview/shape_layer.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <ogrsf_frmts.h>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace cartoview;
+using Clock = std::chrono::steady_clock;
+namespace parcels = bench::parcels;
+
+constexpr int timesEach = 20;
+
+/// Paints as Terrabook's view does.
+class OwnerWindow : public QWidget {
+public:
+    OwnerWindow()
+    {
+        resize(parcels::pixels);
+        map.SetOwnerView(this);
+        map.SetNorthPointerSize(0);
+        map.SetClientRect(ClientRect::From(rect()));
+        show();
+    }
+
+    CMapManage map;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        map.SetClientRect(ClientRect::From(rect()));
+        QPainter painter(this);
+        painter.fillRect(rect(), ToQColor(map.convert.GetBackGroundColor()));
+        map.OnDraw(&painter);
+        map.DrawSelect(&painter);
+    }
+};
+
+void Settle(const CMapManage& map)
+{
+    do {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (map.IsThreadDraw());
+    QApplication::processEvents();
+}
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The mouse tools, as the host's mouse events work them.
+void Drag(CMapManage& map, MouseTool tool, QPoint press, QPoint release)
+{
+    CMouseListenerView& tools = *map.GetMouseListenerManage()->Find(CMouseListenerManage::viewKey);
+    tools.OnLButtonDown({&map, press, 0, tool});
+    tools.OnLButtonUp({&map, release, 0, tool});
+}
+
+/// The attributes of the features that a click picks, as a host reads them to show them.
+std::vector<std::string> PickProperties(CMapManage& map, QPoint pixel)
+{
+    Drag(map, MouseTool::BoxSelect, pixel, pixel);
+    const auto lock = CMapManage::LockLayers();
+    CMap_Shape& layer = *map.GetShapeLayer(0);
+    OGRLayer& features = *layer.GetDataSource()->GetLayer(0);
+    std::vector<std::string> uses;
+    for (const int fid : layer.GetSelectFIDArray()) {
+        if (const OGRFeatureUniquePtr feature{features.GetFeature(fid)}) {
+            uses.emplace_back(feature->GetFieldAsString("USE"));
+        }
+    }
+    return uses;
+}
+
+std::size_t SelectionSize(const CMapManage& map)
+{
+    const auto lock = CMapManage::LockLayers();
+    return map.GetShapeLayer(0)->GetSelectFIDArray().size();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    const QTemporaryDir folder;
+    MapConfigItem item = parcels::Write(folder.filePath("parcels.shp"));
+    item.selectable = true;
+    CMapConfig config{item};
+
+    OwnerWindow window;
+    CMapManage& map = window.map;
+    map.SetMapConfig(config);
+    bench::Require(map.GetLayerCount() == 1, "the parcels load");
+    map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, true);
+    Settle(map);
+
+    // Setting the same configuration again keeps the layer and renders it anew.
+    const auto startRender = [&] {
+        map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, false);
+        map.SetMapConfig(config);
+    };
+    double renderSeconds = 0;
+    for (int run = 0; run < 3; ++run) {
+        const Clock::time_point start = Clock::now();
+        startRender();
+        Settle(map);
+        renderSeconds = std::max(renderSeconds, SecondsSince(start));
+    }
+
+    const QPoint centre = window.rect().center();
+    const std::array<std::function<void()>, 5> calls{
+        [&] {
+            Drag(map, MouseTool::BoxSelect, centre - QPoint(100, 75), centre + QPoint(100, 75));
+            bench::Require(SelectionSize(map) > 0, "the box selects parcels");
+        },
+        [&] {
+            Drag(map, MouseTool::BoxSelect, centre, centre);
+            bench::Require(SelectionSize(map) == 1, "the click picks a parcel");
+        },
+        [&] { Drag(map, MouseTool::ZoomIn, centre, centre); },
+        [&] { Drag(map, MouseTool::Pan, centre, centre + QPoint(50, 40)); },
+        [&] { bench::Require(PickProperties(map, centre).size() == 1, "the pick reads one parcel"); },
+    };
+
+    std::mt19937 random;
+    std::uniform_real_distribution<double> moment(0, renderSeconds);
+    double worst = 0;
+    const bench::Measurement measurement = bench::Measure(
+        [&] {
+            for (const std::function<void()>& call : calls) {
+                for (int time = 0; time < timesEach; ++time) {
+                    startRender();
+                    std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+                    const Clock::time_point start = Clock::now();
+                    call();
+                    worst = std::max(worst, SecondsSince(start));
+                    Settle(map);
+                }
+            }
+        },
+        1);
+    bench::Report("map-wait", {worst, measurement.peakMegabytes});
+}
