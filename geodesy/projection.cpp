@@ -74,4 +74,21 @@ std::optional<LatLon> Projection::Inverse(NorthEast point) const
     return Convert<LatLon>(method_, [point](const auto& method) { return method.Inverse(point); });
 }
 
+std::optional<double> Projection::BeyondReach(LatLon point) const
+{
+    const auto* series = std::get_if<GaussKruger>(&method_);
+    const double distance = series && IsLatitude(point.latitude) ? series->MeridianDistance(point) : 0;
+    return distance > GaussKruger::reach ? std::optional(distance) : std::nullopt;
+}
+
+std::optional<double> Projection::BeyondReach(NorthEast point) const
+{
+    const auto* series = std::get_if<GaussKruger>(&method_);
+    if (!series || series->Inverse(point)) {
+        return std::nullopt;
+    }
+    const double distance = series->MeridianDistance(point);
+    return distance > GaussKruger::reach ? std::optional(distance) : std::nullopt;
+}
+
 } // namespace geodesy

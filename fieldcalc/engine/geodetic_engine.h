@@ -66,8 +66,15 @@ public:
                                                                    double longitude);
     [[nodiscard]] std::optional<geodesy::LatLon> ProjectInverse(int type, geodesy::NorthEast point);
 
+    /// Empty also beyond the reach of the series, `geodesy::GaussKruger::reach` from the central meridian
+    /// (a point's longitude distance forward, its easting inverse). Types 0 to 2 take this way.
     [[nodiscard]] std::optional<geodesy::NorthEast> GaussForward(double latitude, double longitude);
     [[nodiscard]] std::optional<geodesy::LatLon> GaussInverse(geodesy::NorthEast point);
+
+    /// When the last projection, forward or inverse and by itself or in a chain, was refused because the
+    /// point lies beyond the reach of the Gauss-Krüger series: its distance from the central meridian,
+    /// in degrees. Empty after any other outcome.
+    [[nodiscard]] std::optional<double> BeyondZone() const { return beyondZone_; }
 
     // Parameter sets
 
@@ -152,6 +159,10 @@ private:
     HeightFit heightFit_;
     FitCounts fitCounts_;
     QString gridPath_; ///< of a TGF file; empty when no grid is open
+    std::optional<double> beyondZone_;
 };
+
+/// "点位距中央子午线%.1f°,超出投影带范围,请检查中央子午线!" for a distance in degrees.
+[[nodiscard]] QString BeyondZoneText(double degrees);
 
 } // namespace fieldcalc
