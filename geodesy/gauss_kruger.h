@@ -37,9 +37,10 @@ public:
 private:
     struct Parallel;
 
-    [[nodiscard]] double RaisedAxis(double sine) const;
-    [[nodiscard]] Parallel ParallelAt(double latitude) const;
-    [[nodiscard]] double MeridianArc(const Parallel& parallel) const;
+    // Inline, though defined in the source that alone uses them: a point spends a third of its time here.
+    [[nodiscard]] inline double RaisedAxis(double sine) const;
+    [[nodiscard]] inline Parallel ParallelAt(double latitude) const;
+    [[nodiscard]] inline double MeridianArc(const Parallel& parallel) const;
     [[nodiscard]] double Footpoint(double arc, double heightLatitude) const;
     [[nodiscard]] LatLon FromFootpoint(double footpoint, double east) const;
 

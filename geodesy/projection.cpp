@@ -66,6 +66,10 @@ Projection::Method Projection::MethodFor(const ProjectionDefinition& definition)
 
 std::optional<NorthEast> Projection::Forward(LatLon point) const
 {
+    // Most points of most files take this way: spare them the visit.
+    if (const auto* series = std::get_if<GaussKruger>(&method_)) {
+        return series->Forward(point);
+    }
     return Convert<NorthEast>(method_, [point](const auto& method) { return method.Forward(point); });
 }
 

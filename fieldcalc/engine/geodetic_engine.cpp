@@ -61,7 +61,7 @@ double CGeodeticEngine::ConvertDms(double value, bool toRadians)
 
 void CGeodeticEngine::SetEllipsoid(double semiMajorAxis, double inverseFlattening)
 {
-    ellipsoid_ = {semiMajorAxis, inverseFlattening};
+    SetEllipsoid({semiMajorAxis, inverseFlattening});
 }
 
 CartesianPoint CGeodeticEngine::BlhToXyz(double latitude, double longitude, double height) const
@@ -76,6 +76,10 @@ geodesy::GeodeticPoint CGeodeticEngine::XyzToBlh(CartesianPoint point) const
 
 const geodesy::Projection& CGeodeticEngine::ProjectionFor(int type)
 {
+    // A point at a time through a whole file: the definition needs no building and comparing again.
+    if (type == builtFor_) {
+        return projection_;
+    }
     const NorthEast falseOrigin = Oriented(type, {constants_.xConstant, constants_.yConstant});
     const geodesy::ProjectionDefinition definition{
         .kind = KindOf(type),
@@ -90,6 +94,8 @@ const geodesy::Projection& CGeodeticEngine::ProjectionFor(int type)
     }
     if (type == MercatorProjection) {
         constants_.scale = projection_.IsValid() ? ellipsoid_.ParallelRadius(definition.origin.latitude) : 0;
+    } else {
+        builtFor_ = type;
     }
     return projection_;
 }

@@ -49,7 +49,11 @@ public:
     // The ellipsoid
 
     void SetEllipsoid(double semiMajorAxis, double inverseFlattening);
-    void SetEllipsoid(const geodesy::Ellipsoid& ellipsoid) { ellipsoid_ = ellipsoid; }
+    void SetEllipsoid(const geodesy::Ellipsoid& ellipsoid)
+    {
+        ellipsoid_ = ellipsoid;
+        builtFor_ = noType;
+    }
     [[nodiscard]] const geodesy::Ellipsoid& GetEllipsoid() const { return ellipsoid_; }
 
     [[nodiscard]] geodesy::CartesianPoint BlhToXyz(double latitude, double longitude, double height) const;
@@ -57,7 +61,11 @@ public:
 
     // Projections. A result is empty when the constants or the point are refused.
 
-    void SetProjection(const ProjectionConstants& constants) { constants_ = constants; }
+    void SetProjection(const ProjectionConstants& constants)
+    {
+        constants_ = constants;
+        builtFor_ = noType;
+    }
     [[nodiscard]] const ProjectionConstants& GetProjection() const { return constants_; }
 
     /// By a `ProjectionType`. The two stereographic types have x running east and y north, which stored
@@ -151,7 +159,10 @@ private:
 
     geodesy::Ellipsoid ellipsoid_ = geodesy::Ellipsoid::Wgs84();
     ProjectionConstants constants_;
+    static constexpr int noType = -1;
+
     geodesy::Projection projection_; ///< the one used last, kept while its definition holds
+    int builtFor_ = noType;          ///< the type for which `projection_` holds, nothing having changed since
     geodesy::SevenParameters seven_;
     geodesy::FourParameters four_;
     geodesy::PlaneCorrection planeCorrection_;
