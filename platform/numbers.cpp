@@ -195,23 +195,24 @@ void AppendFixed(QByteArray& bytes, double value, int decimals)
     } else if (over == -0.5 && rest < 0) {
         --whole;
     }
+    // Digits at the end of the buffer, then the sign and the whole part moved to its front.
     std::array<char, 64> text;
-    char* const digits = text.data() + std::ssize(powersOfTen) + 1; // room for the leading zeros
-    char* const digitsEnd =
-        std::to_chars(digits, text.data() + text.size(), static_cast<std::uint64_t>(whole)).ptr;
+    char* const digits = text.data() + text.size() / 2;
+    char* end = std::to_chars(digits, text.data() + text.size(), static_cast<std::uint64_t>(whole)).ptr;
     char* first = digits;
-    while (digitsEnd - first <= decimals) {
-        *--first = '0';
+    while (end - first <= decimals) {
+        *--first = '0'; // leading zeros, at most as many as there are decimals
     }
-    const qsizetype integerDigits = digitsEnd - first - decimals;
-    if (std::signbit(value)) {
-        bytes.append('-');
-    }
-    bytes.append(first, integerDigits);
+    const qsizetype integerDigits = end - first - decimals;
+    char* start = first;
     if (decimals > 0) {
-        bytes.append('.');
-        bytes.append(first + integerDigits, decimals);
+        start = std::copy(first, first + integerDigits, first - 1) - integerDigits;
+        start[integerDigits] = '.';
     }
+    if (std::signbit(value)) {
+        *--start = '-';
+    }
+    bytes.append(start, end - start);
 }
 
 QString NumberText(double value)
