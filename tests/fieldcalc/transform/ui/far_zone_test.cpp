@@ -7,31 +7,12 @@ namespace fieldcalc {
 namespace {
 
 using support::Click;
-using support::Type;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char fresh[] = "点位距中央子午线114.4°,超出投影带范围,请检查中央子午线!";
 
-class FarZoneTest : public MainDialogFixture {
-protected:
-    QStringList TransformPoint(const QStringList& point)
-    {
-        for (int i = 0; i < point.size(); ++i) {
-            Type(Window(), "sourceValue" + QString::number(i), point[i]);
-        }
-        Click(Window(), "transformPoint");
-        return ShownPoint("target");
-    }
-
-    QStringList TransformLines(const QString& lines)
-    {
-        Type(Window(), "sourcePath", WriteText("source.txt", lines));
-        Type(Window(), "targetPath", Path("result.txt"));
-        Click(Window(), "transformFile");
-        return prompts.TakeTexts();
-    }
-};
+using FarZoneTest = MainDialogFixture;
 
 TEST_F(FarZoneTest, TheSinglePointPageRefusesAPointBeyondTheZoneAndKeepsThoseWithin)
 {

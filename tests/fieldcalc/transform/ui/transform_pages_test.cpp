@@ -9,7 +9,6 @@ namespace {
 using support::Choose;
 using support::Click;
 using support::TextIn;
-using support::Type;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -22,24 +21,6 @@ protected:
     {
         Click(Window(), "sourceType" + QString::number(source));
         Click(Window(), "targetType" + QString::number(target));
-    }
-
-    QStringList TransformPoint(const QStringList& point)
-    {
-        for (int i = 0; i < point.size(); ++i) {
-            Type(Window(), "sourceValue" + QString::number(i), point[i]);
-        }
-        Click(Window(), "transformPoint");
-        return ShownPoint("target");
-    }
-
-    /// Returns the messages shown.
-    QStringList TransformLines(const QString& lines)
-    {
-        Type(Window(), "sourcePath", WriteText("source.txt", lines));
-        Type(Window(), "targetPath", result);
-        Click(Window(), "transformFile");
-        return prompts.TakeTexts();
     }
 
     const QString result = Path("result.txt");
