@@ -1,5 +1,7 @@
 #include "fieldcalc/app/conversion_result.h"
 
+#include "fieldcalc/engine/geodetic_engine.h"
+
 namespace fieldcalc {
 
 ConversionResult ConversionResult::OfWriting(bool written, const QString& target)
@@ -20,6 +22,8 @@ QString ConversionResult::Message() const
         return "无法写入文件!\n" + path;
     case ConversionFault::OwnSource:
         return "目标文件不能与源文件相同!\n" + path;
+    case ConversionFault::BeyondZone:
+        return BeyondZoneText(zoneDistance) + "\n" + path;
     }
     return {};
 }

@@ -110,6 +110,9 @@ public:
         return true;
     }
 
+    /// After a false step: the distance from the central meridian of a point beyond the projection's reach.
+    [[nodiscard]] std::optional<double> BeyondZone() const { return engine_.BeyondZone(); }
+
 private:
     std::optional<CartesianPoint> GridToLocalCartesian(PlanePoint point)
     {
@@ -161,14 +164,20 @@ ConversionResult WriteFieldReport(const QString& rtkPath, const QString& iniPath
                        .commonPoints = std::move(*commonPoints),
                        .points = {}};
     ReportSolver solver(report);
+    const auto refusal = [&solver](const QString& path) -> ConversionResult {
+        if (const std::optional<double> distance = solver.BeyondZone()) {
+            return {.fault = ConversionFault::BeyondZone, .path = path, .zoneDistance = *distance};
+        }
+        return {ConversionFault::Malformed, path};
+    };
     if (!solver.SolveDatumShift() || !solver.TransformCommonPoints()) {
-        return {ConversionFault::Malformed, commonPointPath};
+        return refusal(commonPointPath);
     }
     if (!solver.LocateBaseStation()) {
-        return {ConversionFault::Malformed, iniPath};
+        return refusal(iniPath);
     }
     if (!solver.TransformSurvey(survey->points)) {
-        return {ConversionFault::Malformed, rtkPath};
+        return refusal(rtkPath);
     }
     return ConversionResult::OfWriting(platform::WriteLines(target, FieldReportLines(report)), target);
 }

@@ -9,15 +9,19 @@
 namespace fieldcalc {
 namespace {
 
-/// Adds points at height 0, with a line from each to the next. False when one has no place on the globe.
+/// Adds points at height 0, with a line from each to the next. Fails when one has no place on the globe.
 template <typename NamedPoint>
-bool AddChain(CKmlWriter& writer, std::span<const NamedPoint> chain, const JobParameter& job)
+RoadResult AddChain(CKmlWriter& writer, std::span<const NamedPoint> chain, const JobParameter& job,
+                    const QString& path)
 {
     CGeodeticEngine engine;
     for (const NamedPoint& link : chain) {
         const auto place = engine.TransformInverse({link.point.north, link.point.east, 0}, job);
         if (!place) {
-            return false;
+            if (const std::optional<double> distance = engine.BeyondZone()) {
+                return {.fault = RoadFault::BeyondZone, .path = path, .zoneDistance = *distance};
+            }
+            return {RoadFault::NotOnTheGlobe, path};
         }
         const KmlPointData point{link.name, geodesy::Degrees(place->latitude),
                                  geodesy::Degrees(place->longitude), place->height};
@@ -26,7 +30,7 @@ bool AddChain(CKmlWriter& writer, std::span<const NamedPoint> chain, const JobPa
         }
         writer.points.push_back(point);
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -47,8 +51,11 @@ RoadResult WriteKeyPointKml(const QString& path, const QString& roadName,
     CKmlWriter writer;
     writer.SetFileName(path);
     writer.SetFolderName(roadName);
-    if (!AddChain(writer, keyPoints, job) || !AddChain(writer, intersections, job)) {
-        return {RoadFault::NotOnTheGlobe, path};
+    if (RoadResult added = AddChain(writer, keyPoints, job, path); !added) {
+        return added;
+    }
+    if (RoadResult added = AddChain(writer, intersections, job, path); !added) {
+        return added;
     }
     return writer.Write() ? RoadResult{} : RoadResult{RoadFault::Unwritable, path};
 }

@@ -1,5 +1,7 @@
 #include "fieldcalc/road/road_result.h"
 
+#include "fieldcalc/engine/geodetic_engine.h"
+
 namespace fieldcalc {
 
 QString RoadResult::Message() const
@@ -21,6 +23,8 @@ QString RoadResult::Message() const
         return "线路文件的扩展名应为rod或ip!\n" + path;
     case RoadFault::NotOnTheGlobe:
         return "无法按当前工程参数求得经纬度，未生成KML文件!";
+    case RoadFault::BeyondZone:
+        return BeyondZoneText(zoneDistance);
     }
     return {};
 }

@@ -6,19 +6,21 @@ namespace fieldcalc {
 
 enum class RoadFault {
     None,
-    Computation,  ///< the elements or intersection points make no road
-    Interval,     ///< not positive, or so small that the stakes would run into millions
-    Unreadable,   ///< the file cannot be read
-    Unwritable,   ///< the file cannot be written; an earlier one is untouched
-    OwnSource,    ///< the file would replace the one that it is made from
-    UnknownKind,  ///< the file is neither an element file nor an intersection file
-    NotOnTheGlobe ///< the job gives no latitude and longitude: everything but the KML file was written
+    Computation,   ///< the elements or intersection points make no road
+    Interval,      ///< not positive, or so small that the stakes would run into millions
+    Unreadable,    ///< the file cannot be read
+    Unwritable,    ///< the file cannot be written; an earlier one is untouched
+    OwnSource,     ///< the file would replace the one that it is made from
+    UnknownKind,   ///< the file is neither an element file nor an intersection file
+    NotOnTheGlobe, ///< the job gives no latitude and longitude: everything but the KML file was written
+    BeyondZone     ///< as `NotOnTheGlobe`, for a point beyond the reach of the job's Gauss-Krüger projection
 };
 
 /// How an operation on a road ended. True when it succeeded.
 struct [[nodiscard]] RoadResult {
     RoadFault fault = RoadFault::None;
-    QString path{}; ///< of the file at fault, if any
+    QString path{};          ///< of the file at fault, if any
+    double zoneDistance = 0; ///< for `BeyondZone`: the point's distance from the central meridian, degrees
 
     explicit operator bool() const { return fault == RoadFault::None; }
 

@@ -91,6 +91,12 @@ TEST_F(Reports, ShowARoadsKeyPointsWhereTheJobPutsThem)
     EXPECT_NEAR(placemarks[0].geometry->toPoint()->getX(), 114.104403755, 1e-8);
     EXPECT_NEAR(placemarks[0].geometry->toPoint()->getY(), 30.721834560, 1e-8);
 
+    job.szlTy = -300000; // 810 km east of the meridian, beyond the reach of the projection
+    const RoadResult beyond = road.BuildStakeTable({.writeKml = true}, job);
+    EXPECT_EQ(beyond.fault, RoadFault::BeyondZone);
+    EXPECT_EQ(beyond.Message(), "点位距中央子午线8.4°,超出投影带范围,请检查中央子午线!");
+
+    job.szlTy = 500000;
     job.szdTk = 0;
     EXPECT_EQ(road.BuildStakeTable({.writeKml = true}, job).fault, RoadFault::NotOnTheGlobe);
 }

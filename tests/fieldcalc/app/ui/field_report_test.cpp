@@ -90,9 +90,10 @@ protected:
     const QString rtk =
         WriteText("A1.RTK", "Rem Version1.0\r\nRem Projection Datums DataTime2009-10-15\r\n\r\n"
                             "桩1,30.21,114.26,52,code,0,2\r\nRemote,30.1,114.1,0\r\n");
-    const QString commonPoints =
-        WriteText("SEVEN.PAR", CommonPointLine("控1", 5, 5, 20) + CommonPointLine("K2", 35, 8, 310) + "\r\n" +
-                                   CommonPointLine("K3", 38, 42, 95) + CommonPointLine("K4", 3, 40, 640));
+    const QString commonPointLines = CommonPointLine("控1", 5, 5, 20) + CommonPointLine("K2", 35, 8, 310) +
+                                     "\r\n" + CommonPointLine("K3", 38, 42, 95) +
+                                     CommonPointLine("K4", 3, 40, 640);
+    const QString commonPoints = WriteText("SEVEN.PAR", commonPointLines);
 };
 
 TEST_F(FieldReportTest, AgreesWithProj)
@@ -194,6 +195,14 @@ TEST_F(FieldReportTest, AFailureIsReportedAndKeepsTheEarlierReport)
         WriteText("SEVEN.PAR", points);
         expectRefusal(rtk, ini, malformed + commonPoints);
     }
+    WriteText("SEVEN.PAR", commonPointLines);
+    JobParameter fresh;
+    ASSERT_TRUE(CJobFile::ReadJob(ini, fresh));
+    fresh.szlTy = -300000; // the grid points then lie 800 km from the meridian
+    const QString freshIni = Path("fresh.ini");
+    ASSERT_TRUE(CJobFile::WriteJob(freshIni, fresh));
+    expectRefusal(rtk, freshIni, "点位距中央子午线8.3°,超出投影带范围,请检查中央子午线!\n" + commonPoints);
+
     QFile::remove(commonPoints);
     expectRefusal(rtk, ini, "无法读取文件!\n" + Path("seven.par"));
 }

@@ -52,4 +52,21 @@ QStringList MainDialogFixture::ShownPoint(const QString& side) const
             support::TextIn(*window_, side + "Value2")};
 }
 
+QStringList MainDialogFixture::TransformPoint(const QStringList& point)
+{
+    for (int i = 0; i < point.size(); ++i) {
+        support::Type(*window_, "sourceValue" + QString::number(i), point[i]);
+    }
+    support::Click(*window_, "transformPoint");
+    return ShownPoint("target");
+}
+
+QStringList MainDialogFixture::TransformLines(const QString& lines)
+{
+    support::Type(*window_, "sourcePath", WriteText("source.txt", lines));
+    support::Type(*window_, "targetPath", Path("result.txt"));
+    support::Click(*window_, "transformFile");
+    return prompts.TakeTexts();
+}
+
 } // namespace fieldcalc

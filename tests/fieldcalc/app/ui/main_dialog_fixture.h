@@ -38,6 +38,12 @@ protected:
     /// The single-point page's three texts on the "source" or the "target" side.
     [[nodiscard]] QStringList ShownPoint(const QString& side) const;
 
+    /// Types the point on the single-point page and transforms it; returns the target side's texts.
+    QStringList TransformPoint(const QStringList& point);
+
+    /// Transforms a file of these lines into `Path("result.txt")` on the file page; returns the messages.
+    QStringList TransformLines(const QString& lines);
+
 private:
     std::unique_ptr<CFieldCalcDlg> window_;
 };

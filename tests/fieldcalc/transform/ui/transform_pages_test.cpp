@@ -9,7 +9,6 @@ namespace {
 using support::Choose;
 using support::Click;
 using support::TextIn;
-using support::Type;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -22,24 +21,6 @@ protected:
     {
         Click(Window(), "sourceType" + QString::number(source));
         Click(Window(), "targetType" + QString::number(target));
-    }
-
-    QStringList TransformPoint(const QStringList& point)
-    {
-        for (int i = 0; i < point.size(); ++i) {
-            Type(Window(), "sourceValue" + QString::number(i), point[i]);
-        }
-        Click(Window(), "transformPoint");
-        return ShownPoint("target");
-    }
-
-    /// Returns the messages shown.
-    QStringList TransformLines(const QString& lines)
-    {
-        Type(Window(), "sourcePath", WriteText("source.txt", lines));
-        Type(Window(), "targetPath", result);
-        Click(Window(), "transformFile");
-        return prompts.TakeTexts();
     }
 
     const QString result = Path("result.txt");
@@ -111,7 +92,7 @@ TEST_F(TransformPagesTest, UnsuitableFormatsAndSkippedLinesAreReported)
                              {2, 1, 0, 0, "源文件投影坐标数据格式不正确，请检查！"},
                              {1, 0, 0, 1, "目标空间数据格式不正确，请检查！"},
                              {2, 1, 1, 1, "目标文件大地坐标数据格式不正确，请检查！"},
-                             {1, 2, 0, 1, "文件转换失败!\n已跳过2行,行号: 1, 3\n其余各行已转换。"}}) {
+                             {1, 2, 0, 1, "文件转换完成,已跳过2行,行号: 1, 3"}}) {
         ChooseTypes(each.sourceType, each.targetType);
         GetWorkspace().SetSourceFormat(each.sourceFormat);
         GetWorkspace().SetTargetFormat(each.targetFormat);
