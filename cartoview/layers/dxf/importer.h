@@ -90,6 +90,9 @@ private:
     void File(Record record) { File(Attributes().color, Attributes().layer, std::move(record)); }
     void File(int color, const QString& layer, Record record);
     void FileCurve(std::vector<CVector> points, const DxfAttributes& attributes);
+
+    /// A text as it shows, at the place and in the size of the data.
+    void FileText(const DxfMTextData& data, const QString& text);
     [[nodiscard]] CMap_DXFLayer& GetActiveLayer(int color);
 
     std::vector<CMap_DXFLayer>& buckets_;

@@ -27,7 +27,7 @@ protected:
 
     QString Export(ExportType type, const QString& name, const ExcelOptions& options = {})
     {
-        EXPECT_TRUE(WriteExport(project, Path(name), type, options, status));
+        EXPECT_TRUE(WriteExport(project, Path(name), type, options, status).written);
         return Path(name);
     }
 
@@ -222,7 +222,8 @@ TEST_F(ExportTest, NoPlaneCoordinatesAreMadeUpUnderAnUnusableEllipsoid)
     for (const ExportType type : allTypes) {
         const bool isPlane =
             type == ExportType::TorvDat || type == ExportType::Excel || type == ExportType::Dxf;
-        EXPECT_EQ(WriteExport(project, Path("out"), type, {}, status), !isPlane) << static_cast<int>(type);
+        EXPECT_EQ(WriteExport(project, Path("out"), type, {}, status).written, !isPlane)
+            << static_cast<int>(type);
     }
 }
 
@@ -233,11 +234,11 @@ TEST_F(ExportTest, AFailedExportSaysSoAndKeepsTheEarlierFile)
     const QString path = Write("out/earlier", "earlier");
     for (const ExportType type : allTypes) {
         SCOPED_TRACE(static_cast<int>(type));
-        EXPECT_FALSE(WriteExport(project, Path("no folder/out"), type, {}, status));
+        EXPECT_FALSE(WriteExport(project, Path("no folder/out"), type, {}, status).written);
         const FullDisk fullDisk(50000);
-        EXPECT_FALSE(WriteExport(project, path, type, {}, status));
+        EXPECT_FALSE(WriteExport(project, path, type, {}, status).written);
     }
-    EXPECT_FALSE(WriteExport(project, path, ExportType{6}, {}, status));
+    EXPECT_FALSE(WriteExport(project, path, ExportType{6}, {}, status).written);
     EXPECT_EQ(BytesOf(path), "earlier");
     EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier"});
     EXPECT_THAT(desktop.openedFiles, testing::IsEmpty());
