@@ -55,6 +55,11 @@ void Report(std::string_view name, const Measurement& ours, const Measurement& p
                peer.seconds / ours.seconds, ours.peakMegabytes);
 }
 
+void ReportWithoutPeer(std::string_view name, const Measurement& ours)
+{
+    fmt::print("{} {:.4f} - - {:.0f}\n", name, ours.seconds, ours.peakMegabytes);
+}
+
 void Require(bool condition, std::string_view what)
 {
     if (!condition) {
