@@ -2,6 +2,10 @@
 #include "cartoview/dxf_writer.h"
 #include "platform/cp936.h"
 #include "tests/cartoview/layers/dxf/dxf_layer_fixture.h"
+#include "tests/support/widgets.h"
+
+#include <QLabel>
+#include <QPainter>
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -27,7 +31,7 @@ const QStringList written = {"a\\{b\\}c", "\\\\P2",     "50%{}%d", "x^ Iy",
 
 class DxfLabelTest : public DxfLayerFixture {
 protected:
-    /// Writes each label on the layer "Point", one metre below the one before.
+    /// Writes each label on the layer "Point", 10 m high and 12 m below the one before.
     void WriteLabels(const QStringList& texts)
     {
         CDxfWriter writer(path, 0, 0, 10, 10);
@@ -36,7 +40,7 @@ protected:
         writer.EndTableLayers();
         writer.WriterSectionEntities();
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            writer.WriteMText("Point", 1, -static_cast<double>(i), 0, 1, 1, texts[i]);
+            writer.WriteMText("Point", 2, 98 - 12 * static_cast<double>(i), 0, 10, 1, texts[i]);
         }
         writer.EndSectionEntities();
         ASSERT_TRUE(writer.Finish());
@@ -89,6 +93,16 @@ TEST_F(DxfLabelTest, EveryLabelReadsBackAsGiven)
     EXPECT_THAT(ReadByOgr(), ElementsAreArray(shown));
     EXPECT_THAT(ReadByOurReader(), ElementsAreArray(shown));
     EXPECT_EQ(lostCount, 1);
+
+    view.SetClientRect({0, 0, 100, 100});
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    layer.Draw(painter);
+    painter.end();
+    QLabel shot;
+    shot.setPixmap(QPixmap::fromImage(picture.scaled(300, 300)));
+    support::Screenshot(shot, "dxf_labels_read_back");
     EXPECT_FALSE(support::BytesOf(path).contains('?'));
 }
 
