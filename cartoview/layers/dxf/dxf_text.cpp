@@ -169,6 +169,12 @@ DxfMTextContent MTextContentOf(QStringView text)
         }
         switch (character.unicode()) {
         case u'\\':
+            content += u"\\\\";
+            // Readers that decode \U+XXXX before the rest would take the second backslash for its start.
+            if (text.sliced(i + 1).startsWith(u"U+")) {
+                content += u"{}";
+            }
+            break;
         case u'{':
         case u'}':
             content += u'\\';

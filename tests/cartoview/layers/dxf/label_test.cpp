@@ -108,7 +108,7 @@ TEST_F(DxfLabelTest, EveryLabelReadsBackAsGiven)
 
 TEST_F(DxfLabelTest, AnyMixOfTheSpecialCharactersRoundTrips)
 {
-    const QString alphabet = u"\\{}^%%dDcpPU+0Iaß中 ;~"_qs;
+    const QString alphabet = u"\\{}^%%dDcpPU+0Iaß中 ;~\t"_qs;
     std::mt19937 random(936);
     std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(1, 12);
@@ -125,6 +125,19 @@ TEST_F(DxfLabelTest, AnyMixOfTheSpecialCharactersRoundTrips)
     }
     WriteLabels(texts);
     EXPECT_THAT(ReadByOgr(), ElementsAreArray(texts));
+    EXPECT_EQ(lostCount, 0);
+}
+
+// ezdxf 0.18.1 read these back as given too, through the recovering reader of the command above.
+TEST_F(DxfLabelTest, LabelsOfEscapesReadBackAsGiven)
+{
+    const QStringList texts = {"\\\\",      "{}",    "%%%",  "^^",        "\\U+00DF",
+                               "a\\U+4E2D", "end\\", "end^", "tab\tstop", "\\ß"};
+    WriteLabels(texts);
+    // ezdxf's recovering reader took `\\U+00DF` for a backslash and ß; the empty group keeps them apart.
+    EXPECT_EQ(WrittenContents().value(4), "\\\\{}U+00DF");
+    EXPECT_THAT(ReadByOgr(), ElementsAreArray(texts));
+    EXPECT_THAT(ReadByOurReader(), ElementsAreArray(texts));
     EXPECT_EQ(lostCount, 0);
 }
 
