@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 
+#include <cmath>
+
 #include <cpl_vsi.h>
 
 namespace terrabook {
@@ -63,6 +65,22 @@ protected:
                 PointFeature(QString::fromStdString(fmt::format(fmt::runtime(names[i % 6].toStdString()), i)),
                              Step(i * 3)));
         }
+        // Values of both signs, tiny and large ones, and ties at the decimals that the exports print: a
+        // binary fraction of d + 1 places ends in 5 at the place after the d-th decimal.
+        constexpr float edges[] = {0.25F,   -0.25F, 0.03125F, -0.03125F,  0.0625F,
+                                   0.1875F, -1e-6F, 1e-7F,    8848.8125F, -431.0625F};
+        std::vector<Fix> edgeFixes;
+        for (const float value : edges) {
+            Fix fix = Step(static_cast<int>(edgeFixes.size()));
+            fix.latitude = 30.5 + 1.0 / 256 * static_cast<double>(edgeFixes.size() + 1);
+            fix.longitude = 114.25 + 1.0 / 8192 - 1.0 / 512 * static_cast<double>(edgeFixes.size());
+            fix.height = value;
+            fix.pdop = std::abs(value);
+            fix.accuracy = std::abs(value);
+            edgeFixes.push_back(fix);
+            features.push_back(PointFeature(QString("边%1").arg(edgeFixes.size()), fix));
+        }
+        features.push_back(LineFeature("边线", edgeFixes));
         for (int i = 0; i < 30; ++i) {
             features.push_back(LineFeature(QString("测线%1").arg(i), Steps(i * 50, 1 + i * 3)));
             features.push_back(SurfaceFeature(QString("地块%1").arg(i), Steps(i * 40 + 7, 3 + i * 2)));
@@ -84,27 +102,27 @@ protected:
 TEST_F(ExportBytesTest, ExportsAreByteForByteAsBefore)
 {
     const std::pair<ExportType, const char*> files[] = {
-        {ExportType::Kml, "63f4c347336eec27d108ce2935d35bd570fe96ac0b6f7a044ac044b78e0af9d5"},
-        {ExportType::TorvDat, "af21d9ea5064102843060126343be5823452f5ef0e841cd3a94b8d91d03af4b4"},
-        {ExportType::Gpx, "fbd8a9fe980f16b8a0662c7eaf67a7d196423825e1dae850d696050839e0fbc4"},
-        {ExportType::Text, "e76ab721ad0f7d7ba70b2c3edd95c1eddfa8621d87208f6971b8d3112d79378d"},
-        {ExportType::Dxf, "a8d38881944112c3b9437c6aeed504458eba1736e13826cf2ce5327cbbcd9ba5"},
+        {ExportType::Kml, "7b736b48d0da94b318cb9c183a68eec7e9302720d037cc65542690f6f1ee59e8"},
+        {ExportType::TorvDat, "ac583c528deb6ee23b2e8021874b6ebb05f4ee09b9e7d1e94d522a9811452b7a"},
+        {ExportType::Gpx, "becabbf286ca4e16c56351cfd46faa366dfea1e42bb01c8e2ead4c17c8cd8dac"},
+        {ExportType::Text, "5eb21eb8b0ac3aa0a0912950ad7f26e0b6056fb3258df463fe9b94985ce2c6dc"},
+        {ExportType::Dxf, "025fa100f04ce97c2228c885094ba4f1f240d96c232dbeef0a7fcf9675ae74ff"},
     };
     for (const auto& [type, digest] : files) {
         EXPECT_EQ(Digest(BytesOf(Export(type, "out"))), digest) << static_cast<int>(type);
     }
     const std::pair<ExcelOptions, std::array<const char*, 3>> workbooks[] = {
         {{},
-         {"1549df9279011d5425d87e76a838fc1f218a56c0c711250c4ea284851fd00d59",
-          "cca20dd4c3cb42c691afe54e7e8033323a924873f8a4c6d6facd94d392b9da32",
+         {"1decdb864c50c0326ee62cc9340d7ebe68387b6a0c55319f64f1af4d4aaa2322",
+          "49870507fa7f475511304406d33edc4e2628137a810977459c82631c0141eef3",
           "13381ed9b4b1aee152e2a3f9cc13e43ad08e1d97a9995d0e7b6f8bcb66dc5030"}},
         {{true, CoordinateForm::DegreesMinutesSeconds},
-         {"fcbbd94d2aa16a4272065f9ede635fbf320ce8bea45632ba3533d70fa8247bd7",
-          "48211b80011f69ffb9510f08337d662cd13a172ec9f6b833ceb026aa901b1194",
+         {"f80b8f2ff68b2e046ea5c7c35ac7f0d3de9c2cd52e7abbd7cb570bb2a9860426",
+          "e958ca8d38af0aa46267559e99c7f0a13e31174220449bef93a7945506370a1c",
           "43e6f9a420888d06c05272249de49fc3bb0dcd86b004a6ee9d306474277bc71c"}},
         {{true, CoordinateForm::DecimalDegrees},
-         {"d354a7d3d4567cdbb4a7cff3c35b41ec77521d679d18f32fd6538189b73c4d23",
-          "73b56159f0b04336a5aee743bb2e7dc7da3a180ce1101106ff955f473c5f8a12",
+         {"ba7bbed3086a008aa4425b8ac7f87a09b360e7ef1f41b947590f1a3404c19390",
+          "7d4a8d853fb919a54d5c1879b2d92383ba55c925f9983909f734ea84148c14c6",
           "9ab76949fac9151999f9a8549c5b313c5994771fa8cc18ca56a0af440dc8cc81"}},
     };
     for (const auto& [options, digests] : workbooks) {
