@@ -15,15 +15,19 @@ std::vector<support::Fix> Walk(int firstStep, int count)
     return fixes;
 }
 
-QByteArray ProjectOf(int pointCount, int vertexCount)
+QByteArray ProjectOf(int pointCount, int vertexCount, int surfaceCount)
 {
-    constexpr int verticesPerLine = 100;
+    constexpr int verticesPerFigure = 100;
+    const int firstSurfaceStep = vertexCount - surfaceCount * verticesPerFigure;
     std::vector<support::Feature> features;
     for (const support::Fix& fix : Walk(0, pointCount)) {
         features.push_back(support::PointFeature(QString("测点%1").arg(features.size()), fix));
     }
-    for (int step = 0; step < vertexCount; step += verticesPerLine) {
-        features.push_back(support::LineFeature(QString("测线%1").arg(step), Walk(step, verticesPerLine)));
+    for (int step = 0; step < vertexCount; step += verticesPerFigure) {
+        features.push_back(
+            step < firstSurfaceStep
+                ? support::LineFeature(QString("测线%1").arg(step), Walk(step, verticesPerFigure))
+                : support::SurfaceFeature(QString("测面%1").arg(step), Walk(step, verticesPerFigure)));
     }
     return support::ProjectFileBytes(features);
 }

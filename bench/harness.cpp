@@ -55,7 +55,7 @@ void Report(std::string_view name, const Measurement& ours, const Measurement& p
                peer.seconds / ours.seconds, ours.peakMegabytes);
 }
 
-void Report(std::string_view name, const Measurement& ours)
+void ReportWithoutPeer(std::string_view name, const Measurement& ours)
 {
     fmt::print("{} {:.4f} - - {:.0f}\n", name, ours.seconds, ours.peakMegabytes);
 }

@@ -17,8 +17,8 @@ struct Measurement {
 /// Prints the line "NAME ours_s peer_s peer/ours peak_MB".
 void Report(std::string_view name, const Measurement& ours, const Measurement& peer);
 
-/// The same line for a benchmark without a peer, which has "-" in both of the peer's columns.
-void Report(std::string_view name, const Measurement& ours);
+/// Prints the line "NAME ours_s - - peak_MB", for work that no other program does.
+void ReportWithoutPeer(std::string_view name, const Measurement& ours);
 
 /// Ends the benchmark unless the condition holds: the time of a wrong result means nothing.
 void Require(bool condition, std::string_view what);

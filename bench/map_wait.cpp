@@ -160,5 +160,5 @@ int main(int argc, char** argv)
             }
         },
         1);
-    bench::Report("map-wait", {worst, measurement.peakMegabytes});
+    bench::ReportWithoutPeer("map-wait", {worst, measurement.peakMegabytes});
 }

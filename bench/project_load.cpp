@@ -1,5 +1,7 @@
-// Terrabook opens and projects field data, against OGR reading the same data from our GPX export.
-// The lines for a quarter of the data show whether the time grows linearly.
+// Terrabook opens and projects field data: project-load a project file, track-load a track file. No other
+// program reads these files, so the peer of both is OGR reading the same positions from our own GPX export
+// of the data, which is written before it is timed. The lines for a quarter of the data show whether the
+// time grows linearly.
 
 #include "bench/field_survey.h"
 #include "bench/harness.h"

@@ -125,6 +125,11 @@ QString DecodeCp936(QByteArrayView bytes)
     return text;
 }
 
+bool HasCp936Code(QChar character)
+{
+    return character.unicode() < firstNonAscii || Table().CodeOf(character.unicode()) != 0;
+}
+
 QByteArray EncodeCp936(QStringView text)
 {
     return EncodeCp936(text, std::numeric_limits<qsizetype>::max());

@@ -15,6 +15,9 @@ namespace platform {
 /// A character that the code page lacks becomes '?'.
 [[nodiscard]] QByteArray EncodeCp936(QStringView text);
 
+/// Whether the code page has the character; a surrogate it never has.
+[[nodiscard]] bool HasCp936Code(QChar character);
+
 /// As many whole characters as fit into `maxBytes`.
 [[nodiscard]] QByteArray EncodeCp936(QStringView text, qsizetype maxBytes);
 

@@ -54,11 +54,11 @@ CoorXyh MeanOf(const std::vector<PointDetail>& vertices)
 
 } // namespace
 
-bool ExportDxf(const CEntityData& data, const QString& path)
+ExportOutcome ExportDxf(const CEntityData& data, const QString& path)
 {
     const DataBounds bounds = GetDataBounds(data);
     if (!bounds.allProjected) {
-        return false;
+        return {};
     }
     CDxfWriter writer(path, bounds.east.min, bounds.north.min, bounds.east.max, bounds.north.max);
     writer.WriterTableLayers(layers.size());
@@ -85,7 +85,7 @@ bool ExportDxf(const CEntityData& data, const QString& path)
         }
     }
     writer.EndSectionEntities();
-    return writer.Finish();
+    return {.written = writer.Finish(), .labelsWithLostCharacters = writer.TextsWithLostCharacters()};
 }
 
 } // namespace terrabook

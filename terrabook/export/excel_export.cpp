@@ -1,6 +1,5 @@
 #include "platform/environment.h"
 #include "platform/format.h"
-#include "platform/numbers.h"
 #include "terrabook/export/data_bounds.h"
 #include "terrabook/export/exports.h"
 #include "terrabook/export/workbook.h"
@@ -12,8 +11,8 @@
 namespace terrabook {
 namespace {
 
-using platform::FixedText;
 using platform::Format;
+using ThreeDecimals = Workbook::ThreeDecimals;
 
 /// Writes one sheet for each kind of entity, all with the same ten columns.
 class SheetWriter {
@@ -48,21 +47,21 @@ private:
     template <typename Observation>
     static Cells QualityOf(const Observation& observation)
     {
-        return {observation.satellites, FixedText(observation.pdop, 3), FixedText(observation.accuracy, 3)};
+        return {observation.satellites, ThreeDecimals{observation.pdop}, ThreeDecimals{observation.accuracy}};
     }
 
     [[nodiscard]] Cells CoordinatesOf(const Position& position) const
     {
         if (options_.form == CoordinateForm::Plane) {
             const CoorXyh& plane = position.plane;
-            return {FixedText(plane.x, 1), FixedText(plane.y, 1), FixedText(plane.h, 1)};
+            return {ThreeDecimals{plane.x}, ThreeDecimals{plane.y}, ThreeDecimals{plane.h}};
         }
         const auto angle = [this](double degrees) {
             return options_.form == CoordinateForm::DecimalDegrees
                        ? CCalcTool::FormatDegrees(degrees)
                        : CCalcTool::FormatAngle(degrees, AngleFormat::Symbols);
         };
-        return {angle(position.latitude), angle(position.longitude), FixedText(position.height, 3)};
+        return {angle(position.latitude), angle(position.longitude), ThreeDecimals{position.height}};
     }
 
     void WriteEntity(int number, const CPointInfo& point)

@@ -4,25 +4,25 @@
 
 namespace terrabook {
 
-bool WriteExport(const Project& project, const QString& path, ExportType type, const ExcelOptions& options,
-                 StatusSink& status)
+ExportOutcome WriteExport(const Project& project, const QString& path, ExportType type,
+                          const ExcelOptions& options, StatusSink& status)
 {
     const CEntityData& data = project.Entities();
     switch (type) {
     case ExportType::Kml:
-        return ExportKml(data, path, status);
+        return {ExportKml(data, path, status)};
     case ExportType::TorvDat:
-        return ExportTorvDat(data, path, status);
+        return {ExportTorvDat(data, path, status)};
     case ExportType::Gpx:
-        return ExportGpx(data, path);
+        return {ExportGpx(data, path)};
     case ExportType::Excel:
-        return ExportExcel(data, path, options, status);
+        return {ExportExcel(data, path, options, status)};
     case ExportType::Text:
-        return ExportText(data, project.CreationTime(), path, status);
+        return {ExportText(data, project.CreationTime(), path, status)};
     case ExportType::Dxf:
         return ExportDxf(data, path);
     }
-    return false;
+    return {};
 }
 
 } // namespace terrabook

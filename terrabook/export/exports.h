@@ -20,13 +20,20 @@ struct ExcelOptions {
     CoordinateForm form = CoordinateForm::Plane;
 };
 
+struct ExportOutcome {
+    bool written = false;
+
+    /// Labels with a character beyond U+FFFF, which the format cannot carry and which became U+FFFD.
+    int labelsWithLostCharacters = 0;
+};
+
 /// Runs the export of that type.
-[[nodiscard]] bool WriteExport(const Project& project, const QString& path, ExportType type,
-                               const ExcelOptions& options, StatusSink& status);
+[[nodiscard]] ExportOutcome WriteExport(const Project& project, const QString& path, ExportType type,
+                                        const ExcelOptions& options, StatusSink& status);
 
 [[nodiscard]] bool ExportKml(const CEntityData& data, const QString& path, StatusSink& status);
 [[nodiscard]] bool ExportGpx(const CEntityData& data, const QString& path);
-[[nodiscard]] bool ExportDxf(const CEntityData& data, const QString& path);
+[[nodiscard]] ExportOutcome ExportDxf(const CEntityData& data, const QString& path);
 
 /// "name,name,east,north,height" for every point.
 [[nodiscard]] bool ExportTorvDat(const CEntityData& data, const QString& path, StatusSink& status);

@@ -36,11 +36,17 @@ private:
     enum Depth : std::size_t { Root, WaypointOrTrack, Segment, SegmentPoint };
 
     void WriteMetadata(bool withDescription, const DataBounds& bounds);
-    void Begin(Depth depth, std::string_view startTag, std::string_view endTag);
+    /// Ends the elements that cannot hold one of that depth; the caller writes its start tag.
+    void Begin(Depth depth, std::string_view endTag);
     void EndDownTo(Depth depth);
-    void AddElement(std::string_view tag, const QString& text);
+    void Append(std::string_view text);
+    void AppendPlace(std::string_view startTag, double latitude, double longitude, int decimals);
+
+    /// The text is UTF-8 and escaped.
+    void AddElement(std::string_view tag, QByteArrayView text);
 
     platform::OutputFile file_;
+    QByteArray buffer_; ///< what the file has yet to get
     std::vector<std::string_view> endTags_;
 };
 

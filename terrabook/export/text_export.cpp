@@ -1,10 +1,13 @@
+#include "platform/cp936.h"
 #include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/output_file.h"
 #include "terrabook/export/exports.h"
 #include "terrabook/export/plain_name.h"
 #include "terrabook/project/calc_tool.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace terrabook {
 namespace {
@@ -14,31 +17,88 @@ using platform::Format;
 constexpr auto convertingText = "正在进行数据转换....";
 constexpr auto writingPointsText = "正在写入点信息....";
 
-QString PlaceFields(const Position& position, std::int32_t time)
+/// The listing's lines, gathered as bytes: numbers in ASCII, names in code page 936.
+class Listing {
+public:
+    explicit Listing(platform::OutputFile& file) : file_(file) {}
+    ~Listing() { file_.Write(bytes_); }
+    Q_DISABLE_COPY_MOVE(Listing)
+
+    Listing& operator<<(std::string_view ascii)
+    {
+        bytes_.append(ascii.data(), static_cast<qsizetype>(ascii.size()));
+        return *this;
+    }
+
+    Listing& operator<<(const char* ascii) { return *this << std::string_view(ascii); }
+
+    Listing& operator<<(const QString& text)
+    {
+        bytes_.append(platform::EncodeCp936(text));
+        return *this;
+    }
+
+    Listing& Fixed(double value, int decimals)
+    {
+        platform::AppendFixed(bytes_, value, decimals);
+        return *this;
+    }
+
+    Listing& Integer(int value)
+    {
+        bytes_.append(QByteArray::number(value));
+        return *this;
+    }
+
+    void EndLine()
+    {
+        constexpr qsizetype flushSize = 1 << 20;
+        bytes_.append("\r\n");
+        if (bytes_.size() >= flushSize) {
+            file_.Write(bytes_);
+            bytes_.clear();
+        }
+    }
+
+private:
+    platform::OutputFile& file_;
+    QByteArray bytes_;
+};
+
+void WritePlace(Listing& listing, const Position& position, std::int32_t time)
 {
-    return Format("B:{:.7f},L:{:.7f},H:{:.1f},Time:{}", position.latitude, position.longitude,
-                  position.height, CCalcTool::FormatTime(time));
+    listing << "B:";
+    listing.Fixed(position.latitude, 7) << ",L:";
+    listing.Fixed(position.longitude, 7) << ",H:";
+    listing.Fixed(position.height, 1) << ",Time:" << CCalcTool::FormatTime(time);
 }
 
 template <typename Observation>
-QString QualityFields(const Observation& observation)
+void WriteQuality(Listing& listing, const Observation& observation)
 {
-    return Format(",Pdop:{:.1f},Acc:{:.3f},Sats:{}", observation.pdop, observation.accuracy,
-                  observation.satellites);
+    listing << ",Pdop:";
+    listing.Fixed(observation.pdop, 1) << ",Acc:";
+    listing.Fixed(observation.accuracy, 3) << ",Sats:";
+    listing.Integer(observation.satellites);
 }
 
 /// "Observer" is how long the entity was observed.
-QString EntityFields(const char* kind, const Entity& entity)
+void WriteEntity(Listing& listing, std::string_view kind, const Entity& entity)
 {
-    return Format("#{}:Name:{},{},Observer:{}", kind, PlainName(entity.name),
-                  PlaceFields(entity, entity.time), CCalcTool::FormatDuration(entity.duration));
+    listing << "#" << kind << ":Name:" << PlainName(entity.name) << ",";
+    WritePlace(listing, entity, entity.time);
+    listing << ",Observer:" << CCalcTool::FormatDuration(entity.duration);
 }
 
-void WriteFigure(platform::OutputFile& file, const char* kind, const Figure& figure)
+void WriteFigure(Listing& listing, std::string_view kind, const Figure& figure)
 {
-    file.WriteLine(EntityFields(kind, figure));
+    WriteEntity(listing, kind, figure);
+    listing.EndLine();
     for (const PointDetail& vertex : figure.vertices) {
-        file.WriteLine(Format("      {}{}", PlaceFields(vertex, vertex.time), QualityFields(vertex)));
+        listing << "      ";
+        WritePlace(listing, vertex, vertex.time);
+        WriteQuality(listing, vertex);
+        listing.EndLine();
     }
 }
 
@@ -52,24 +112,28 @@ bool ExportText(const CEntityData& data, std::int32_t creationTime, const QStrin
     }
     status.BeginStep(convertingText, 10);
     file.WriteLine(Format("Creat Time:{}", CCalcTool::FormatTime(creationTime)));
-
-    if (!data.points.empty()) {
-        status.BeginStep(writingPointsText, 30);
-    }
-    for (const CPointInfo& point : data.points) {
-        file.WriteLine(EntityFields("Point", point) + QualityFields(point));
-    }
-    if (!data.lines.empty()) {
-        status.BeginStep("正在写入线信息....", 50);
-    }
-    for (const CLineInfo& line : data.lines) {
-        WriteFigure(file, "Line", line);
-    }
-    if (!data.surfaces.empty()) {
-        status.BeginStep("正在写入面信息....", 70);
-    }
-    for (const CSurfaceInfo& surface : data.surfaces) {
-        WriteFigure(file, "Area", surface);
+    {
+        Listing listing(file);
+        if (!data.points.empty()) {
+            status.BeginStep(writingPointsText, 30);
+        }
+        for (const CPointInfo& point : data.points) {
+            WriteEntity(listing, "Point", point);
+            WriteQuality(listing, point);
+            listing.EndLine();
+        }
+        if (!data.lines.empty()) {
+            status.BeginStep("正在写入线信息....", 50);
+        }
+        for (const CLineInfo& line : data.lines) {
+            WriteFigure(listing, "Line", line);
+        }
+        if (!data.surfaces.empty()) {
+            status.BeginStep("正在写入面信息....", 70);
+        }
+        for (const CSurfaceInfo& surface : data.surfaces) {
+            WriteFigure(listing, "Area", surface);
+        }
     }
     return file.Commit();
 }

@@ -2,9 +2,11 @@
 
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/output_file.h"
 
 #include <clocale>
+#include <cmath>
 #include <cpl_vsi.h>
 #include <memory>
 #include <string>
@@ -15,15 +17,21 @@
 namespace terrabook {
 namespace {
 
-/// libxlsxwriter prints reals, the page margins for one, by the locale of its thread.
+/// libxlsxwriter prints reals, the page margins and the numbers of the cells, by the locale of its thread.
 class NeutralLocale {
 public:
     NeutralLocale() = default;
-    ~NeutralLocale() { freelocale(uselocale(previous_)); }
+    ~NeutralLocale() { uselocale(previous_); }
     Q_DISABLE_COPY_MOVE(NeutralLocale)
 
 private:
-    locale_t previous_ = uselocale(newlocale(LC_ALL_MASK, "C", nullptr));
+    static locale_t Neutral()
+    {
+        static const locale_t neutral = newlocale(LC_ALL_MASK, "C", nullptr);
+        return neutral;
+    }
+
+    locale_t previous_ = uselocale(Neutral());
 };
 
 bool ArchiveMemberEndsWith(const QString& archive, const QString& member, std::string_view end)
@@ -38,6 +46,32 @@ bool ArchiveMemberEndsWith(const QString& archive, const QString& member, std::s
            VSIFReadL(found.data(), found.size(), 1, file.get()) == 1 && found == end;
 }
 
+/// Writes one cell of a row.
+struct CellWriter {
+    lxw_worksheet* sheet;
+    lxw_row_t row;
+    lxw_col_t column;
+    lxw_format* threeDecimals;
+
+    lxw_error operator()(const QString& text) const
+    {
+        return worksheet_write_string(sheet, row, column, text.toUtf8().constData(), nullptr);
+    }
+
+    lxw_error operator()(int number) const
+    {
+        return worksheet_write_number(sheet, row, column, number, nullptr);
+    }
+
+    lxw_error operator()(Workbook::ThreeDecimals number) const
+    {
+        if (!std::isfinite(number.value)) {
+            return (*this)(platform::FixedText(number.value, 3));
+        }
+        return worksheet_write_number(sheet, row, column, number.value, threeDecimals);
+    }
+};
+
 } // namespace
 
 Workbook::Workbook()
@@ -49,7 +83,11 @@ Workbook::Workbook()
         options.tmpdir = folder.data();
         book_ = workbook_new_opt(QFile::encodeName(DraftPath()).constData(), &options);
     }
-    failed_ = book_ == nullptr;
+    if (book_ != nullptr) {
+        threeDecimals_ = workbook_add_format(book_);
+        format_set_num_format(threeDecimals_, "0.000");
+    }
+    failed_ = book_ == nullptr || threeDecimals_ == nullptr;
 }
 
 Workbook::~Workbook()
@@ -69,12 +107,10 @@ void Workbook::AddSheet(const QString& name)
 
 void Workbook::AddRow(const Row& row)
 {
+    const NeutralLocale locale;
     for (lxw_col_t column = 0; column < row.size() && !failed_; ++column) {
-        const auto* text = std::get_if<QString>(&row[column]);
-        const lxw_error error =
-            text != nullptr
-                ? worksheet_write_string(sheet_, rowCount_, column, text->toUtf8().constData(), nullptr)
-                : worksheet_write_number(sheet_, rowCount_, column, std::get<int>(row[column]), nullptr);
+        const lxw_error error = std::visit(
+            CellWriter{sheet_, static_cast<lxw_row_t>(rowCount_), column, threeDecimals_}, row[column]);
         failed_ = error != LXW_NO_ERROR;
     }
     ++rowCount_;

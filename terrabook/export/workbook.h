@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+struct lxw_format;
 struct lxw_workbook;
 struct lxw_worksheet;
 
@@ -15,8 +16,14 @@ namespace terrabook {
 /// Failures are remembered, so a writer writes on and asks once, at `SaveAs`.
 class Workbook {
 public:
+    /// A number that the cell holds whole and shows with three decimals; one that is not finite is
+    /// written as text.
+    struct ThreeDecimals {
+        double value = 0;
+    };
+
     /// A text is never taken for a number or a formula; an empty one leaves the cell empty.
-    using Cell = std::variant<QString, int>;
+    using Cell = std::variant<QString, int, ThreeDecimals>;
     using Row = std::vector<Cell>;
 
     Workbook();
@@ -39,6 +46,7 @@ private:
     QTemporaryDir folder_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
+    lxw_format* threeDecimals_ = nullptr;
     int sheetCount_ = 0;
     int rowCount_ = 0;
     bool failed_ = false;

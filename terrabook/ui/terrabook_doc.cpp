@@ -2,6 +2,7 @@
 
 #include "platform/desktop/wait_cursor.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/prompts.h"
 
 #include <QDir>
@@ -93,7 +94,12 @@ bool CTerrabookDoc::ConfirmImport(const QString& path) const
 void CTerrabookDoc::ExportData(const QString& path, ExportType type, const ExcelOptions& options)
 {
     const platform::WaitCursor waitCursor;
-    if (WriteExport(project_, path, type, options, status_)) {
+    const ExportOutcome outcome = WriteExport(project_, path, type, options, status_);
+    if (outcome.written && outcome.labelsWithLostCharacters > 0) {
+        Finish("数据转换成功！",
+               platform::Format("数据转换成功！\n有{}个标注含有无法写入的字符，已用“\uFFFD”代替。",
+                                outcome.labelsWithLostCharacters));
+    } else if (outcome.written) {
         Finish("数据转换成功！", "数据转换成功！");
     } else {
         Finish("数据转换失败！", "创建文件或者数据转换过程中出现错误！");

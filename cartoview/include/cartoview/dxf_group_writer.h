@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 namespace platform {
@@ -81,6 +82,9 @@ public:
     static void strReplace(QByteArray& text, char before, char after) { text.replace(before, after); }
 
 private:
+    /// The code right-aligned in three characters, the value, each on its line.
+    void AppendGroup(int code, std::string_view value);
+
     std::unique_ptr<platform::OutputFile> file_;
     QByteArray text_;
     std::optional<qsizetype> handleSeedPosition_;

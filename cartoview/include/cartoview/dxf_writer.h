@@ -34,7 +34,8 @@ public:
     void WriteLineVertex(double x, double y, double z);
     void EndPolyline();
 
-    /// The position is the text's top left corner.
+    /// The position is the text's top left corner. The text shows as given, but for line ends, which
+    /// become blanks, and characters beyond U+FFFF, which become U+FFFD and are counted.
     void WriteMText(const QString& layer, double x, double y, double z, double height, double width,
                     const QString& text);
     void EndSectionEntities();
@@ -42,6 +43,9 @@ public:
     /// Completes the file and says whether all of it was written; if not, an earlier file stays as it
     /// was. The destructor calls it if the host has not.
     [[nodiscard]] bool Finish();
+
+    /// The texts that lost a character, of which the host tells the user.
+    [[nodiscard]] int TextsWithLostCharacters() const { return textsWithLostCharacters_; }
 
     /// The DXF colour number that comes closest.
     [[nodiscard]] static int GetCADColor(ColorRef color);
@@ -52,6 +56,7 @@ private:
 
     std::unique_ptr<CDxfTextGroupWriter> writer_;
     bool written_ = false;
+    int textsWithLostCharacters_ = 0;
 };
 
 } // namespace cartoview

@@ -1,6 +1,7 @@
 #include "cartoview/dxf_writer.h"
 
 #include "cartoview/dxf_codec.h"
+#include "cartoview/dxf_text.h"
 #include "cartoview/layers/dxf/color_numbers.h"
 #include "cartoview/layers/dxf/writing.h"
 
@@ -107,11 +108,13 @@ void CDxfWriter::EndPolyline()
 void CDxfWriter::WriteMText(const QString& layer, double x, double y, double z, double height, double width,
                             const QString& text)
 {
+    DxfMTextContent content = MTextContentOf(text);
+    textsWithLostCharacters_ += content.lostCharacter ? 1 : 0;
     const DxfMTextData data{.position = {x, y, z},
                             .height = height,
                             .width = width,
                             .lineSpacingFactor = 0.5,
-                            .text = text,
+                            .text = std::move(content.content),
                             .style = "Standard"};
     CDxfCodec::writeMText(*writer_, data, ByLayer(layer));
 }

@@ -5,6 +5,9 @@
 #include "platform/prompts.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
 #include <fmt/format.h>
 #include <string>
 
@@ -63,32 +66,53 @@ bool CDxfTextGroupWriter::close()
 
 void CDxfTextGroupWriter::dxfReal(int code, double value)
 {
-    std::string text = fmt::format("{:.16f}", value);
-    while (text.ends_with('0') && !text.ends_with(".0")) {
-        text.pop_back();
+    // Sixteen decimals, exactly rounded, without the zeros that end them but for one after the point.
+    std::array<char, 400> text; // the largest double has 309 digits before the point
+    const char* end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 16).ptr;
+    while (end - text.data() > 2 && end[-1] == '0' && end[-2] != '.') {
+        --end;
     }
-    dxfString(code, text.c_str());
+    AppendGroup(code, {text.data(), end});
 }
 
 void CDxfTextGroupWriter::dxfInt(int code, int value)
 {
-    dxfString(code, fmt::to_string(value).c_str());
+    std::array<char, 16> text;
+    AppendGroup(code, {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr});
 }
 
 void CDxfTextGroupWriter::dxfHex(int code, int value)
 {
-    dxfString(code, fmt::format("{:X}", static_cast<unsigned>(value)).c_str());
+    std::array<char, 16> text;
+    char* end = std::to_chars(text.data(), text.data() + text.size(), static_cast<unsigned>(value), 16).ptr;
+    std::transform(text.data(), end, text.data(), [](char digit) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    });
+    AppendGroup(code, {text.data(), end});
 }
 
 void CDxfTextGroupWriter::dxfString(int code, const char* text)
 {
-    if (!file_ || text == nullptr) {
+    if (text != nullptr) {
+        AppendGroup(code, text);
+    }
+}
+
+void CDxfTextGroupWriter::AppendGroup(int code, std::string_view value)
+{
+    if (!file_) {
         return;
     }
-    QByteArray line(text);
-    strReplace(line, '\r', ' ');
-    strReplace(line, '\n', ' ');
-    text_.append(fmt::format("{:3}\r\n{}\r\n", code, line.constData()));
+    std::array<char, 16> codeText;
+    const auto written = fmt::format_to_n(codeText.data(), codeText.size(), "{:3}\r\n", code);
+    text_.append(codeText.data(), static_cast<qsizetype>(written.size));
+    const qsizetype start = text_.size();
+    text_.append(value.data(), static_cast<qsizetype>(value.size()));
+    // Line ends become blanks: the value must stay on its one line.
+    std::replace_if(
+        text_.begin() + start, text_.end(), [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
+    text_.append("\r\n", 2);
 }
 
 void CDxfTextGroupWriter::dxfCString(int code, const QString& text)

@@ -1,5 +1,6 @@
 #include "cartoview/layers/dxf/importer.h"
 
+#include "cartoview/dxf_text.h"
 #include "cartoview/layers/dxf/angular_dimension.h"
 #include "cartoview/layers/dxf/color_numbers.h"
 #include "cartoview/layers/dxf/curves.h"
@@ -350,17 +351,23 @@ void Importer::addHatchEdge(const DxfHatchEdgeData& data)
 void Importer::addMText(const DxfMTextData& data)
 {
     const QByteArray chunks = std::exchange(textChunks_, {});
-    const QString text = chunks.isEmpty() ? data.text : platform::DecodeCp936(chunks + data.lastChunk);
-    if (!text.isEmpty()) {
-        File(CMap_DXFTextData{SurveyPoint(data.position), text, AlignmentOf(data.attachment), data.height,
-                              geodesy::Degrees(data.rotationRadians)});
-    }
+    FileText(data,
+             PlainTextOf(chunks.isEmpty() ? data.text : platform::DecodeCp936(chunks + data.lastChunk)));
 }
 
 void Importer::addText(const DxfTextData& data)
 {
     textChunks_.clear();
-    addMText(AsMText(data));
+    const DxfMTextData text = AsMText(data);
+    FileText(text, text.text);
+}
+
+void Importer::FileText(const DxfMTextData& data, const QString& text)
+{
+    if (!text.isEmpty()) {
+        File(CMap_DXFTextData{SurveyPoint(data.position), text, AlignmentOf(data.attachment), data.height,
+                              geodesy::Degrees(data.rotationRadians)});
+    }
 }
 
 bool Importer::addDimensionInsert(const QString& name)

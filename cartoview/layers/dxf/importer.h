@@ -106,6 +106,9 @@ private:
     void File(int color, const QString& layer, Record record, Space space);
     void FileCurve(std::vector<CVector> points, const DxfAttributes& attributes);
     void FileCurve(std::vector<CVector> points, const DxfAttributes& attributes, Space space);
+
+    /// A text as it shows, at the place and in the size of the data.
+    void FileText(const DxfMTextData& data, const QString& text);
     [[nodiscard]] CMap_DXFLayer& GetActiveLayer(int color);
 
     std::vector<CMap_DXFLayer>& buckets_;

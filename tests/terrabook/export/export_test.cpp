@@ -3,6 +3,7 @@
 #include "tests/support/proj_judge.h"
 #include "tests/support/time_zone.h"
 #include "tests/terrabook/export/read_back.h"
+#include "tests/terrabook/export/sheet_cells.h"
 #include "tests/terrabook/project/project_fixture.h"
 
 #include <QDir>
@@ -27,25 +28,12 @@ protected:
 
     QString Export(ExportType type, const QString& name, const ExcelOptions& options = {})
     {
-        EXPECT_TRUE(WriteExport(project, Path(name), type, options, status));
+        EXPECT_TRUE(WriteExport(project, Path(name), type, options, status).written);
         return Path(name);
     }
 
-    /// Each row's cells, joined by '|'.
-    static QStringList RowsOf(const QString& path, const char* sheet)
-    {
-        const CPLConfigOptionSetter headersAsRow("OGR_XLSX_HEADERS", "DISABLE", false);
-        const ReadBack book(path, "XLSX");
-        QStringList rows;
-        for (const auto& row : book.Features(sheet)) {
-            QStringList cells;
-            for (int column = 0; column < row->GetFieldCount(); ++column) {
-                cells.append(row->GetFieldAsString(column));
-            }
-            rows.append(cells.join(u'|'));
-        }
-        return rows;
-    }
+    /// Each row's cells as a spreadsheet shows them, joined by '|'. Sheets count from 1.
+    static QStringList RowsOf(const QString& path, int sheet) { return SheetCells(path).ShownRows(sheet); }
 
     [[nodiscard]] geodesy::NorthEast Plane(double latitude, double longitude) const
     {
@@ -103,25 +91,27 @@ TEST_F(ExportTest, TheWorkbookHasARowForEachEntityAndVertex)
 {
     const QString path = Export(ExportType::Excel, "表.xlsx", {true, CoordinateForm::DegreesMinutesSeconds});
     EXPECT_THAT(
-        RowsOf(path, "  点  "),
+        RowsOf(path, 1),
         ElementsAre(
             "索引|名称(点)|纬度(ddd.mm.ssss)|经度(ddd.mm.ssss)|高程|卫星数|PDOP|精度估计|测量时间|持续时间",
             "1|井盖|022°30′00.0000″|113°15′00.0000″|10.000|8|1.500|0.013|2013/10/30-08:15:00|00:01:05",
             testing::Truly([](const QString& row) { return row.startsWith("2|=a&b<c,\nd"); })));
-    EXPECT_EQ(RowsOf(path, "  线  ").size(), 1 + 1 + 4);
+    EXPECT_EQ(RowsOf(path, 2).size(), 1 + 1 + 4);
+    const CPLConfigOptionSetter headersAsRow("OGR_XLSX_HEADERS", "DISABLE", false);
+    EXPECT_EQ(ReadBack(path, "XLSX").Features("  面  ").size(), 1 + 1 + 3);
     EXPECT_EQ(desktop.openedFiles, QStringList{path});
 
     desktop.succeeds = false;
     const QStringList degrees =
-        RowsOf(Export(ExportType::Excel, "degrees.xlsx", {true, CoordinateForm::DecimalDegrees}), "  面  ");
+        RowsOf(Export(ExportType::Excel, "degrees.xlsx", {true, CoordinateForm::DecimalDegrees}), 3);
     EXPECT_EQ(degrees.value(1), "1|塘|22.25000000°|113.00000000°|10.000||||2013/10/30-08:15:00|00:01:05");
     EXPECT_EQ(degrees.value(4),
               "1|塘(3/3)|22.37500000°|113.12500000°|10.000|8|1.500|0.013|2013/10/30-08:15:00|");
 
-    const QStringList plane = RowsOf(Export(ExportType::Excel, "plane.xlsx"), "  点  ");
+    const QStringList plane = RowsOf(Export(ExportType::Excel, "plane.xlsx"), 1);
     const auto [north, east] = Plane(22.5, 113.25);
     EXPECT_EQ(plane.value(0).section(u'|', 2, 3), "北坐标|东坐标");
-    EXPECT_EQ(plane.value(1).section(u'|', 2, 4), platform::Format("{:.1f}|{:.1f}|10.0", north, east));
+    EXPECT_EQ(plane.value(1).section(u'|', 2, 4), platform::Format("{:.3f}|{:.3f}|10.000", north, east));
 }
 
 TEST_F(ExportTest, TheWorkbookHoldsTheFullBarOnceAndHasNoDecimalComma)
@@ -222,7 +212,8 @@ TEST_F(ExportTest, NoPlaneCoordinatesAreMadeUpUnderAnUnusableEllipsoid)
     for (const ExportType type : allTypes) {
         const bool isPlane =
             type == ExportType::TorvDat || type == ExportType::Excel || type == ExportType::Dxf;
-        EXPECT_EQ(WriteExport(project, Path("out"), type, {}, status), !isPlane) << static_cast<int>(type);
+        EXPECT_EQ(WriteExport(project, Path("out"), type, {}, status).written, !isPlane)
+            << static_cast<int>(type);
     }
 }
 
@@ -233,11 +224,11 @@ TEST_F(ExportTest, AFailedExportSaysSoAndKeepsTheEarlierFile)
     const QString path = Write("out/earlier", "earlier");
     for (const ExportType type : allTypes) {
         SCOPED_TRACE(static_cast<int>(type));
-        EXPECT_FALSE(WriteExport(project, Path("no folder/out"), type, {}, status));
+        EXPECT_FALSE(WriteExport(project, Path("no folder/out"), type, {}, status).written);
         const FullDisk fullDisk(50000);
-        EXPECT_FALSE(WriteExport(project, path, type, {}, status));
+        EXPECT_FALSE(WriteExport(project, path, type, {}, status).written);
     }
-    EXPECT_FALSE(WriteExport(project, path, ExportType{6}, {}, status));
+    EXPECT_FALSE(WriteExport(project, path, ExportType{6}, {}, status).written);
     EXPECT_EQ(BytesOf(path), "earlier");
     EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier"});
     EXPECT_THAT(desktop.openedFiles, testing::IsEmpty());
