@@ -1,6 +1,7 @@
 #include "fieldcalc/road/road_alignment.h"
 
 #include "fieldcalc/road/alignment_stakes.h"
+#include "fieldcalc/road/road_file_check.h"
 #include "fieldcalc/road/stake_files.h"
 #include "platform/files.h"
 #include "platform/lines.h"
@@ -15,6 +16,9 @@ RoadResult CRoadAlignment::ReadFile(const QString& path)
     const std::optional<QStringList> lines = platform::ReadLines(path);
     if (!lines) {
         return {RoadFault::Unreadable, path};
+    }
+    if (RoadResult checked = CheckRoadLines(RoadFileKind::Element, *lines, path); !checked) {
+        return checked;
     }
 
     double startChainage = 0;

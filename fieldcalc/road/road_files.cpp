@@ -1,6 +1,8 @@
 #include "fieldcalc/road/road_files.h"
 
 #include "platform/files.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/output_file.h"
 
 namespace fieldcalc {
@@ -20,6 +22,19 @@ std::optional<ElementKind> ElementKindOf(QStringView key)
         return ElementKind::Spiral;
     }
     return std::nullopt;
+}
+
+QString ExactText(double value, int decimals)
+{
+    const QString fixed = platform::FixedText(value, decimals);
+    return platform::LeadingNumber(fixed) == value ? fixed : QString::fromStdString(fmt::format("{}", value));
+}
+
+QString ExactText(const QString& text, int decimals)
+{
+    const double value = platform::LeadingNumber(text);
+    const QString fixed = platform::FixedText(value, decimals);
+    return platform::LeadingNumber(fixed) == value ? fixed : text.trimmed();
 }
 
 QString PathStem(const QString& path)
