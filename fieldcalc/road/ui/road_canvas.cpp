@@ -1,8 +1,10 @@
 #include "fieldcalc/road/ui/road_canvas.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +21,16 @@ std::vector<geodesy::NorthEast> Outline(const CentreLine& line)
         points.insert(points.end(), along.begin(), along.end());
     }
     return points;
+}
+
+constexpr QRectF nameBox(5, -5, 25, 10); ///< beside a mark; the name may run out of it to the right
+
+QFont NameFont(QFont font)
+{
+    constexpr int namePointSize = 8;
+    font.setFamilies({"宋体", "Noto Sans CJK SC", "WenQuanYi Micro Hei", font.family()});
+    font.setPointSize(namePointSize);
+    return font;
 }
 
 } // namespace
@@ -50,9 +62,20 @@ void RoadCanvas::ZoomOut()
     AfterViewChange();
 }
 
+QMarginsF RoadCanvas::FullViewMargins() const
+{
+    const QFontMetricsF metrics(NameFont(font()));
+    double widest = 0;
+    for (const StakeData& mark : marks_) {
+        widest = std::max(widest, metrics.horizontalAdvance(mark.name));
+    }
+    const double height = metrics.height();
+    return {height, height, std::max(height, nameBox.left() + widest), height};
+}
+
 void RoadCanvas::ShowFullView()
 {
-    viewport_.Fit(Outline(line_));
+    viewport_.Fit(Outline(line_), FullViewMargins());
     AfterViewChange();
     inFullView_ = true;
 }
@@ -191,12 +214,7 @@ void RoadCanvas::DrawRoad(QPainter& painter) const
 void RoadCanvas::DrawMarks(QPainter& painter) const
 {
     constexpr double radius = 2;
-    constexpr int namePointSize = 8;
-    constexpr QRectF nameBox(5, -5, 25, 10);
-    QFont font = painter.font();
-    font.setFamilies({"宋体", "Noto Sans CJK SC", "WenQuanYi Micro Hei", font.family()});
-    font.setPointSize(namePointSize);
-    painter.setFont(font);
+    painter.setFont(NameFont(painter.font()));
 
     std::optional<QPointF> lastDrawn;
     for (auto index = std::ssize(marks_) - 1; index >= 0; --index) {

@@ -28,6 +28,9 @@ public:
     void ZoomOut();
     void ShowFullView();
 
+    /// Of the full view, in pixels: room for the marks' names all round.
+    [[nodiscard]] QMarginsF FullViewMargins() const;
+
     /// The next drag spans the window to zoom to.
     void ArmWindowZoom();
 

@@ -1,10 +1,13 @@
 #include "fieldcalc/engine/dms.h"
+#include "fieldcalc/road/road_calc.h"
+#include "fieldcalc/road/ui/road_canvas.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
 #include "tests/fieldcalc/road/ui/road_window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -182,6 +185,31 @@ TEST_F(RoadFiles, ABatchCountsTheLinesOffTheRoad)
     });
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre("坐标数据计算完毕!\n已转换1行,2行不在线路范围内"));
     EXPECT_EQ(support::TextOf(Path("stations.dat")), "       A,550.0000,-3.0000,1050.0000,1997.0000\r\n");
+}
+
+TEST_F(RoadFiles, TheFullViewLeavesRoomForTheNamesAllRound)
+{
+    const QString path = CopyFromSource("examples/ramp.rod"); // ends in a loop at the top
+    CRoadCalc road;
+    ASSERT_TRUE(road.Compute(path));
+    RunDialog(Command::RoadElementMode, [&](QDialog& window) {
+        ClickAndChoose(window, "open", path);
+        Click(window, "compute");
+        TurnTo(window, DrawingPage);
+        const auto& canvas = support::Child<RoadCanvas>(window, "canvas");
+        const QMarginsF margins = canvas.FullViewMargins();
+        EXPECT_GE(margins.top(), QFontMetricsF(canvas.font()).height() * 0.75);
+        EXPECT_GT(margins.right(), margins.top()); // a name runs to the right of its mark
+        const QRectF room = QRectF(canvas.rect()).marginsRemoved(margins).adjusted(-0.5, -0.5, 0.5, 0.5);
+        double top = canvas.height();
+        for (double at = road.Records().startChainage; at < road.Records().endChainage; at += 1) {
+            const QPointF pixel = canvas.Viewport().WorldToScreen(road.ChainageToPoint({at})->point);
+            EXPECT_TRUE(room.contains(pixel)) << at;
+            top = std::min(top, pixel.y());
+        }
+        EXPECT_NEAR(top, margins.top(), 1);
+        support::Screenshot(window, "road-drawing-full-view");
+    });
 }
 
 } // namespace
