@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace fieldcalc {
 namespace {
@@ -45,13 +46,40 @@ bool ChainageRange::Overlaps(ChainageRange other) const
     return Contains(other.from) || Contains(other.to) || other.Contains(from);
 }
 
+void CentreLine::Add(const Stretch& stretch)
+{
+    const auto startOf = [this](std::size_t position) { return stretches_[position].startChainage; };
+    stretches_.push_back(stretch);
+    // A road's stretches mostly come in the order of their chainages.
+    const auto place = std::ranges::upper_bound(byStart_, stretch.startChainage, {}, startOf);
+    const auto first = static_cast<std::size_t>(place - byStart_.begin());
+    byStart_.insert(place, stretches_.size() - 1);
+    reach_.resize(byStart_.size());
+    for (std::size_t i = first; i < byStart_.size(); ++i) {
+        const double end = stretches_[byStart_[i]].EndChainage();
+        reach_[i] = i == 0 ? end : std::max(reach_[i - 1], end);
+    }
+}
+
+std::size_t CentreLine::FirstAt(double chainage, double tolerance) const
+{
+    std::size_t first = stretches_.size();
+    std::ignore = AnyAt(
+        chainage,
+        [&first](std::size_t position) {
+            first = std::min(first, position);
+            return false;
+        },
+        tolerance);
+    return first;
+}
+
 std::optional<Pose> CentreLine::PointAt(Station station) const
 {
     for (const double tolerance : {0.0, Segment::endTolerance}) {
-        for (const Stretch& stretch : stretches_) {
-            if (stretch.Range().Contains(station.chainage, tolerance)) {
-                return stretch.shape.At(station.chainage - stretch.startChainage, station.offset);
-            }
+        if (const std::size_t position = FirstAt(station.chainage, tolerance); position < stretches_.size()) {
+            const Stretch& stretch = stretches_[position];
+            return stretch.shape.At(station.chainage - stretch.startChainage, station.offset);
         }
     }
     return std::nullopt;

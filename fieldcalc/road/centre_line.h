@@ -2,6 +2,7 @@
 
 #include "fieldcalc/road/segment.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -42,19 +43,43 @@ struct LocateOptions {
 /// Converts between stations and coordinates. Where two stretches answer equally, the one added first does.
 class CentreLine {
 public:
-    void Add(const Stretch& stretch) { stretches_.push_back(stretch); }
+    void Add(const Stretch& stretch);
 
     [[nodiscard]] const std::vector<Stretch>& Stretches() const { return stretches_; }
 
     /// Empty more than 1 mm off the road's chainages. The azimuth is not wrapped.
     [[nodiscard]] std::optional<Pose> PointAt(Station station) const;
 
+    /// Whether the test holds for the position in `Stretches` of any stretch whose chainages take in this
+    /// one. Takes a search of the chainages, and a step per stretch that overlaps the ones before it.
+    template <typename Test>
+    [[nodiscard]] bool AnyAt(double chainage, Test test, double tolerance = 0) const;
+
     /// Of all perpendiculars from the point to the road, the shortest; empty when there is none.
     [[nodiscard]] std::optional<Station> Locate(geodesy::NorthEast point,
                                                 const LocateOptions& options = {}) const;
 
 private:
+    /// The first of the stretches that take in the chainage, or the number of stretches.
+    [[nodiscard]] std::size_t FirstAt(double chainage, double tolerance) const;
+
     std::vector<Stretch> stretches_;
+    std::vector<std::size_t> byStart_; ///< positions in `stretches_`, by start chainage
+    std::vector<double> reach_;        ///< the farthest end chainage of `byStart_` up to each place
 };
+
+template <typename Test>
+bool CentreLine::AnyAt(double chainage, Test test, double tolerance) const
+{
+    const auto startOf = [this](std::size_t position) { return stretches_[position].startChainage; };
+    const auto after = std::ranges::upper_bound(byStart_, chainage + tolerance, {}, startOf);
+    for (auto i = after - byStart_.begin(); i > 0 && reach_[i - 1] >= chainage - tolerance; --i) {
+        const std::size_t position = byStart_[i - 1];
+        if (stretches_[position].Range().Contains(chainage, tolerance) && test(position)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace fieldcalc

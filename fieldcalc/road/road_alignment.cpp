@@ -113,7 +113,7 @@ RoadResult CRoadAlignment::BuildStakes(const StakeLayout& layout)
         return {RoadFault::Computation};
     }
     stakes_ = std::move(*stakes);
-    return WriteDerivedFile(platform::WithExtension(name_, u"dat"), AlignmentStakeLines(stakes_), name_);
+    return WriteDerivedFile(platform::WithExtension(name_, u"dat"), AlignmentStakeFile(stakes_), name_);
 }
 
 } // namespace fieldcalc

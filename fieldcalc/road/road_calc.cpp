@@ -161,7 +161,7 @@ RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobPa
     stakes_ = std::move(table->rows);
 
     const QString stakePath = StakeFilePath(request, roadFileName_);
-    RoadResult written = WriteDerivedFile(stakePath, StakeTableLines(stakes_), roadFileName_);
+    RoadResult written = WriteDerivedFile(stakePath, StakeTableFile(stakes_), roadFileName_);
     if (!written || !request.writeKml) {
         return written;
     }

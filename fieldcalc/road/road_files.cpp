@@ -54,4 +54,15 @@ RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const
     return {};
 }
 
+RoadResult WriteDerivedFile(const QString& path, QByteArrayView bytes, const QString& sourcePath)
+{
+    if (platform::IsSameFile(path, sourcePath)) {
+        return {RoadFault::OwnSource, path};
+    }
+    if (!platform::WriteFile(path, bytes)) {
+        return {RoadFault::Unwritable, path};
+    }
+    return {};
+}
+
 } // namespace fieldcalc

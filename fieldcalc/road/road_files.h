@@ -33,5 +33,6 @@ enum class ElementKind { Point, Straight, Arc, Spiral };
 
 /// Writes the lines, each with CR LF, unless that would replace the file that they were made from.
 RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath);
+RoadResult WriteDerivedFile(const QString& path, QByteArrayView bytes, const QString& sourcePath);
 
 } // namespace fieldcalc

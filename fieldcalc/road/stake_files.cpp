@@ -11,36 +11,73 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace fieldcalc {
 namespace {
 
-QString StakeLine(const StakeData& stake, const QString& height, double azimuth)
+/// In code page 936; the names and codes of stakes are mostly ASCII.
+void AppendText(QByteArray& bytes, const QString& text)
+{
+    const bool isAscii =
+        std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
+    if (!isAscii) {
+        bytes += platform::EncodeCp936(text);
+        return;
+    }
+    for (const QChar character : text) {
+        bytes += static_cast<char>(character.unicode());
+    }
+}
+
+/// The height is text, so that the older form's "0.0" and the newer one's four decimals can share it.
+template <typename AppendHeight>
+void AppendStake(QByteArray& bytes, const StakeData& stake, double azimuth, AppendHeight appendHeight)
 {
     constexpr qsizetype nameWidth = 8;
-    return platform::Format("{},{:.4f},{:.4f},{},{},{:.10f}", platform::AlignLeft(stake.name, nameWidth),
-                            stake.point.north, stake.point.east, height, stake.code, RadiansToDms(azimuth));
+    const qsizetype nameStart = bytes.size();
+    AppendText(bytes, stake.name);
+    bytes.append(std::max<qsizetype>(0, nameWidth - (bytes.size() - nameStart)), ' ');
+    bytes += ',';
+    platform::AppendFixed(bytes, stake.point.north, 4);
+    bytes += ',';
+    platform::AppendFixed(bytes, stake.point.east, 4);
+    bytes += ',';
+    appendHeight(bytes, stake);
+    bytes += ',';
+    AppendText(bytes, stake.code);
+    bytes += ',';
+    platform::AppendFixed(bytes, RadiansToDms(azimuth), 10);
+    bytes += "\r\n";
 }
+
+/// Room for a stake's line, so that a long table is not copied as it grows.
+constexpr qsizetype lineSize = 72;
 
 } // namespace
 
-QStringList StakeTableLines(std::span<const StakeData> stakes)
+QByteArray StakeTableFile(std::span<const StakeData> stakes)
 {
-    QStringList lines;
+    QByteArray bytes;
+    bytes.reserve(std::ssize(stakes) * lineSize);
     for (const StakeData& stake : stakes) {
-        lines.append(StakeLine(stake, "0.0", stake.azimuth));
+        AppendStake(bytes, stake, stake.azimuth, [](QByteArray& line, const StakeData&) { line += "0.0"; });
     }
-    return lines;
+    return bytes;
 }
 
-QStringList AlignmentStakeLines(std::span<const StakeData> stakes)
+QByteArray AlignmentStakeFile(std::span<const StakeData> stakes)
 {
     constexpr double nearlyNorth = 1e-5; // due north is written as 360 degrees
-    QStringList lines;
+    QByteArray bytes;
+    bytes.reserve(std::ssize(stakes) * lineSize);
     for (const StakeData& stake : stakes) {
         const double azimuth = stake.azimuth < nearlyNorth ? stake.azimuth + 2 * geodesy::pi : stake.azimuth;
-        lines.append(StakeLine(stake, platform::FixedText(stake.height, 4), azimuth));
+        AppendStake(bytes, stake, azimuth, [](QByteArray& line, const StakeData& height) {
+            platform::AppendFixed(line, height.height, 4);
+        });
     }
-    return lines;
+    return bytes;
 }
 
 RoadResult AppendAddedStake(const QString& roadPath, Station station, geodesy::NorthEast point)

@@ -10,9 +10,9 @@
 
 namespace fieldcalc {
 
-/// The lines of a stake file, in the form of the older and of the newer computation.
-[[nodiscard]] QStringList StakeTableLines(std::span<const StakeData> stakes);
-[[nodiscard]] QStringList AlignmentStakeLines(std::span<const StakeData> stakes);
+/// A stake file, in the form of the older and of the newer computation.
+[[nodiscard]] QByteArray StakeTableFile(std::span<const StakeData> stakes);
+[[nodiscard]] QByteArray AlignmentStakeFile(std::span<const StakeData> stakes);
 
 /// Adds one computed point to the road's "-pk.dat" file, which nothing ever shortens.
 RoadResult AppendAddedStake(const QString& roadPath, Station station, geodesy::NorthEast point);
