@@ -50,6 +50,7 @@ void CentreLine::Add(const Stretch& stretch)
 {
     const auto startOf = [this](std::size_t position) { return stretches_[position].startChainage; };
     stretches_.push_back(stretch);
+    reaches_.push_back({stretch.shape.Middle(), std::abs(stretch.shape.Length()) / 2});
     // A road's stretches mostly come in the order of their chainages.
     const auto place = std::ranges::upper_bound(byStart_, stretch.startChainage, {}, startOf);
     const auto first = static_cast<std::size_t>(place - byStart_.begin());
@@ -92,17 +93,27 @@ std::optional<Station> CentreLine::Locate(geodesy::NorthEast point, const Locate
         return std::nullopt;
     }
 
-    // The foot on the likeliest stretch rules nearly all others out without a search on them.
-    const auto offsetBound = [point](const Stretch& stretch) { return stretch.shape.OffsetBound(point); };
-    const auto likeliest = std::ranges::min_element(stretches_, {}, offsetBound);
-    const Candidate likely = LocateOn(*likeliest, point, options);
+    // The foot on the likeliest stretch rules nearly all others out without a search on them. Which one
+    // that is changes only the time that the search takes, and squares spare the roots of most distances.
+    std::size_t likeliest = 0;
+    double leastBound = reaches_[0].OffsetBound(point);
+    for (std::size_t i = 1; i < reaches_.size(); ++i) {
+        const double beaten = leastBound + reaches_[i].halfLength + Segment::endTolerance;
+        if (beaten > 0 && reaches_[i].SquaredDistance(point) < beaten * beaten) {
+            leastBound = reaches_[i].OffsetBound(point);
+            likeliest = i;
+        }
+    }
+    const Candidate likely = LocateOn(stretches_[likeliest], point, options);
 
     Candidate nearest;
-    for (const Stretch& stretch : stretches_) {
-        if (offsetBound(stretch) > std::min(likely.gap, nearest.gap)) {
-            continue;
+    for (std::size_t i = 0; i < stretches_.size(); ++i) {
+        const double reach =
+            std::min(likely.gap, nearest.gap) + reaches_[i].halfLength + Segment::endTolerance;
+        if (reach < 0 || reaches_[i].SquaredDistance(point) > reach * reach) {
+            continue; // its offset bound exceeds the least gap so far
         }
-        const Candidate candidate = &stretch == &*likeliest ? likely : LocateOn(stretch, point, options);
+        const Candidate candidate = i == likeliest ? likely : LocateOn(stretches_[i], point, options);
         if (candidate.gap < nearest.gap - tieTolerance) {
             nearest = candidate;
         }

@@ -3,6 +3,7 @@
 #include "fieldcalc/road/segment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -63,7 +64,27 @@ private:
     /// The first of the stretches that take in the chainage, or the number of stretches.
     [[nodiscard]] std::size_t FirstAt(double chainage, double tolerance) const;
 
+    /// Where each stretch lies, packed for the scan that begins every search for a point.
+    struct Reach {
+        geodesy::NorthEast middle;
+        double halfLength = 0;
+
+        [[nodiscard]] double SquaredDistance(geodesy::NorthEast point) const
+        {
+            const double north = point.north - middle.north;
+            const double east = point.east - middle.east;
+            return north * north + east * east;
+        }
+
+        /// As `Segment::OffsetBound`.
+        [[nodiscard]] double OffsetBound(geodesy::NorthEast point) const
+        {
+            return std::sqrt(SquaredDistance(point)) - halfLength - Segment::endTolerance;
+        }
+    };
+
     std::vector<Stretch> stretches_;
+    std::vector<Reach> reaches_;
     std::vector<std::size_t> byStart_; ///< positions in `stretches_`, by start chainage
     std::vector<double> reach_;        ///< the farthest end chainage of `byStart_` up to each place
 };

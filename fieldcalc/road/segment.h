@@ -72,7 +72,13 @@ private:
     [[nodiscard]] std::optional<Foot> FootAt(double distance, double offset) const;
     [[nodiscard]] std::optional<Foot> LocateOnArc(Local point) const;
     [[nodiscard]] std::optional<Foot> LocateOnSpiral(Local point) const;
-    [[nodiscard]] std::optional<Foot> FootBetween(double behind, double ahead, Local point) const;
+    /// How far ahead of the tangent at a distance a point lies.
+    struct Gap {
+        double distance = 0;
+        double along = 0;
+    };
+
+    [[nodiscard]] std::optional<Foot> FootBetween(Gap behind, Gap ahead, Local point) const;
 
     Pose start_;
     Pose end_;
