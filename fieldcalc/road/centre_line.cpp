@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <tuple>
 
 namespace fieldcalc {
@@ -51,6 +52,7 @@ void CentreLine::Add(const Stretch& stretch)
     const auto startOf = [this](std::size_t position) { return stretches_[position].startChainage; };
     stretches_.push_back(stretch);
     reaches_.push_back({stretch.shape.Middle(), std::abs(stretch.shape.Length()) / 2});
+    ExtendBlocks();
     // A road's stretches mostly come in the order of their chainages.
     const auto place = std::ranges::upper_bound(byStart_, stretch.startChainage, {}, startOf);
     const auto first = static_cast<std::size_t>(place - byStart_.begin());
@@ -60,6 +62,25 @@ void CentreLine::Add(const Stretch& stretch)
         const double end = stretches_[byStart_[i]].EndChainage();
         reach_[i] = i == 0 ? end : std::max(reach_[i - 1], end);
     }
+}
+
+/// Takes the last reach into the last block, or into a new one.
+void CentreLine::ExtendBlocks()
+{
+    const std::size_t block = (reaches_.size() - 1) / blockSize;
+    const auto members = std::span(reaches_).subspan(block * blockSize);
+    geodesy::NorthEast centre;
+    for (const Reach& member : members) {
+        centre.north += member.middle.north / static_cast<double>(members.size());
+        centre.east += member.middle.east / static_cast<double>(members.size());
+    }
+    Reach reach{centre, 0};
+    for (const Reach& member : members) {
+        reach.halfLength =
+            std::max(reach.halfLength, std::sqrt(member.SquaredDistance(centre)) + member.halfLength);
+    }
+    blocks_.resize(block + 1);
+    blocks_.back() = reach;
 }
 
 std::size_t CentreLine::FirstAt(double chainage, double tolerance) const
@@ -92,30 +113,42 @@ std::optional<Station> CentreLine::Locate(geodesy::NorthEast point, const Locate
     if (stretches_.empty()) {
         return std::nullopt;
     }
+    // A reach lies beyond `gap` when no foot in it can have a smaller offset. Squares spare most roots.
+    const auto isBeyond = [point](const Reach& reach, double gap) {
+        const double limit = gap + reach.halfLength + Segment::endTolerance;
+        return limit < 0 || reach.SquaredDistance(point) > limit * limit;
+    };
 
     // The foot on the likeliest stretch rules nearly all others out without a search on them. Which one
-    // that is changes only the time that the search takes, and squares spare the roots of most distances.
+    // that is changes only the time that the search takes.
     std::size_t likeliest = 0;
     double leastBound = reaches_[0].OffsetBound(point);
-    for (std::size_t i = 1; i < reaches_.size(); ++i) {
-        const double beaten = leastBound + reaches_[i].halfLength + Segment::endTolerance;
-        if (beaten > 0 && reaches_[i].SquaredDistance(point) < beaten * beaten) {
-            leastBound = reaches_[i].OffsetBound(point);
-            likeliest = i;
+    for (std::size_t block = 0; block < blocks_.size(); ++block) {
+        if (isBeyond(blocks_[block], leastBound)) {
+            continue;
+        }
+        for (std::size_t i = block * blockSize; i < std::min(reaches_.size(), (block + 1) * blockSize); ++i) {
+            if (!isBeyond(reaches_[i], leastBound) && reaches_[i].OffsetBound(point) < leastBound) {
+                leastBound = reaches_[i].OffsetBound(point);
+                likeliest = i;
+            }
         }
     }
     const Candidate likely = LocateOn(stretches_[likeliest], point, options);
 
     Candidate nearest;
-    for (std::size_t i = 0; i < stretches_.size(); ++i) {
-        const double reach =
-            std::min(likely.gap, nearest.gap) + reaches_[i].halfLength + Segment::endTolerance;
-        if (reach < 0 || reaches_[i].SquaredDistance(point) > reach * reach) {
-            continue; // its offset bound exceeds the least gap so far
+    for (std::size_t block = 0; block < blocks_.size(); ++block) {
+        if (isBeyond(blocks_[block], std::min(likely.gap, nearest.gap))) {
+            continue;
         }
-        const Candidate candidate = i == likeliest ? likely : LocateOn(stretches_[i], point, options);
-        if (candidate.gap < nearest.gap - tieTolerance) {
-            nearest = candidate;
+        for (std::size_t i = block * blockSize; i < std::min(reaches_.size(), (block + 1) * blockSize); ++i) {
+            if (isBeyond(reaches_[i], std::min(likely.gap, nearest.gap))) {
+                continue; // its offset bound exceeds the least gap so far
+            }
+            const Candidate candidate = i == likeliest ? likely : LocateOn(stretches_[i], point, options);
+            if (candidate.gap < nearest.gap - tieTolerance) {
+                nearest = candidate;
+            }
         }
     }
     return nearest.gap < unreachable ? std::optional(nearest.station) : std::nullopt;

@@ -61,6 +61,8 @@ public:
                                                 const LocateOptions& options = {}) const;
 
 private:
+    void ExtendBlocks();
+
     /// The first of the stretches that take in the chainage, or the number of stretches.
     [[nodiscard]] std::size_t FirstAt(double chainage, double tolerance) const;
 
@@ -83,8 +85,12 @@ private:
         }
     };
 
+    /// The reach of a run of stretches that follow each other: none lies beyond it.
+    static constexpr std::size_t blockSize = 8;
+
     std::vector<Stretch> stretches_;
     std::vector<Reach> reaches_;
+    std::vector<Reach> blocks_;
     std::vector<std::size_t> byStart_; ///< positions in `stretches_`, by start chainage
     std::vector<double> reach_;        ///< the farthest end chainage of `byStart_` up to each place
 };
