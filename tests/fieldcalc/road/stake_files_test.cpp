@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <random>
 
 namespace fieldcalc {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(StakeFiles, AreWrittenByteForByteAsBefore)
         const QByteArray bytes = support::BytesOf(Path(stakeFile));
         EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32), digest);
         QFile::remove(Path(stakeFile));
+    }
+}
+
+/// Many stretches, so that the search passes over whole runs of them.
+TEST_F(StakeFiles, PointsBesideALongRoadAreLocatedWhereTheyWereSet)
+{
+    ASSERT_TRUE(platform::WriteLines(Path("winding.rod"), WindingRoad()));
+    ASSERT_TRUE(road.Compute(Path("winding.rod")));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> chainages(road.Records().startChainage,
+                                                     road.Records().endChainage);
+    std::uniform_real_distribution<double> offsets(-40, 40);
+    for (int i = 0; i < 5000; ++i) {
+        const Station station{chainages(random), offsets(random)};
+        const std::optional<Station> found =
+            road.PointToChainage(road.ChainageToPoint(station).value().point);
+        ASSERT_TRUE(found) << station.chainage;
+        EXPECT_NEAR(found->chainage, station.chainage, 1e-6);
+        EXPECT_NEAR(found->offset, station.offset, 1e-6);
     }
 }
 
