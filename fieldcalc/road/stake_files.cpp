@@ -12,43 +12,77 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
 
 namespace fieldcalc {
 namespace {
 
-/// In code page 936; the names and codes of stakes are mostly ASCII.
-void AppendText(QByteArray& bytes, const QString& text)
-{
-    const bool isAscii =
-        std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
-    if (!isAscii) {
-        bytes += platform::EncodeCp936(text);
-        return;
+/// One line of a stake file at a time, in code page 936; the names and codes of stakes are mostly ASCII.
+class LineWriter {
+public:
+    void Text(const QString& text)
+    {
+        const bool isAscii =
+            std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
+        if (!isAscii) {
+            const QByteArray encoded = platform::EncodeCp936(text);
+            line_.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            return;
+        }
+        for (const QChar character : text) {
+            line_ += static_cast<char>(character.unicode());
+        }
     }
-    for (const QChar character : text) {
-        bytes += static_cast<char>(character.unicode());
-    }
-}
 
-/// The height is text, so that the older form's "0.0" and the newer one's four decimals can share it.
+    void Fixed(double value, int decimals)
+    {
+        std::array<char, 512> text; // the largest double has 309 digits
+        const auto written =
+            std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, decimals);
+        line_.append(text.data(), written.ptr);
+    }
+
+    void Pad(std::size_t width)
+    {
+        if (line_.size() < width) {
+            line_.append(width - line_.size(), ' ');
+        }
+    }
+
+    void Char(char character) { line_ += character; }
+
+    /// Appends the line with CR LF, and begins the next.
+    void EndLine(QByteArray& bytes)
+    {
+        line_ += "\r\n";
+        bytes.append(line_.data(), static_cast<qsizetype>(line_.size()));
+        line_.clear();
+    }
+
+private:
+    std::string line_;
+};
+
+/// The height is written by `appendHeight`, so that the older form's "0.0" and the newer one's four
+/// decimals can share the rest.
 template <typename AppendHeight>
-void AppendStake(QByteArray& bytes, const StakeData& stake, double azimuth, AppendHeight appendHeight)
+void AppendStake(LineWriter& line, const StakeData& stake, double azimuth, AppendHeight appendHeight)
 {
-    constexpr qsizetype nameWidth = 8;
-    const qsizetype nameStart = bytes.size();
-    AppendText(bytes, stake.name);
-    bytes.append(std::max<qsizetype>(0, nameWidth - (bytes.size() - nameStart)), ' ');
-    bytes += ',';
-    platform::AppendFixed(bytes, stake.point.north, 4);
-    bytes += ',';
-    platform::AppendFixed(bytes, stake.point.east, 4);
-    bytes += ',';
-    appendHeight(bytes, stake);
-    bytes += ',';
-    AppendText(bytes, stake.code);
-    bytes += ',';
-    platform::AppendFixed(bytes, RadiansToDms(azimuth), 10);
-    bytes += "\r\n";
+    constexpr std::size_t nameWidth = 8;
+    line.Text(stake.name);
+    line.Pad(nameWidth);
+    line.Char(',');
+    line.Fixed(stake.point.north, 4);
+    line.Char(',');
+    line.Fixed(stake.point.east, 4);
+    line.Char(',');
+    appendHeight(line, stake);
+    line.Char(',');
+    line.Text(stake.code);
+    line.Char(',');
+    line.Fixed(RadiansToDms(azimuth), 10);
 }
 
 /// Room for a stake's line, so that a long table is not copied as it grows.
@@ -60,8 +94,14 @@ QByteArray StakeTableFile(std::span<const StakeData> stakes)
 {
     QByteArray bytes;
     bytes.reserve(std::ssize(stakes) * lineSize);
+    LineWriter line;
     for (const StakeData& stake : stakes) {
-        AppendStake(bytes, stake, stake.azimuth, [](QByteArray& line, const StakeData&) { line += "0.0"; });
+        AppendStake(line, stake, stake.azimuth, [](LineWriter& writer, const StakeData&) {
+            writer.Char('0');
+            writer.Char('.');
+            writer.Char('0');
+        });
+        line.EndLine(bytes);
     }
     return bytes;
 }
@@ -71,11 +111,12 @@ QByteArray AlignmentStakeFile(std::span<const StakeData> stakes)
     constexpr double nearlyNorth = 1e-5; // due north is written as 360 degrees
     QByteArray bytes;
     bytes.reserve(std::ssize(stakes) * lineSize);
+    LineWriter line;
     for (const StakeData& stake : stakes) {
         const double azimuth = stake.azimuth < nearlyNorth ? stake.azimuth + 2 * geodesy::pi : stake.azimuth;
-        AppendStake(bytes, stake, azimuth, [](QByteArray& line, const StakeData& height) {
-            platform::AppendFixed(line, height.height, 4);
-        });
+        AppendStake(line, stake, azimuth,
+                    [](LineWriter& writer, const StakeData& height) { writer.Fixed(height.height, 4); });
+        line.EndLine(bytes);
     }
     return bytes;
 }
