@@ -44,6 +44,9 @@ std::vector<StakeData> NumberedStakes(const RoadRecords& road, const StakeLayout
     const double origin = layout.mode == StakeMode::WholeInterval
                               ? road.startChainage
                               : RoundedChainage(road.startChainage, layout.interval);
+    constexpr double ends = 2;
+    stakes.reserve(
+        static_cast<std::size_t>(std::max(0.0, (road.endChainage - origin) / layout.interval) + ends));
     add(road.startChainage);
     for (int step = 1; origin + step * layout.interval <= road.endChainage; ++step) {
         add(origin + step * layout.interval);
@@ -100,6 +103,7 @@ std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLay
     if (!Place(table.rows, road, layout.offset) || !Place(table.keyPoints, road, layout.offset)) {
         return std::nullopt;
     }
+    table.rows.reserve(table.rows.size() + table.keyPoints.size());
     table.rows.insert(table.rows.end(), table.keyPoints.begin(), table.keyPoints.end());
     SortByChainage(table.rows);
     return table;
