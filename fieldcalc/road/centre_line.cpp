@@ -57,10 +57,10 @@ void CentreLine::Add(const Stretch& stretch)
     const auto place = std::ranges::upper_bound(byStart_, stretch.startChainage, {}, startOf);
     const auto first = static_cast<std::size_t>(place - byStart_.begin());
     byStart_.insert(place, stretches_.size() - 1);
-    reach_.resize(byStart_.size());
+    farthestEnd_.resize(byStart_.size());
     for (std::size_t i = first; i < byStart_.size(); ++i) {
         const double end = stretches_[byStart_[i]].EndChainage();
-        reach_[i] = i == 0 ? end : std::max(reach_[i - 1], end);
+        farthestEnd_[i] = i == 0 ? end : std::max(farthestEnd_[i - 1], end);
     }
 }
 

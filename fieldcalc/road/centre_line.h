@@ -78,7 +78,7 @@ private:
             return north * north + east * east;
         }
 
-        /// As `Segment::OffsetBound`.
+        /// No foot of the point on the stretch has a smaller offset than this. Much cheaper than a search.
         [[nodiscard]] double OffsetBound(geodesy::NorthEast point) const
         {
             return std::sqrt(SquaredDistance(point)) - halfLength - Segment::endTolerance;
@@ -92,7 +92,7 @@ private:
     std::vector<Reach> reaches_;
     std::vector<Reach> blocks_;
     std::vector<std::size_t> byStart_; ///< positions in `stretches_`, by start chainage
-    std::vector<double> reach_;        ///< the farthest end chainage of `byStart_` up to each place
+    std::vector<double> farthestEnd_;  ///< the farthest end chainage of `byStart_` up to each place
 };
 
 template <typename Test>
@@ -100,7 +100,7 @@ bool CentreLine::AnyAt(double chainage, Test test, double tolerance) const
 {
     const auto startOf = [this](std::size_t position) { return stretches_[position].startChainage; };
     const auto after = std::ranges::upper_bound(byStart_, chainage + tolerance, {}, startOf);
-    for (auto i = after - byStart_.begin(); i > 0 && reach_[i - 1] >= chainage - tolerance; --i) {
+    for (auto i = after - byStart_.begin(); i > 0 && farthestEnd_[i - 1] >= chainage - tolerance; --i) {
         const std::size_t position = byStart_[i - 1];
         if (stretches_[position].Range().Contains(chainage, tolerance) && test(position)) {
             return true;

@@ -97,11 +97,6 @@ std::optional<Foot> Segment::LocateAcrossCentre(NorthEast point) const
     return foot;
 }
 
-double Segment::OffsetBound(NorthEast point) const
-{
-    return Distance(middle_, point) - std::abs(length_) / 2 - endTolerance;
-}
-
 std::vector<NorthEast> Segment::Polyline(double step) const
 {
     constexpr double maxSteps = 4096;

@@ -49,9 +49,6 @@ public:
     /// The foot on an arc of a point that has the centre between itself and the arc.
     [[nodiscard]] std::optional<Foot> LocateAcrossCentre(geodesy::NorthEast point) const;
 
-    /// No foot of the point has a smaller offset than this. Much cheaper than `Locate`.
-    [[nodiscard]] double OffsetBound(geodesy::NorthEast point) const;
-
     /// Points from start to end, `step` apart on a curve, but never more than a few thousand.
     [[nodiscard]] std::vector<geodesy::NorthEast> Polyline(double step) const;
 
