@@ -5,6 +5,7 @@
 #include "fieldcalc/road/stake_files.h"
 #include "platform/files.h"
 #include "platform/lines.h"
+#include "platform/output_file.h"
 
 namespace fieldcalc {
 
@@ -113,7 +114,9 @@ RoadResult CRoadAlignment::BuildStakes(const StakeLayout& layout)
         return {RoadFault::Computation};
     }
     stakes_ = std::move(*stakes);
-    return WriteDerivedFile(platform::WithExtension(name_, u"dat"), AlignmentStakeFile(stakes_), name_);
+    return WriteDerivedFile(
+        platform::WithExtension(name_, u"dat"),
+        [this](platform::OutputFile& file) { WriteAlignmentStakes(file, stakes_); }, name_);
 }
 
 } // namespace fieldcalc

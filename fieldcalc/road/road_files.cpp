@@ -54,12 +54,15 @@ RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const
     return {};
 }
 
-RoadResult WriteDerivedFile(const QString& path, QByteArrayView bytes, const QString& sourcePath)
+RoadResult WriteDerivedFile(const QString& path, const std::function<void(platform::OutputFile&)>& write,
+                            const QString& sourcePath)
 {
     if (platform::IsSameFile(path, sourcePath)) {
         return {RoadFault::OwnSource, path};
     }
-    if (!platform::WriteFile(path, bytes)) {
+    platform::OutputFile file(path);
+    write(file);
+    if (!file.Commit()) {
         return {RoadFault::Unwritable, path};
     }
     return {};

@@ -4,7 +4,12 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+namespace platform {
+class OutputFile;
+}
 
 /// What the readers and writers of road files share. See docs/formats/road-files.md.
 namespace fieldcalc {
@@ -33,6 +38,7 @@ enum class ElementKind { Point, Straight, Arc, Spiral };
 
 /// Writes the lines, each with CR LF, unless that would replace the file that they were made from.
 RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath);
-RoadResult WriteDerivedFile(const QString& path, QByteArrayView bytes, const QString& sourcePath);
+RoadResult WriteDerivedFile(const QString& path, const std::function<void(platform::OutputFile&)>& write,
+                            const QString& sourcePath);
 
 } // namespace fieldcalc

@@ -19,7 +19,7 @@
 namespace fieldcalc {
 namespace {
 
-/// One line of a stake file at a time, in code page 936; the names and codes of stakes are mostly ASCII.
+/// The lines of a stake file, in code page 936; the names and codes of stakes are mostly ASCII.
 class LineWriter {
 public:
     void Text(const QString& text)
@@ -28,11 +28,11 @@ public:
             std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
         if (!isAscii) {
             const QByteArray encoded = platform::EncodeCp936(text);
-            line_.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            lines_.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
             return;
         }
         for (const QChar character : text) {
-            line_ += static_cast<char>(character.unicode());
+            lines_ += static_cast<char>(character.unicode());
         }
     }
 
@@ -41,28 +41,41 @@ public:
         std::array<char, 512> text; // the largest double has 309 digits
         const auto written =
             std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, decimals);
-        line_.append(text.data(), written.ptr);
+        lines_.append(text.data(), written.ptr);
     }
 
     void Pad(std::size_t width)
     {
-        if (line_.size() < width) {
-            line_.append(width - line_.size(), ' ');
+        const std::size_t length = lines_.size() - lineStart_;
+        if (length < width) {
+            lines_.append(width - length, ' ');
         }
     }
 
-    void Char(char character) { line_ += character; }
+    void Char(char character) { lines_ += character; }
 
-    /// Appends the line with CR LF, and begins the next.
-    void EndLine(QByteArray& bytes)
+    /// Ends the line with CR LF. The lines go to the file a piece at a time, so that a long table needs
+    /// no buffer of the file's size.
+    void EndLine(platform::OutputFile& file)
     {
-        line_ += "\r\n";
-        bytes.append(line_.data(), static_cast<qsizetype>(line_.size()));
-        line_.clear();
+        constexpr std::size_t pieceSize = 1 << 20;
+        lines_ += "\r\n";
+        lineStart_ = lines_.size();
+        if (lines_.size() >= pieceSize) {
+            Flush(file);
+        }
+    }
+
+    void Flush(platform::OutputFile& file)
+    {
+        file.Write(QByteArrayView(lines_.data(), static_cast<qsizetype>(lines_.size())));
+        lines_.clear();
+        lineStart_ = 0;
     }
 
 private:
-    std::string line_;
+    std::string lines_;
+    std::size_t lineStart_ = 0;
 };
 
 /// The height is written by `appendHeight`, so that the older form's "0.0" and the newer one's four
@@ -85,15 +98,10 @@ void AppendStake(LineWriter& line, const StakeData& stake, double azimuth, Appen
     line.Fixed(RadiansToDms(azimuth), 10);
 }
 
-/// Room for a stake's line, so that a long table is not copied as it grows.
-constexpr qsizetype lineSize = 72;
-
 } // namespace
 
-QByteArray StakeTableFile(std::span<const StakeData> stakes)
+void WriteStakeTable(platform::OutputFile& file, std::span<const StakeData> stakes)
 {
-    QByteArray bytes;
-    bytes.reserve(std::ssize(stakes) * lineSize);
     LineWriter line;
     for (const StakeData& stake : stakes) {
         AppendStake(line, stake, stake.azimuth, [](LineWriter& writer, const StakeData&) {
@@ -101,24 +109,22 @@ QByteArray StakeTableFile(std::span<const StakeData> stakes)
             writer.Char('.');
             writer.Char('0');
         });
-        line.EndLine(bytes);
+        line.EndLine(file);
     }
-    return bytes;
+    line.Flush(file);
 }
 
-QByteArray AlignmentStakeFile(std::span<const StakeData> stakes)
+void WriteAlignmentStakes(platform::OutputFile& file, std::span<const StakeData> stakes)
 {
     constexpr double nearlyNorth = 1e-5; // due north is written as 360 degrees
-    QByteArray bytes;
-    bytes.reserve(std::ssize(stakes) * lineSize);
     LineWriter line;
     for (const StakeData& stake : stakes) {
         const double azimuth = stake.azimuth < nearlyNorth ? stake.azimuth + 2 * geodesy::pi : stake.azimuth;
         AppendStake(line, stake, azimuth,
                     [](LineWriter& writer, const StakeData& height) { writer.Fixed(height.height, 4); });
-        line.EndLine(bytes);
+        line.EndLine(file);
     }
-    return bytes;
+    line.Flush(file);
 }
 
 RoadResult AppendAddedStake(const QString& roadPath, Station station, geodesy::NorthEast point)
