@@ -49,17 +49,16 @@ bool ChainageRange::Overlaps(ChainageRange other) const
 
 void CentreLine::Add(const Stretch& stretch)
 {
-    const auto startOf = [this](std::size_t position) { return stretches_[position].startChainage; };
     stretches_.push_back(stretch);
     reaches_.push_back({stretch.shape.Middle(), std::abs(stretch.shape.Length()) / 2});
     ExtendBlocks();
     // A road's stretches mostly come in the order of their chainages.
-    const auto place = std::ranges::upper_bound(byStart_, stretch.startChainage, {}, startOf);
-    const auto first = static_cast<std::size_t>(place - byStart_.begin());
-    byStart_.insert(place, stretches_.size() - 1);
-    farthestEnd_.resize(byStart_.size());
-    for (std::size_t i = first; i < byStart_.size(); ++i) {
-        const double end = stretches_[byStart_[i]].EndChainage();
+    const auto place = std::ranges::upper_bound(byLowEnd_, LowEnd(stretch), {}, LowEndAt());
+    const auto first = static_cast<std::size_t>(place - byLowEnd_.begin());
+    byLowEnd_.insert(place, stretches_.size() - 1);
+    farthestEnd_.resize(byLowEnd_.size());
+    for (std::size_t i = first; i < byLowEnd_.size(); ++i) {
+        const double end = HighEnd(stretches_[byLowEnd_[i]]);
         farthestEnd_[i] = i == 0 ? end : std::max(farthestEnd_[i - 1], end);
     }
 }

@@ -91,17 +91,30 @@ private:
     std::vector<Stretch> stretches_;
     std::vector<Reach> reaches_;
     std::vector<Reach> blocks_;
-    std::vector<std::size_t> byStart_; ///< positions in `stretches_`, by start chainage
-    std::vector<double> farthestEnd_;  ///< the farthest end chainage of `byStart_` up to each place
+    /// A stretch of negative length runs back from its start chainage.
+    [[nodiscard]] static double LowEnd(const Stretch& stretch)
+    {
+        return std::min(stretch.startChainage, stretch.EndChainage());
+    }
+    [[nodiscard]] static double HighEnd(const Stretch& stretch)
+    {
+        return std::max(stretch.startChainage, stretch.EndChainage());
+    }
+    [[nodiscard]] auto LowEndAt() const
+    {
+        return [this](std::size_t position) { return LowEnd(stretches_[position]); };
+    }
+
+    std::vector<std::size_t> byLowEnd_; ///< positions in `stretches_`, by their lower chainage
+    std::vector<double> farthestEnd_;   ///< the farthest higher chainage of `byLowEnd_` up to each place
 };
 
 template <typename Test>
 bool CentreLine::AnyAt(double chainage, Test test, double tolerance) const
 {
-    const auto startOf = [this](std::size_t position) { return stretches_[position].startChainage; };
-    const auto after = std::ranges::upper_bound(byStart_, chainage + tolerance, {}, startOf);
-    for (auto i = after - byStart_.begin(); i > 0 && farthestEnd_[i - 1] >= chainage - tolerance; --i) {
-        const std::size_t position = byStart_[i - 1];
+    const auto after = std::ranges::upper_bound(byLowEnd_, chainage + tolerance, {}, LowEndAt());
+    for (auto i = after - byLowEnd_.begin(); i > 0 && farthestEnd_[i - 1] >= chainage - tolerance; --i) {
+        const std::size_t position = byLowEnd_[i - 1];
         if (stretches_[position].Range().Contains(chainage, tolerance) && test(position)) {
             return true;
         }
