@@ -25,6 +25,15 @@ std::vector<geodesy::NorthEast> Outline(const CentreLine& line)
 
 constexpr QRectF nameBox(5, -5, 25, 10); ///< beside a mark; the name may run out of it to the right
 
+// The north arrow, from the lower left corner.
+constexpr QPoint northLetter(5, -33);
+constexpr QPoint eastLetter(33, -4);
+
+QPolygon NorthArrow()
+{
+    return {{{8, -30}, {6, -28}, {10, -28}, {8, -30}, {8, -8}, {30, -8}, {28, -10}, {28, -6}, {30, -8}}};
+}
+
 QFont NameFont(QFont font)
 {
     constexpr int namePointSize = 8;
@@ -70,7 +79,17 @@ QMarginsF RoadCanvas::FullViewMargins() const
         widest = std::max(widest, metrics.horizontalAdvance(mark.name));
     }
     const double height = metrics.height();
-    return {height, height, std::max(height, nameBox.left() + widest), height};
+    const double clearOfArrow = NorthArrowBox().right() + nameBox.left();
+    return {std::max(height, clearOfArrow), height, std::max(height, nameBox.left() + widest), height};
+}
+
+QRectF RoadCanvas::NorthArrowBox() const
+{
+    const QFontMetricsF metrics(font());
+    const QPointF corner(0, height());
+    const QRectF east = metrics.boundingRect("E").translated(corner + eastLetter);
+    const QRectF north = metrics.boundingRect("N").translated(corner + northLetter);
+    return QRectF(NorthArrow().boundingRect().translated(corner.toPoint())).united(east).united(north);
 }
 
 void RoadCanvas::ShowFullView()
@@ -232,12 +251,8 @@ void RoadCanvas::DrawMarks(QPainter& painter) const
 
 void RoadCanvas::DrawNorthArrow(QPainter& painter) const
 {
-    const QPolygon arrows(
-        {{8, -30}, {6, -28}, {10, -28}, {8, -30}, {8, -8}, {30, -8}, {28, -10}, {28, -6}, {30, -8}});
-    constexpr QPoint northLetter(5, -33);
-    constexpr QPoint eastLetter(33, -4);
     const QPoint corner(0, height());
-    painter.drawPolyline(arrows.translated(corner));
+    painter.drawPolyline(NorthArrow().translated(corner));
     painter.drawText(corner + northLetter, "N");
     painter.drawText(corner + eastLetter, "E");
 }

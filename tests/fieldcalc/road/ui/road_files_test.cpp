@@ -201,6 +201,7 @@ TEST_F(RoadFiles, TheFullViewLeavesRoomForTheNamesAllRound)
         EXPECT_GE(margins.top(), QFontMetricsF(canvas.font()).height() * 0.75);
         EXPECT_GT(margins.right(), margins.top()); // a name runs to the right of its mark
         const QRectF room = QRectF(canvas.rect()).marginsRemoved(margins).adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_GT(room.left(), canvas.NorthArrowBox().right()); // the road starts at the lower left
         double top = canvas.height();
         for (double at = road.Records().startChainage; at < road.Records().endChainage; at += 1) {
             const QPointF pixel = canvas.Viewport().WorldToScreen(road.ChainageToPoint({at})->point);
