@@ -2,8 +2,8 @@
 // finds the chord nearest to each point through a GEOS STRtree, and projects the point onto it.
 
 #include "bench/harness.h"
+#include "bench/winding_road.h"
 #include "fieldcalc/road/road_calc.h"
-#include "platform/format.h"
 #include "platform/output_file.h"
 
 #include <QTemporaryDir>
@@ -23,19 +23,6 @@ using geodesy::NorthEast;
 
 constexpr int roadLength = 50'000;
 constexpr int pointCount = 100'000;
-
-/// Fifty kilometres, each of a straight, a spiral, an arc and a spiral.
-QStringList WindingRoad()
-{
-    QStringList lines{"START CHAINAGE,0", "PT,38500000,3400000,"};
-    for (int curve = 0; curve < 50; ++curve) {
-        const double radius = 300 + 170 * (curve / 2 % 7);
-        const QString spiral = platform::Format("CL,150,{:.10f},", std::sqrt(150 * radius));
-        lines << "R.,400,<CAL>," << spiral
-              << platform::Format("CC,300,{},", curve % 2 == 0 ? radius : -radius) << spiral;
-    }
-    return lines;
-}
 
 /// The chord from metre `start` to the next one.
 struct Chord {
@@ -130,7 +117,8 @@ int main()
     const QTemporaryDir folder;
     const QString path = folder.filePath("road.rod");
     CRoadCalc road;
-    bench::Require(platform::WriteLines(path, WindingRoad()) && road.Compute(path), "the road");
+    bench::Require(platform::WriteLines(path, bench::WindingRoad(roadLength / 1000)) && road.Compute(path),
+                   "the road");
 
     std::mt19937 random(1);
     std::uniform_real_distribution<double> chainages(0, roadLength);

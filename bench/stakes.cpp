@@ -3,9 +3,9 @@
 // along the same road cut into 1 m chords, a line of them for each kilometre.
 
 #include "bench/harness.h"
+#include "bench/winding_road.h"
 #include "fieldcalc/engine/job_parameter.h"
 #include "fieldcalc/road/road_calc.h"
-#include "platform/format.h"
 #include "platform/output_file.h"
 
 #include <QTemporaryDir>
@@ -21,34 +21,14 @@ namespace {
 using fieldcalc::CRoadCalc;
 using geodesy::NorthEast;
 
-constexpr int curveCount = 193; ///< of a kilometre each: a straight, a spiral, an arc and a spiral
-
-QStringList Curves()
-{
-    QStringList lines;
-    for (int curve = 0; curve < curveCount; ++curve) {
-        const double radius = 300 + 170 * (curve / 2 % 7);
-        const QString spiral = platform::Format("CL,150,{:.10f},", std::sqrt(150 * radius));
-        lines << "R.,400,<CAL>," << spiral
-              << platform::Format("CC,300,{},", curve % 2 == 0 ? radius : -radius) << spiral;
-    }
-    return lines;
-}
-
-QStringList WindingRoad(int repeats)
-{
-    QStringList lines{"START CHAINAGE,0", "PT,38500000,3400000,"};
-    for (int i = 0; i < repeats; ++i) {
-        lines += Curves();
-    }
-    return lines;
-}
+constexpr int curveCount = 193; ///< of a kilometre each
 
 void MeasureStakes(std::string_view name, const QString& folder, int repeats)
 {
     const QString path = folder + "/road.rod";
     CRoadCalc road;
-    bench::Require(platform::WriteLines(path, WindingRoad(repeats)) && road.Compute(path), "the road");
+    bench::Require(platform::WriteLines(path, bench::WindingRoad(curveCount, repeats)) && road.Compute(path),
+                   "the road");
     const double start = road.Records().startChainage;
     const double length = road.Records().endChainage - start;
 
