@@ -1,9 +1,11 @@
 #include "fieldcalc/road/road_files.h"
 
 #include "platform/files.h"
-#include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
+
+#include <array>
+#include <charconv>
 
 namespace fieldcalc {
 
@@ -27,7 +29,12 @@ std::optional<ElementKind> ElementKindOf(QStringView key)
 QString ExactText(double value, int decimals)
 {
     const QString fixed = platform::FixedText(value, decimals);
-    return platform::LeadingNumber(fixed) == value ? fixed : QString::fromStdString(fmt::format("{}", value));
+    if (platform::LeadingNumber(fixed) == value) {
+        return fixed;
+    }
+    std::array<char, 512> text; // the largest double has 309 digits
+    const auto written = std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed);
+    return QString::fromLatin1(text.data(), written.ptr - text.data()); // the fewest digits that hold it
 }
 
 QString ExactText(const QString& text, int decimals)

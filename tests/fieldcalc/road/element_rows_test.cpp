@@ -77,6 +77,25 @@ TEST_F(RoadSheetTest, ReadsToTheFirstEmptyLineOrTheVeryEnd)
     EXPECT_EQ(ReadRoadSheet(Path("missing.rod"), RoadFileKind::Element, sheet).fault, RoadFault::Unreadable);
 }
 
+TEST_F(RoadSheetTest, AStartChainageIsSavedWithFourDecimalsOrWithAllThatItTakes)
+{
+    const struct {
+        double chainage;
+        const char* line;
+    } cases[] = {{1200, "START CHAINAGE,1200.0000"},        {-0.5, "START CHAINAGE,-0.5000"},
+                 {1200.12345, "START CHAINAGE,1200.12345"}, {0.00001, "START CHAINAGE,0.00001"},
+                 {1e-9, "START CHAINAGE,0.000000001"},      {-12.00005, "START CHAINAGE,-12.00005"}};
+    for (const auto& [chainage, line] : cases) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(WriteRoadSheet(Path("a.rod"), elementFileHeader,
+                                   {.startChainage = chainage, .name = "A", .lines = {"PT,1,2,"}}));
+        EXPECT_EQ(support::TextOf(Path("a.rod")).split(u'\n').value(1), line);
+        RoadSheet sheet;
+        ASSERT_TRUE(ReadRoadSheet(Path("a.rod"), RoadFileKind::Element, sheet));
+        EXPECT_EQ(sheet.startChainage, chainage);
+    }
+}
+
 TEST_F(RoadSheetTest, WhatIsSavedOfADamagedFileOpensWhole)
 {
     const QString path = CopyFromSource("examples/ramp.rod");
