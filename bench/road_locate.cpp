@@ -1,19 +1,18 @@
-// Locates 100,000 points beside a 50 km road of 200 elements. The peer is OGR's Project on the same road
-// cut into 1 m chords, timed on a sample. A second line gives the road's stake table at 1 m intervals,
-// against writing the finished file again.
+// Locates 100,000 points beside a 50 km road of 200 elements. The peer cuts the same road into 1 m chords,
+// finds the chord nearest to each point through a GEOS STRtree, and projects the point onto it.
 
 #include "bench/harness.h"
-#include "fieldcalc/engine/job_parameter.h"
+#include "bench/winding_road.h"
 #include "fieldcalc/road/road_calc.h"
-#include "platform/format.h"
-#include "platform/lines.h"
 #include "platform/output_file.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
-#include <ogr_geometry.h>
+#include <geos_c.h>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -24,23 +23,103 @@ using geodesy::NorthEast;
 
 constexpr int roadLength = 50'000;
 constexpr int pointCount = 100'000;
-constexpr int peerSampleCount = 200;
 
-/// Fifty kilometres, each of a straight, a spiral, an arc and a spiral.
-QStringList WindingRoad()
-{
-    QStringList lines{"START CHAINAGE,0", "PT,38500000,3400000,"};
-    for (int curve = 0; curve < 50; ++curve) {
-        const double radius = 300 + 170 * (curve / 2 % 7);
-        const QString spiral = platform::Format("CL,150,{:.10f},", std::sqrt(150 * radius));
-        lines << "R.,400,<CAL>," << spiral
-              << platform::Format("CC,300,{},", curve % 2 == 0 ? radius : -radius) << spiral;
+/// The chord from metre `start` to the next one.
+struct Chord {
+    NorthEast from;
+    NorthEast to;
+    double start = 0;
+
+    [[nodiscard]] double Along(NorthEast point) const
+    {
+        const double north = to.north - from.north;
+        const double east = to.east - from.east;
+        const double squared = north * north + east * east;
+        const double dot = (point.north - from.north) * north + (point.east - from.east) * east;
+        return std::clamp(dot / squared, 0.0, 1.0) * std::sqrt(squared);
     }
-    return lines;
+
+    [[nodiscard]] double DistanceTo(NorthEast point) const
+    {
+        const double along = Along(point);
+        const double length = std::hypot(to.north - from.north, to.east - from.east);
+        const double t = length == 0 ? 0 : along / length;
+        return std::hypot(point.north - (from.north + t * (to.north - from.north)),
+                          point.east - (from.east + t * (to.east - from.east)));
+    }
+};
+
+int ChordDistance(const void* chord, const void* point, double* distance, void* /*userdata*/)
+{
+    *distance = static_cast<const Chord*>(chord)->DistanceTo(*static_cast<const NorthEast*>(point));
+    return 1;
 }
 
-void MeasureLocating(const CRoadCalc& road)
+class ChordTree {
+public:
+    explicit ChordTree(const CRoadCalc& road)
+        : context_(GEOS_init_r()), tree_(GEOSSTRtree_create_r(context_, nodeCapacity))
+    {
+        for (int metre = 0; metre < roadLength; ++metre) {
+            chords_.push_back({road.ChainageToPoint({static_cast<double>(metre)}).value().point,
+                               road.ChainageToPoint({metre + 1.0}).value().point,
+                               static_cast<double>(metre)});
+        }
+        for (const Chord& chord : chords_) {
+            GEOSGeometry* box = Envelope(chord.from, chord.to);
+            GEOSSTRtree_insert_r(context_, tree_, box, const_cast<Chord*>(&chord));
+            boxes_.push_back(box);
+        }
+        std::ignore = Locate(chords_.front().from); // the tree is built at its first query
+    }
+
+    ~ChordTree()
+    {
+        GEOSSTRtree_destroy_r(context_, tree_);
+        for (GEOSGeometry* box : boxes_) {
+            GEOSGeom_destroy_r(context_, box);
+        }
+        GEOS_finish_r(context_);
+    }
+
+    ChordTree(const ChordTree&) = delete;
+    ChordTree& operator=(const ChordTree&) = delete;
+
+    [[nodiscard]] double Locate(NorthEast point) const
+    {
+        GEOSGeometry* query = GEOSGeom_createPointFromXY_r(context_, point.east, point.north);
+        const auto* chord = static_cast<const Chord*>(
+            GEOSSTRtree_nearest_generic_r(context_, tree_, &point, query, ChordDistance, nullptr));
+        GEOSGeom_destroy_r(context_, query);
+        return chord->start + chord->Along(point);
+    }
+
+private:
+    static constexpr std::size_t nodeCapacity = 10;
+
+    [[nodiscard]] GEOSGeometry* Envelope(NorthEast from, NorthEast to) const
+    {
+        return GEOSGeom_createRectangle_r(context_, std::min(from.east, to.east),
+                                          std::min(from.north, to.north), std::max(from.east, to.east),
+                                          std::max(from.north, to.north));
+    }
+
+    GEOSContextHandle_t context_;
+    GEOSSTRtree* tree_;
+    std::vector<Chord> chords_;
+    std::vector<GEOSGeometry*> boxes_;
+};
+
+} // namespace
+
+int main()
 {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("road.rod");
+    CRoadCalc road;
+    bench::Require(platform::WriteLines(path, bench::WindingRoad(roadLength / 1000)) && road.Compute(path),
+                   "the road");
+
     std::mt19937 random(1);
     std::uniform_real_distribution<double> chainages(0, roadLength);
     std::uniform_real_distribution<double> offsets(-20, 20);
@@ -57,42 +136,12 @@ void MeasureLocating(const CRoadCalc& road)
         }
     });
 
-    OGRLineString chords;
-    for (int metre = 0; metre <= roadLength; ++metre) {
-        const NorthEast point = road.ChainageToPoint({static_cast<double>(metre)}).value().point;
-        chords.addPoint(point.east, point.north);
-    }
-    bench::Measurement peer = bench::Measure([&] {
-        for (int i = 0; i < peerSampleCount; ++i) {
-            const OGRPoint point(points[i].east, points[i].north);
-            bench::Require(std::abs(chords.Project(&point) - stations[i].chainage) < 0.1,
+    const ChordTree chords(road);
+    const bench::Measurement peer = bench::Measure([&] {
+        for (int i = 0; i < pointCount; ++i) {
+            bench::Require(std::abs(chords.Locate(points[i]) - stations[i].chainage) < 0.1,
                            "the peer's chainage");
         }
     });
-    peer.seconds *= pointCount / peerSampleCount;
     bench::Report("road-locate", ours, peer);
-}
-
-void MeasureStakeTable(CRoadCalc& road, const QString& stakePath)
-{
-    const bench::Measurement ours = bench::Measure([&] {
-        const auto result = road.BuildStakeTable({.layout = {.interval = 1}, .stakeFile = stakePath}, {});
-        bench::Require(result && road.Stakes().size() > roadLength, "the stake table");
-    });
-    const QStringList lines = platform::ReadLines(stakePath).value();
-    const bench::Measurement peer =
-        bench::Measure([&] { bench::Require(platform::WriteLines(stakePath, lines), "the copy"); });
-    bench::Report("road-stakes", ours, peer);
-}
-
-} // namespace
-
-int main()
-{
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("road.rod");
-    CRoadCalc road;
-    bench::Require(platform::WriteLines(path, WindingRoad()) && road.Compute(path), "the road");
-    MeasureLocating(road);
-    MeasureStakeTable(road, folder.filePath("road.dat"));
 }

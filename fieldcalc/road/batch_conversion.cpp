@@ -35,24 +35,31 @@ std::optional<QString> ConvertLine(const CRoadCalc& road, BatchKind kind, const 
 
 } // namespace
 
-RoadResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath)
+BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath)
 {
     const QString outputPath = platform::WithExtension(inputPath, u"dat");
     if (platform::HasExtension(inputPath, u"dat") || platform::IsSameFile(inputPath, outputPath)) {
-        return {RoadFault::OwnSource, inputPath};
+        return {{RoadFault::OwnSource, inputPath}};
     }
 
+    BatchResult result;
     platform::LineReader input(inputPath);
     platform::OutputFile output(outputPath);
     for (auto line = input.Next(); line && !line->isEmpty() && !output.Failed(); line = input.Next()) {
         if (const auto converted = ConvertLine(road, kind, platform::Fields(platform::DecodeCp936(*line)))) {
             output.WriteLine(*converted);
+            ++result.converted;
+        } else {
+            ++result.offRoad;
         }
     }
     if (input.Failed()) {
-        return {RoadFault::Unreadable, inputPath};
+        return {{RoadFault::Unreadable, inputPath}};
     }
-    return output.Commit() ? RoadResult{} : RoadResult{RoadFault::Unwritable, outputPath};
+    if (!output.Commit()) {
+        return {{RoadFault::Unwritable, outputPath}};
+    }
+    return result;
 }
 
 } // namespace fieldcalc

@@ -13,8 +13,13 @@ enum class BatchKind {
     Chainages    ///< from lines of name, north and east
 };
 
+struct [[nodiscard]] BatchResult : RoadResult {
+    int converted = 0;
+    int offRoad = 0; ///< lines passed over because they lie off the road
+};
+
 /// Converts a list, up to its first empty line, by the road's older computation. Writes name, chainage,
 /// offset, north and east of every line that lies on the road to the file of the same name with "dat".
-RoadResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath);
+BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath);
 
 } // namespace fieldcalc

@@ -2,6 +2,8 @@
 
 #include "fieldcalc/road/segment.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -42,19 +44,82 @@ struct LocateOptions {
 /// Converts between stations and coordinates. Where two stretches answer equally, the one added first does.
 class CentreLine {
 public:
-    void Add(const Stretch& stretch) { stretches_.push_back(stretch); }
+    void Add(const Stretch& stretch);
 
     [[nodiscard]] const std::vector<Stretch>& Stretches() const { return stretches_; }
 
     /// Empty more than 1 mm off the road's chainages. The azimuth is not wrapped.
     [[nodiscard]] std::optional<Pose> PointAt(Station station) const;
 
+    /// Whether the test holds for the position in `Stretches` of any stretch whose chainages take in this
+    /// one. Takes a search of the chainages, and a step per stretch that overlaps the ones before it.
+    template <typename Test>
+    [[nodiscard]] bool AnyAt(double chainage, Test test, double tolerance = 0) const;
+
     /// Of all perpendiculars from the point to the road, the shortest; empty when there is none.
     [[nodiscard]] std::optional<Station> Locate(geodesy::NorthEast point,
                                                 const LocateOptions& options = {}) const;
 
 private:
+    void ExtendBlocks();
+
+    /// The first of the stretches that take in the chainage, or the number of stretches.
+    [[nodiscard]] std::size_t FirstAt(double chainage, double tolerance) const;
+
+    /// Where each stretch lies, packed for the scan that begins every search for a point.
+    struct Reach {
+        geodesy::NorthEast middle;
+        double halfLength = 0;
+
+        [[nodiscard]] double SquaredDistance(geodesy::NorthEast point) const
+        {
+            const double north = point.north - middle.north;
+            const double east = point.east - middle.east;
+            return north * north + east * east;
+        }
+
+        /// No foot of the point on the stretch has a smaller offset than this. Much cheaper than a search.
+        [[nodiscard]] double OffsetBound(geodesy::NorthEast point) const
+        {
+            return std::sqrt(SquaredDistance(point)) - halfLength - Segment::endTolerance;
+        }
+    };
+
+    /// The reach of a run of stretches that follow each other: none lies beyond it.
+    static constexpr std::size_t blockSize = 8;
+
     std::vector<Stretch> stretches_;
+    std::vector<Reach> reaches_;
+    std::vector<Reach> blocks_;
+    /// A stretch of negative length runs back from its start chainage.
+    [[nodiscard]] static double LowEnd(const Stretch& stretch)
+    {
+        return std::min(stretch.startChainage, stretch.EndChainage());
+    }
+    [[nodiscard]] static double HighEnd(const Stretch& stretch)
+    {
+        return std::max(stretch.startChainage, stretch.EndChainage());
+    }
+    [[nodiscard]] auto LowEndAt() const
+    {
+        return [this](std::size_t position) { return LowEnd(stretches_[position]); };
+    }
+
+    std::vector<std::size_t> byLowEnd_; ///< positions in `stretches_`, by their lower chainage
+    std::vector<double> farthestEnd_;   ///< the farthest higher chainage of `byLowEnd_` up to each place
 };
+
+template <typename Test>
+bool CentreLine::AnyAt(double chainage, Test test, double tolerance) const
+{
+    const auto after = std::ranges::upper_bound(byLowEnd_, chainage + tolerance, {}, LowEndAt());
+    for (auto i = after - byLowEnd_.begin(); i > 0 && farthestEnd_[i - 1] >= chainage - tolerance; --i) {
+        const std::size_t position = byLowEnd_[i - 1];
+        if (stretches_[position].Range().Contains(chainage, tolerance) && test(position)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace fieldcalc

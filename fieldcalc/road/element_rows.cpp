@@ -20,11 +20,6 @@ using platform::FixedText;
 using platform::Format;
 using platform::LeadingNumber;
 
-double AzimuthInDegrees(const ElementRow& row)
-{
-    return DmsToDegrees(LeadingNumber(row.azimuth));
-}
-
 /// The arc beside a spiral decides which way it turns, so the sign of its own radius does not count.
 double SpiralParameter(const ElementRow& row)
 {
@@ -36,23 +31,62 @@ double SpiralRadius(double length, double parameter)
     return length == 0 ? 0 : parameter * parameter / length;
 }
 
+constexpr int azimuthDecimals = 6; // of decimal degrees in a file
+constexpr int curveDecimals = 10;
+
+/// Enough decimals to give back the dd.mmss as it was typed, and at least as many as files have.
+QString AzimuthText(const QString& typedDms)
+{
+    constexpr int maxDecimals = 12;
+    const QString dms = typedDms.trimmed();
+    const qsizetype point = dms.indexOf(u'.');
+    const qsizetype typedDecimals = point < 0 ? 0 : dms.size() - point - 1;
+    const double halfUnit = 0.5 * std::pow(10.0, -static_cast<double>(typedDecimals));
+    const double degrees = DmsToDegrees(LeadingNumber(dms));
+    for (int decimals = azimuthDecimals; decimals < maxDecimals; ++decimals) {
+        const QString text = FixedText(degrees, decimals);
+        if (std::abs(DegreesToDms(LeadingNumber(text)) - LeadingNumber(dms)) < halfUnit) {
+            return text;
+        }
+    }
+    return FixedText(degrees, maxDecimals);
+}
+
 QString SavedLine(ElementKind kind, const ElementRow& row)
 {
     const auto padded = [](const QString& text) {
         constexpr qsizetype width = 20;
         return platform::AlignLeft(text, width);
     };
+    const auto exact = [](const QString& text) { return ExactText(text, curveDecimals); };
     switch (kind) {
-    case ElementKind::Straight:
-        return Format("R.,{},{:.6f},", padded(row.length), AzimuthInDegrees(row));
+    case ElementKind::Straight: {
+        const QString degrees = row.degrees.isEmpty() ? AzimuthText(row.azimuth) : row.degrees;
+        return Format("R.,{},{},", padded(row.length), ExactText(degrees, azimuthDecimals));
+    }
     case ElementKind::Arc:
-        return Format("CC,{:.10f},{:.10f},", LeadingNumber(row.length), LeadingNumber(row.radius));
-    case ElementKind::Spiral:
-        return Format("CL,{:.10f},{:.10f},", LeadingNumber(row.length), SpiralParameter(row));
+        return Format("CC,{},{},", exact(row.length), exact(row.radius));
+    case ElementKind::Spiral: {
+        const QString parameter =
+            row.parameter.isEmpty() ? FixedText(SpiralParameter(row), curveDecimals) : row.parameter;
+        return Format("CL,{},{},", exact(row.length), exact(parameter));
+    }
     case ElementKind::Point:
         break;
     }
     return Format("PT,{},{},", padded(row.east), padded(row.north));
+}
+
+/// A spiral whose radius was left as shown keeps the radius that its parameter gives, not the one shown.
+double EnteredSpiralParameter(const ElementRow& row, const ElementRow& before)
+{
+    const double length = LeadingNumber(row.length);
+    const double lengthBefore = LeadingNumber(before.length);
+    if (before.kind != ElementKind::Spiral || row.radius != before.radius || lengthBefore == 0) {
+        return SpiralParameter(row);
+    }
+    const double parameterBefore = LeadingNumber(before.parameter);
+    return std::sqrt(std::abs(parameterBefore * parameterBefore / lengthBefore * length));
 }
 
 /// Calls `note` with the n-th row of the kind and the n-th record.
@@ -97,19 +131,22 @@ ElementRow ElementRowOf(const QString& line)
         return {.kind = kind, .north = second, .east = first};
     }
     if (kind == ElementKind::Straight) {
-        return {.kind = kind, .azimuth = FixedText(DegreesToDms(fields.Number(2), 6), 6), .length = first};
+        return {.kind = kind,
+                .azimuth = FixedText(DegreesToDms(fields.Number(2), 6), 6),
+                .length = first,
+                .degrees = second};
     }
     if (kind == ElementKind::Arc) {
         return {.kind = kind, .radius = second, .length = first};
     }
     if (kind == ElementKind::Spiral) {
         const double radius = SpiralRadius(fields.Number(1), fields.Number(2));
-        return {.kind = kind, .radius = FixedText(radius, 4), .length = first};
+        return {.kind = kind, .radius = FixedText(radius, 4), .length = first, .parameter = second};
     }
     return {};
 }
 
-QString EnteredElementLine(const ElementRow& row)
+QString EnteredElementLine(const ElementRow& row, const ElementRow& before)
 {
     constexpr double noAzimuth = 1e-6;
     if (row.kind == ElementKind::Point) {
@@ -117,13 +154,20 @@ QString EnteredElementLine(const ElementRow& row)
     }
     if (row.kind == ElementKind::Straight) {
         const bool continues = LeadingNumber(row.azimuth) < noAzimuth;
-        return Format("R.,{},{},", row.length, continues ? "<CAL>" : FixedText(AzimuthInDegrees(row), 6));
+        const bool asBefore = before.kind == ElementKind::Straight && row.azimuth == before.azimuth &&
+                              !before.degrees.isEmpty();
+        return Format("R.,{},{},", row.length,
+                      continues ? "<CAL>" : (asBefore ? before.degrees : AzimuthText(row.azimuth)));
     }
     if (row.kind == ElementKind::Arc) {
         return Format("CC,{},{},", row.length, row.radius);
     }
     if (row.kind == ElementKind::Spiral) {
-        return Format("CL,{},{:.3f},", row.length, SpiralParameter(row));
+        const bool asBefore = before.kind == ElementKind::Spiral && row.radius == before.radius &&
+                              row.length == before.length && !before.parameter.isEmpty();
+        return Format("CL,{},{},", row.length,
+                      asBefore ? before.parameter
+                               : FixedText(EnteredSpiralParameter(row, before), curveDecimals));
     }
     return {};
 }
@@ -191,7 +235,7 @@ void WriteElementDump(std::span<const ElementRow> rows)
             text += Format("CC,{:.10f},{:.10f},", length, SinglePrecision(row.radius));
         }
     }
-    std::ignore = platform::WriteFile(platform::CurrentFolders().home + "aroad.txt", text.toLatin1());
+    std::ignore = platform::WriteFile(platform::CurrentFolders().program + "aroad.txt", text.toLatin1());
 }
 
 } // namespace fieldcalc

@@ -23,6 +23,10 @@ struct ElementRow {
     QString length{};
     QString deflection{};
     QString chainage{};
+    QString degrees{};   ///< of a straight's azimuth, as the line holds it
+    QString parameter{}; ///< of a spiral, as the line holds it
+
+    [[nodiscard]] bool operator==(const ElementRow&) const = default;
 };
 
 /// In the order of `ElementKind`.
@@ -30,10 +34,13 @@ inline const QStringList elementKindNames{"点", "直线", "圆曲", "缓曲"};
 
 [[nodiscard]] ElementRow ElementRowOf(const QString& line);
 
-/// The line of an element that has just been entered; empty for a row without a kind.
-[[nodiscard]] QString EnteredElementLine(const ElementRow& row);
+/// The line of an element that has just been entered, in place of `before` when it is modified; empty for
+/// a row without a kind. What was typed is kept to its last digit, and what was left as it stood keeps
+/// the value that it had.
+[[nodiscard]] QString EnteredElementLine(const ElementRow& row, const ElementRow& before = {});
 
-/// The lines in the form in which they are saved. Rows without a kind get none.
+/// The lines in the form in which they are saved, each value as its line holds it: a file that is opened
+/// and saved again comes out as it was. Rows without a kind get none.
 [[nodiscard]] QStringList SavedElementLines(std::span<const ElementRow> rows);
 
 struct OrderWarning {
@@ -47,7 +54,7 @@ struct OrderWarning {
 /// Notes in each row where its element ends. A row without a record stays as it is.
 void NoteElementEnds(std::span<ElementRow> rows, const RoadRecords& road);
 
-/// Lists the points, straights and arcs, the last two in single precision, in "aroad.txt" in the home
+/// Lists the points, straights and arcs, the last two in single precision, in "aroad.txt" in the program
 /// folder. Nothing reads that file, so a failure is of no consequence.
 void WriteElementDump(std::span<const ElementRow> rows);
 

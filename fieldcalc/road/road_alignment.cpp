@@ -1,9 +1,11 @@
 #include "fieldcalc/road/road_alignment.h"
 
 #include "fieldcalc/road/alignment_stakes.h"
+#include "fieldcalc/road/road_file_check.h"
 #include "fieldcalc/road/stake_files.h"
 #include "platform/files.h"
 #include "platform/lines.h"
+#include "platform/output_file.h"
 
 namespace fieldcalc {
 
@@ -15,6 +17,9 @@ RoadResult CRoadAlignment::ReadFile(const QString& path)
     const std::optional<QStringList> lines = platform::ReadLines(path);
     if (!lines) {
         return {RoadFault::Unreadable, path};
+    }
+    if (RoadResult checked = CheckRoadLines(RoadFileKind::Element, *lines, path); !checked) {
+        return checked;
     }
 
     double startChainage = 0;
@@ -109,7 +114,9 @@ RoadResult CRoadAlignment::BuildStakes(const StakeLayout& layout)
         return {RoadFault::Computation};
     }
     stakes_ = std::move(*stakes);
-    return WriteDerivedFile(platform::WithExtension(name_, u"dat"), AlignmentStakeLines(stakes_), name_);
+    return WriteDerivedFile(
+        platform::WithExtension(name_, u"dat"),
+        [this](platform::OutputFile& file) { WriteAlignmentStakes(file, stakes_); }, name_);
 }
 
 } // namespace fieldcalc

@@ -16,7 +16,8 @@ public:
     /// The element file, after which the stake file is named.
     void SetName(const QString& name) { name_ = name; }
 
-    /// Reads the first 5000 lines, dropping elements without length. Fails when no element is left.
+    /// Reads the first 5000 lines, dropping elements without length. Fails for a file that is no element
+    /// file, and when no element is left.
     RoadResult ReadFile(const QString& path);
 
     /// Joins each element to the one before it. After a failure the road answers nothing.

@@ -2,12 +2,14 @@
 
 #include "fieldcalc/road/element_walk.h"
 #include "fieldcalc/road/key_point_reports.h"
+#include "fieldcalc/road/road_file_check.h"
 #include "fieldcalc/road/stake_files.h"
 #include "fieldcalc/road/stake_table.h"
 #include "platform/cp936.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/lines.h"
+#include "platform/output_file.h"
 
 #include <cmath>
 #include <functional>
@@ -34,29 +36,55 @@ RoadResult CRoadCalc::ConvertUserRoadFile(const QString& path)
     if (!bytes) {
         return {RoadFault::Unreadable, path};
     }
-    const QStringList lines = ConvertUserRoadText(platform::DecodeCp936(*bytes));
-    return WriteDerivedFile(platform::WithExtension(path, u"ip"), lines, path);
+    const QString text = platform::DecodeCp936(*bytes);
+    if (RoadResult checked = CheckRoadLines(RoadFileKind::UserRoad, UserRoadLines(text), path); !checked) {
+        return checked;
+    }
+    return WriteDerivedFile(platform::WithExtension(path, u"ip"), ConvertUserRoadText(text), path);
 }
 
-RoadResult CRoadCalc::ConvertIntersectionFile(const QString& path)
+RoadResult CRoadCalc::ConvertIntersections(const QString& path, QStringList& elementLines)
 {
     intersections_.clear();
+    elementLines.clear();
+    if (platform::IsSameFile(platform::WithExtension(path, u"rod"), path)) {
+        return {RoadFault::OwnSource, path};
+    }
     const std::optional<QStringList> lines = platform::ReadLines(path);
     if (!lines) {
         return {RoadFault::Unreadable, path};
     }
+    if (RoadResult checked = CheckRoadLines(RoadFileKind::Intersection, *lines, path); !checked) {
+        return checked;
+    }
     IntersectionConversion conversion = ConvertIntersectionLines(*lines);
+    if (!conversion.fits || conversion.elementLines.isEmpty()) {
+        return {RoadFault::Computation};
+    }
     intersections_ = std::move(conversion.points);
-    RoadResult result =
-        WriteDerivedFile(platform::WithExtension(path, u"rod"), conversion.elementLines, path);
-    return result && !conversion.fits ? RoadResult{RoadFault::Computation} : result;
+    elementLines = std::move(conversion.elementLines);
+    return {};
+}
+
+RoadResult CRoadCalc::ConvertIntersectionFile(const QString& path)
+{
+    QStringList lines;
+    RoadResult converted = ConvertIntersections(path, lines);
+    return converted ? WriteDerivedFile(platform::WithExtension(path, u"rod"), lines, path) : converted;
 }
 
 RoadResult CRoadCalc::ReadElementFile()
 {
+    elementLines_.clear();
     const std::optional<QStringList> lines = platform::ReadLines(roadFileName_);
-    elementLines_ = lines.value_or(QStringList());
-    return lines ? RoadResult{} : RoadResult{RoadFault::Unreadable, roadFileName_};
+    if (!lines) {
+        return {RoadFault::Unreadable, roadFileName_};
+    }
+    RoadResult checked = CheckRoadLines(RoadFileKind::Element, *lines, roadFileName_);
+    if (checked) {
+        elementLines_ = *lines;
+    }
+    return checked;
 }
 
 RoadResult CRoadCalc::ProcessElements()
@@ -64,34 +92,44 @@ RoadResult CRoadCalc::ProcessElements()
     records_ = {};
     QStringList knownLines = elementLines_;
     knownLines.removeIf(std::not_fn(IsRoadLine));
-    const QString copyPath = platform::WithExtension(roadFileName_, u"ROD1");
-    if (RoadResult copied = WriteDerivedFile(copyPath, knownLines, roadFileName_); !copied) {
-        return copied;
-    }
     std::optional<RoadRecords> records = WalkElements(knownLines);
     if (!records) {
         return {RoadFault::Computation};
+    }
+    const QString copyPath = platform::WithExtension(roadFileName_, u"ROD1");
+    if (RoadResult copied = WriteDerivedFile(copyPath, knownLines, roadFileName_); !copied) {
+        return copied;
     }
     records_ = std::move(*records);
     return {};
 }
 
+/// An intersection file's element file is written only once the road that it makes has been computed.
 RoadResult CRoadCalc::Compute(const QString& path)
 {
     records_ = {};
     intersections_.clear();
-    if (platform::HasExtension(path, u"ip")) {
-        roadFileName_ = platform::WithExtension(path, u"rod");
-        if (RoadResult converted = ConvertIntersectionFile(path); !converted) {
-            return converted;
-        }
-    } else if (platform::HasExtension(path, u"rod")) {
+    if (platform::HasExtension(path, u"rod")) {
         roadFileName_ = path;
-    } else {
+        RoadResult read = ReadElementFile();
+        return read ? ProcessElements() : read;
+    }
+    if (!platform::HasExtension(path, u"ip")) {
         return {RoadFault::UnknownKind, path};
     }
-    RoadResult read = ReadElementFile();
-    return read ? ProcessElements() : read;
+    roadFileName_ = platform::WithExtension(path, u"rod");
+    if (RoadResult converted = ConvertIntersections(path, elementLines_); !converted) {
+        return converted;
+    }
+    RoadResult processed = ProcessElements();
+    if (processed) {
+        processed = WriteDerivedFile(roadFileName_, elementLines_, path);
+    }
+    if (!processed) {
+        records_ = {};
+        intersections_.clear();
+    }
+    return processed;
 }
 
 RoadResult CRoadCalc::LoadAlignment(const QString& path)
@@ -124,7 +162,8 @@ RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobPa
     stakes_ = std::move(table->rows);
 
     const QString stakePath = StakeFilePath(request, roadFileName_);
-    RoadResult written = WriteDerivedFile(stakePath, StakeTableLines(stakes_), roadFileName_);
+    RoadResult written = WriteDerivedFile(
+        stakePath, [this](platform::OutputFile& file) { WriteStakeTable(file, stakes_); }, roadFileName_);
     if (!written || !request.writeKml) {
         return written;
     }

@@ -35,15 +35,17 @@ public:
     /// Writes the intersection file (*.ip) of a user road file (*.dy) beside it.
     static RoadResult ConvertUserRoadFile(const QString& path);
 
-    /// Writes the element file (*.rod) of an intersection file beside it, even when its curves do not fit.
+    /// Writes the element file (*.rod) of an intersection file beside it, when its curves fit.
     RoadResult ConvertIntersectionFile(const QString& path);
 
+    /// Refuses a file that is no element file, keeping no line of it.
     RoadResult ReadElementFile();
 
-    /// Computes the lines that were read, and copies those that it knows to a file ending in ".ROD1".
+    /// Computes the lines that were read and then copies those that it knows to a file ending in ".ROD1".
     RoadResult ProcessElements();
 
-    /// All of the older computation, for an element file or an intersection file. A failure leaves no road.
+    /// All of the older computation, for an element file or an intersection file. A failure leaves no road
+    /// and writes no file.
     RoadResult Compute(const QString& path);
 
     /// The newer computation.
@@ -68,6 +70,8 @@ public:
     [[nodiscard]] const CRoadAlignment& Alignment() const { return alignment_; }
 
 private:
+    /// Reads and converts an intersection file, writing nothing.
+    RoadResult ConvertIntersections(const QString& path, QStringList& elementLines);
     RoadResult BuildRecordStakes(const StakeRequest& request, const JobParameter& job);
 
     QString roadFileName_;

@@ -4,7 +4,12 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+namespace platform {
+class OutputFile;
+}
 
 /// What the readers and writers of road files share. See docs/formats/road-files.md.
 namespace fieldcalc {
@@ -22,10 +27,18 @@ enum class ElementKind { Point, Straight, Arc, Spiral };
 /// The kind that the first field of an element file's line names: "PT", "R.", "CC" or "CL".
 [[nodiscard]] std::optional<ElementKind> ElementKindOf(QStringView key);
 
+/// With that many decimals, or with as many as it takes to hold the value exactly.
+[[nodiscard]] QString ExactText(double value, int decimals);
+
+/// A number as it was read or typed: with that many decimals where they hold its value, else the text.
+[[nodiscard]] QString ExactText(const QString& text, int decimals);
+
 /// The path up to the first dot of its file name.
 [[nodiscard]] QString PathStem(const QString& path);
 
 /// Writes the lines, each with CR LF, unless that would replace the file that they were made from.
 RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath);
+RoadResult WriteDerivedFile(const QString& path, const std::function<void(platform::OutputFile&)>& write,
+                            const QString& sourcePath);
 
 } // namespace fieldcalc

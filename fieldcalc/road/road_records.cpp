@@ -6,15 +6,24 @@ namespace fieldcalc {
 
 std::optional<Pose> RoadRecords::PointAt(Station station) const
 {
-    const auto isOnExit = [chainage = station.chainage](const SpiralRecord& spiral) {
-        return spiral.kind == SpiralKind::Exit && chainage > spiral.startChainage &&
-               chainage < spiral.EndChainage();
-    };
     std::optional<Pose> pose = line.PointAt(station);
-    if (pose && std::ranges::any_of(spirals, isOnExit)) {
+    if (pose && IsOnExitSpiral(station.chainage)) {
         pose->azimuth = WrapAzimuth(pose->azimuth);
     }
     return pose;
+}
+
+bool RoadRecords::IsOnExitSpiral(double chainage) const
+{
+    const std::size_t firstSpiral = straights.size() + curves.size();
+    return line.AnyAt(chainage, [&](std::size_t position) {
+        if (position < firstSpiral || position - firstSpiral >= spirals.size()) {
+            return false;
+        }
+        const SpiralRecord& spiral = spirals[position - firstSpiral];
+        return spiral.kind == SpiralKind::Exit && chainage > spiral.startChainage &&
+               chainage < spiral.EndChainage();
+    });
 }
 
 } // namespace fieldcalc

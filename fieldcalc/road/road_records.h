@@ -52,6 +52,9 @@ struct RoadRecords {
     std::vector<CurveRecord> curves;
     std::vector<SpiralRecord> spirals;
     CentreLine line; ///< the straights, then the curves, then the spirals
+
+private:
+    [[nodiscard]] bool IsOnExitSpiral(double chainage) const;
 };
 
 } // namespace fieldcalc

@@ -1,6 +1,7 @@
 #include "fieldcalc/road/road_result.h"
 
 #include "fieldcalc/engine/geodetic_engine.h"
+#include "platform/format.h"
 
 namespace fieldcalc {
 
@@ -11,6 +12,8 @@ QString RoadResult::Message() const
         break;
     case RoadFault::Computation:
         return "线路计算错误!";
+    case RoadFault::Format:
+        return platform::Format("线路文件格式错误! 第{}行\n", line) + path;
     case RoadFault::Interval:
         return "桩距间隔太小，请重新输入!";
     case RoadFault::Unreadable:

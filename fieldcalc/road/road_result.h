@@ -7,6 +7,7 @@ namespace fieldcalc {
 enum class RoadFault {
     None,
     Computation,   ///< the elements or intersection points make no road
+    Format,        ///< the file is no road file of its kind: `line` is the first that shows it
     Interval,      ///< not positive, or so small that the stakes would run into millions
     Unreadable,    ///< the file cannot be read
     Unwritable,    ///< the file cannot be written; an earlier one is untouched
@@ -20,6 +21,7 @@ enum class RoadFault {
 struct [[nodiscard]] RoadResult {
     RoadFault fault = RoadFault::None;
     QString path{};          ///< of the file at fault, if any
+    int line = 0;            ///< counted from 1
     double zoneDistance = 0; ///< for `BeyondZone`: the point's distance from the central meridian, degrees
 
     explicit operator bool() const { return fault == RoadFault::None; }

@@ -8,24 +8,28 @@
 
 namespace fieldcalc {
 
-std::optional<RoadSheet> ReadRoadSheet(const QString& path)
+RoadResult ReadRoadSheet(const QString& path, RoadFileKind kind, RoadSheet& sheet)
 {
     std::optional<QStringList> lines = platform::ReadLines(path);
     if (!lines) {
-        return std::nullopt;
+        return {RoadFault::Unreadable, path};
+    }
+    if (RoadResult checked = CheckRoadLines(kind, *lines, path); !checked) {
+        return checked;
     }
     if (const qsizetype firstEmpty = lines->indexOf(QString()); firstEmpty >= 0) {
         lines->resize(firstEmpty);
     }
-    return RoadSheet{.startChainage = platform::Fields(lines->value(1)).Number(1),
-                     .name = platform::Fields(lines->value(2)).Text(1).trimmed(),
-                     .lines = lines->mid(roadHeaderLineCount)};
+    sheet = {.startChainage = platform::Fields(lines->value(1)).Number(1),
+             .name = platform::Fields(lines->value(2)).Text(1).trimmed(),
+             .lines = lines->mid(roadHeaderLineCount)};
+    return {};
 }
 
 RoadResult WriteRoadSheet(const QString& path, const QString& title, const RoadSheet& sheet)
 {
     constexpr qsizetype nameWidth = 20;
-    const QStringList header{title, platform::Format("{},{:.4f}", startChainageKey, sheet.startChainage),
+    const QStringList header{title, startChainageKey + u',' + ExactText(sheet.startChainage, 4),
                              roadNameKey + u',' + platform::AlignLeft(sheet.name, nameWidth)};
     platform::OutputFile file(path);
     for (const QString& line : header + sheet.lines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldcalc/road/road_file_check.h"
 #include "fieldcalc/road/road_result.h"
 
 #include <QStringList>
@@ -15,8 +16,9 @@ struct RoadSheet {
     QStringList lines{}; ///< those below the header: one element or intersection point each
 };
 
-/// Reads up to the first empty line, taking the header by position. Empty when the file cannot be read.
-[[nodiscard]] std::optional<RoadSheet> ReadRoadSheet(const QString& path);
+/// Reads up to the first empty line, taking the header by position. Refuses a file that cannot be read or
+/// is no road file of the kind.
+RoadResult ReadRoadSheet(const QString& path, RoadFileKind kind, RoadSheet& sheet);
 
 /// Lines end in a bare LF. `title` is the first of them.
 RoadResult WriteRoadSheet(const QString& path, const QString& title, const RoadSheet& sheet);

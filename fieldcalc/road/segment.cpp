@@ -97,11 +97,6 @@ std::optional<Foot> Segment::LocateAcrossCentre(NorthEast point) const
     return foot;
 }
 
-double Segment::OffsetBound(NorthEast point) const
-{
-    return Distance(middle_, point) - std::abs(length_) / 2 - endTolerance;
-}
-
 std::vector<NorthEast> Segment::Polyline(double step) const
 {
     constexpr double maxSteps = 4096;
@@ -206,30 +201,33 @@ std::optional<Foot> Segment::LocateOnSpiral(Local point) const
     const int pieces = PieceCount(TurnBound(), turnPerPiece);
 
     std::optional<Foot> nearest;
-    double from = -endTolerance;
-    bool wasAhead = SeenFrom(from, point).along > 0;
+    Gap from{-endTolerance, SeenFrom(-endTolerance, point).along};
     for (int piece = 1; piece <= pieces; ++piece) {
-        const double to = piece == pieces ? length_ + endTolerance : length_ * piece / pieces;
-        const bool isAhead = SeenFrom(to, point).along > 0;
-        if (isAhead != wasAhead) {
-            const auto foot = wasAhead ? FootBetween(from, to, point) : FootBetween(to, from, point);
+        const double distance = piece == pieces ? length_ + endTolerance : length_ * piece / pieces;
+        const Gap to{distance, SeenFrom(distance, point).along};
+        if ((to.along > 0) != (from.along > 0)) {
+            const auto foot = from.along > 0 ? FootBetween(from, to, point) : FootBetween(to, from, point);
             if (foot && (!nearest || std::abs(foot->offset) < std::abs(nearest->offset))) {
                 nearest = foot;
             }
         }
         from = to;
-        wasAhead = isAhead;
     }
     return nearest;
 }
 
-/// Newton's method, kept by bisection between a distance behind the point and one ahead of it.
-std::optional<Foot> Segment::FootBetween(double behind, double ahead, Local point) const
+/// Newton's method from where the line between the two gaps meets zero, kept by bisection between a
+/// distance behind the point and one ahead of it.
+std::optional<Foot> Segment::FootBetween(Gap behindGap, Gap aheadGap, Local point) const
 {
     constexpr int maxSteps = 100;
     constexpr double accuracy = 1e-9;
 
-    double distance = (behind + ahead) / 2;
+    double behind = behindGap.distance;
+    double ahead = aheadGap.distance;
+    const double share = behindGap.along / (behindGap.along - aheadGap.along);
+    double distance = std::isfinite(share) && share > 0 && share < 1 ? behind + share * (ahead - behind)
+                                                                     : (behind + ahead) / 2;
     Local seen = SeenFrom(distance, point);
     for (int step = 0; step < maxSteps; ++step) {
         const double correction = seen.along / (1 - CurvatureAt(distance) * seen.right);

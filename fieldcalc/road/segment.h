@@ -49,9 +49,6 @@ public:
     /// The foot on an arc of a point that has the centre between itself and the arc.
     [[nodiscard]] std::optional<Foot> LocateAcrossCentre(geodesy::NorthEast point) const;
 
-    /// No foot of the point has a smaller offset than this. Much cheaper than `Locate`.
-    [[nodiscard]] double OffsetBound(geodesy::NorthEast point) const;
-
     /// Points from start to end, `step` apart on a curve, but never more than a few thousand.
     [[nodiscard]] std::vector<geodesy::NorthEast> Polyline(double step) const;
 
@@ -72,7 +69,13 @@ private:
     [[nodiscard]] std::optional<Foot> FootAt(double distance, double offset) const;
     [[nodiscard]] std::optional<Foot> LocateOnArc(Local point) const;
     [[nodiscard]] std::optional<Foot> LocateOnSpiral(Local point) const;
-    [[nodiscard]] std::optional<Foot> FootBetween(double behind, double ahead, Local point) const;
+    /// How far ahead of the tangent at a distance a point lies.
+    struct Gap {
+        double distance = 0;
+        double along = 0;
+    };
+
+    [[nodiscard]] std::optional<Foot> FootBetween(Gap behind, Gap ahead, Local point) const;
 
     Pose start_;
     Pose end_;

@@ -2,14 +2,30 @@
 
 #include "platform/numbers.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace fieldcalc {
 
+namespace {
+
+/// As `platform::FixedText`, which a long stake table would spend a third of its time in.
+QString ChainageCode(double chainage)
+{
+    constexpr int decimals = 3;
+    std::array<char, 512> text; // the largest double has 309 digits
+    const auto written =
+        std::to_chars(text.begin(), text.end(), chainage, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(text.data(), written.ptr - text.data());
+}
+
+} // namespace
+
 StakeData MakeStake(const QString& name, double chainage, const Pose& pose)
 {
     return {.name = name,
-            .code = platform::FixedText(chainage, 3),
+            .code = ChainageCode(chainage),
             .chainage = chainage,
             .point = pose.point,
             .azimuth = pose.azimuth};

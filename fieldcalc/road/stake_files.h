@@ -6,13 +6,17 @@
 
 #include <QStringList>
 
+namespace platform {
+class OutputFile;
+}
+
 #include <span>
 
 namespace fieldcalc {
 
-/// The lines of a stake file, in the form of the older and of the newer computation.
-[[nodiscard]] QStringList StakeTableLines(std::span<const StakeData> stakes);
-[[nodiscard]] QStringList AlignmentStakeLines(std::span<const StakeData> stakes);
+/// A stake file, in the form of the older and of the newer computation.
+void WriteStakeTable(platform::OutputFile& file, std::span<const StakeData> stakes);
+void WriteAlignmentStakes(platform::OutputFile& file, std::span<const StakeData> stakes);
 
 /// Adds one computed point to the road's "-pk.dat" file, which nothing ever shortens.
 RoadResult AppendAddedStake(const QString& roadPath, Station station, geodesy::NorthEast point);

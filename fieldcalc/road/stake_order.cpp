@@ -3,23 +3,49 @@
 #include <algorithm>
 #include <numeric>
 #include <span>
+#include <vector>
 
 namespace fieldcalc {
 namespace {
 
+/// Counts the positions marked so far below a position, in a time that grows with the logarithm of the
+/// number of positions.
+class MarkedPositions {
+public:
+    explicit MarkedPositions(std::size_t size) : tree_(size + 1) {}
+
+    void Mark(std::size_t position)
+    {
+        for (std::size_t i = position + 1; i < tree_.size(); i += i & (~i + 1)) {
+            ++tree_[i];
+        }
+    }
+
+    [[nodiscard]] std::size_t Below(std::size_t position) const
+    {
+        std::size_t count = 0;
+        for (std::size_t i = position; i > 0; i -= i & (~i + 1)) {
+            count += tree_[i];
+        }
+        return count;
+    }
+
+private:
+    std::vector<std::size_t> tree_;
+};
+
 /// The exchange sort itself takes seconds on a long road, but its effect on equal keys is simple: each
 /// smaller key sends the first of the equal ones that stand before it to its own place, behind the others.
-/// `ties` holds the ascending positions of the equal keys, and receives them in their final order.
-void OrderTies(std::span<std::size_t> ties, std::span<const double> keys)
+/// `ties` holds the ascending positions of the equal keys, and receives them in their final order;
+/// `smaller` has every position of a smaller key marked.
+void OrderTies(std::span<std::size_t> ties, std::size_t keyCount, const MarkedPositions& smaller)
 {
-    const double key = keys[ties.front()];
     for (std::size_t passed = 1; passed <= ties.size(); ++passed) {
         const std::size_t from = ties[passed - 1];
-        const std::size_t to = passed < ties.size() ? ties[passed] : keys.size();
-        const auto smaller = static_cast<std::size_t>(std::ranges::count_if(
-            keys.subspan(from, to - from), [key](double other) { return other < key; }));
+        const std::size_t to = passed < ties.size() ? ties[passed] : keyCount;
+        const std::size_t count = smaller.Below(to) - smaller.Below(from);
         const std::span<std::size_t> queue = ties.first(passed);
-        std::ranges::rotate(queue, queue.subspan(smaller % passed).begin());
+        std::ranges::rotate(queue, queue.subspan(count % passed).begin());
     }
 }
 
@@ -34,11 +60,13 @@ void SortByChainage(std::vector<StakeData>& stakes)
     std::vector<std::size_t> order(stakes.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, {}, keyAt);
+    MarkedPositions smaller(keys.size());
     for (auto first = order.begin(); first != order.end();) {
         const auto last = std::ranges::upper_bound(first, order.end(), keyAt(*first), {}, keyAt);
         if (last - first > 1) {
-            OrderTies({first, last}, keys);
+            OrderTies({first, last}, keys.size(), smaller);
         }
+        std::for_each(first, last, [&smaller](std::size_t position) { smaller.Mark(position); });
         first = last;
     }
 

@@ -35,7 +35,8 @@ StakeData Unplaced(const QString& name, double chainage)
     return {.name = name, .chainage = chainage};
 }
 
-std::vector<StakeData> NumberedStakes(const RoadRecords& road, const StakeLayout& layout)
+/// With room for as many rows again as `room` says.
+std::vector<StakeData> NumberedStakes(const RoadRecords& road, const StakeLayout& layout, std::size_t room)
 {
     std::vector<StakeData> stakes;
     const auto add = [&stakes](double chainage) {
@@ -44,6 +45,9 @@ std::vector<StakeData> NumberedStakes(const RoadRecords& road, const StakeLayout
     const double origin = layout.mode == StakeMode::WholeInterval
                               ? road.startChainage
                               : RoundedChainage(road.startChainage, layout.interval);
+    constexpr double ends = 2;
+    stakes.reserve(
+        static_cast<std::size_t>(std::max(0.0, (road.endChainage - origin) / layout.interval) + ends) + room);
     add(road.startChainage);
     for (int step = 1; origin + step * layout.interval <= road.endChainage; ++step) {
         add(origin + step * layout.interval);
@@ -96,7 +100,8 @@ std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLay
     if (!IsStakeable(road.startChainage)) {
         return std::nullopt;
     }
-    StakeTable table{NumberedStakes(road, layout), KeyPointStakes(road)};
+    std::vector<StakeData> keyPoints = KeyPointStakes(road);
+    StakeTable table{NumberedStakes(road, layout, keyPoints.size()), std::move(keyPoints)};
     if (!Place(table.rows, road, layout.offset) || !Place(table.keyPoints, road, layout.offset)) {
         return std::nullopt;
     }

@@ -74,11 +74,15 @@ void CElementModeDlg::ShowRows()
 std::optional<QString> CElementModeDlg::EnterLine(std::optional<int> row)
 {
     using Mode = CCurveElementDlg::Mode;
-    ElementRow element = row ? rows_[*row] : ElementRow();
+    const ElementRow before = row ? rows_[*row] : ElementRow();
+    ElementRow element = before;
     if (!CCurveElementDlg(row ? Mode::Modify : Mode::Insert, element, this).Run()) {
         return std::nullopt;
     }
-    return EnteredElementLine(element);
+    if (row && element == before) {
+        return Lines()[*row]; // an element left as it was keeps every digit of its line
+    }
+    return EnteredElementLine(element, before);
 }
 
 void CElementModeDlg::ShowHeader(const RoadSheet& sheet)

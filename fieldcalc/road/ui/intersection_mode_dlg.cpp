@@ -14,7 +14,8 @@
 namespace fieldcalc {
 
 CIntersectionModeDlg::CIntersectionModeDlg(const JobParameter& job, QWidget* parent)
-    : RoadDataPage({.columns = {{"点名", 58},
+    : RoadDataPage({.kind = RoadFileKind::Intersection,
+                    .columns = {{"点名", 58},
                                 {"X坐标", 120},
                                 {"Y坐标", 120},
                                 {"缓曲1", 100},

@@ -1,8 +1,10 @@
 #include "fieldcalc/road/ui/road_canvas.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +21,25 @@ std::vector<geodesy::NorthEast> Outline(const CentreLine& line)
         points.insert(points.end(), along.begin(), along.end());
     }
     return points;
+}
+
+constexpr QRectF nameBox(5, -5, 25, 10); ///< beside a mark; the name may run out of it to the right
+
+// The north arrow, from the lower left corner.
+constexpr QPoint northLetter(5, -33);
+constexpr QPoint eastLetter(33, -4);
+
+QPolygon NorthArrow()
+{
+    return {{{8, -30}, {6, -28}, {10, -28}, {8, -30}, {8, -8}, {30, -8}, {28, -10}, {28, -6}, {30, -8}}};
+}
+
+QFont NameFont(QFont font)
+{
+    constexpr int namePointSize = 8;
+    font.setFamilies({"宋体", "Noto Sans CJK SC", "WenQuanYi Micro Hei", font.family()});
+    font.setPointSize(namePointSize);
+    return font;
 }
 
 } // namespace
@@ -50,9 +71,30 @@ void RoadCanvas::ZoomOut()
     AfterViewChange();
 }
 
+QMarginsF RoadCanvas::FullViewMargins() const
+{
+    const QFontMetricsF metrics(NameFont(font()));
+    double widest = 0;
+    for (const StakeData& mark : marks_) {
+        widest = std::max(widest, metrics.horizontalAdvance(mark.name));
+    }
+    const double height = metrics.height();
+    const double clearOfArrow = NorthArrowBox().right() + nameBox.left();
+    return {std::max(height, clearOfArrow), height, std::max(height, nameBox.left() + widest), height};
+}
+
+QRectF RoadCanvas::NorthArrowBox() const
+{
+    const QFontMetricsF metrics(font());
+    const QPointF corner(0, height());
+    const QRectF east = metrics.boundingRect("E").translated(corner + eastLetter);
+    const QRectF north = metrics.boundingRect("N").translated(corner + northLetter);
+    return QRectF(NorthArrow().boundingRect().translated(corner.toPoint())).united(east).united(north);
+}
+
 void RoadCanvas::ShowFullView()
 {
-    viewport_.Fit(Outline(line_));
+    viewport_.Fit(Outline(line_), FullViewMargins());
     AfterViewChange();
     inFullView_ = true;
 }
@@ -191,12 +233,7 @@ void RoadCanvas::DrawRoad(QPainter& painter) const
 void RoadCanvas::DrawMarks(QPainter& painter) const
 {
     constexpr double radius = 2;
-    constexpr int namePointSize = 8;
-    constexpr QRectF nameBox(5, -5, 25, 10);
-    QFont font = painter.font();
-    font.setFamilies({"宋体", "Noto Sans CJK SC", "WenQuanYi Micro Hei", font.family()});
-    font.setPointSize(namePointSize);
-    painter.setFont(font);
+    painter.setFont(NameFont(painter.font()));
 
     std::optional<QPointF> lastDrawn;
     for (auto index = std::ssize(marks_) - 1; index >= 0; --index) {
@@ -214,12 +251,8 @@ void RoadCanvas::DrawMarks(QPainter& painter) const
 
 void RoadCanvas::DrawNorthArrow(QPainter& painter) const
 {
-    const QPolygon arrows(
-        {{8, -30}, {6, -28}, {10, -28}, {8, -30}, {8, -8}, {30, -8}, {28, -10}, {28, -6}, {30, -8}});
-    constexpr QPoint northLetter(5, -33);
-    constexpr QPoint eastLetter(33, -4);
     const QPoint corner(0, height());
-    painter.drawPolyline(arrows.translated(corner));
+    painter.drawPolyline(NorthArrow().translated(corner));
     painter.drawText(corner + northLetter, "N");
     painter.drawText(corner + eastLetter, "E");
 }

@@ -28,6 +28,13 @@ public:
     void ZoomOut();
     void ShowFullView();
 
+    /// Of the full view, in pixels: room for the marks' names all round, and the road clear of the north
+    /// arrow.
+    [[nodiscard]] QMarginsF FullViewMargins() const;
+
+    /// Where the north arrow and its letters are drawn.
+    [[nodiscard]] QRectF NorthArrowBox() const;
+
     /// The next drag spans the window to zoom to.
     void ArmWindowZoom();
 

@@ -4,6 +4,7 @@
 #include "fieldcalc/engine/ui/number_edit.h"
 #include "fieldcalc/engine/ui/row_selection.h"
 #include "fieldcalc/road/ui/road_prompts.h"
+#include "platform/format.h"
 #include "platform/output_file.h"
 
 #include <QBoxLayout>
@@ -254,14 +255,13 @@ void RoadDataPage::OnOpen()
     if (!path) {
         return;
     }
-    const std::optional<RoadSheet> sheet = ReadRoadSheet(*path);
-    if (!sheet) {
-        Report({RoadFault::Unreadable, *path});
+    RoadSheet sheet;
+    if (!Report(ReadRoadSheet(*path, traits_.kind, sheet))) {
         return;
     }
     SetRoadFile(*path);
-    ShowHeader(*sheet);
-    SetLines(sheet->lines);
+    ShowHeader(sheet);
+    SetLines(sheet.lines);
 }
 
 /// The lines stay, so that the next save copies them into the new file.
@@ -293,9 +293,16 @@ void RoadDataPage::OnBatch(BatchKind kind, QLineEdit& pathBox)
     if (road_.RoadFileName() != roadFile_) {
         road_ = {}; // or the drawing would mix in the alignment of the road that was open before
     }
-    if (RunAndReport([this] { return road_.Compute(roadFile_); }) &&
-        RunAndReport([&] { return ConvertBatch(road_, kind, *input); })) {
-        platform::ShowMessage(kind == BatchKind::Coordinates ? "坐标数据计算完毕!" : "里程偏距计算完毕!");
+    if (!RunAndReport([this] { return road_.Compute(roadFile_); })) {
+        return;
+    }
+    BatchResult result;
+    if (RunAndReport([&] { return result = ConvertBatch(road_, kind, *input); })) {
+        QString text = kind == BatchKind::Coordinates ? "坐标数据计算完毕!" : "里程偏距计算完毕!";
+        if (result.offRoad > 0) {
+            text += platform::Format("\n已转换{}行,{}行不在线路范围内", result.converted, result.offRoad);
+        }
+        platform::ShowMessage(text);
     }
 }
 

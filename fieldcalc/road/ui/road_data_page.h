@@ -37,6 +37,7 @@ protected:
     };
 
     struct Traits {
+        RoadFileKind kind = RoadFileKind::Element;
         std::vector<Column> columns;
         platform::FileRequest openRequest;
         platform::FileRequest newRequest;

@@ -26,7 +26,7 @@ bool RoadViewport::MayShow(NorthEast point, double radius) const
     return Distance(centre, point) <= radius + Distance(centre, origin_);
 }
 
-void RoadViewport::Fit(std::span<const NorthEast> points)
+void RoadViewport::Fit(std::span<const NorthEast> points, const QMarginsF& margins)
 {
     origin_ = {};
     scale_ = 1;
@@ -35,12 +35,16 @@ void RoadViewport::Fit(std::span<const NorthEast> points)
     }
     const auto [south, north] = std::ranges::minmax(points, {}, &NorthEast::north);
     const auto [west, east] = std::ranges::minmax(points, {}, &NorthEast::east);
-    origin_ = {.north = south.north, .east = west.east};
+    const QSizeF inner = QRectF({}, frame_).marginsRemoved(margins).size();
+    const bool roomy = inner.width() > 0 && inner.height() > 0;
+    const QSizeF room = roomy ? inner : frame_;
     const double scale =
-        std::max((east.east - west.east) / frame_.width(), (north.north - south.north) / frame_.height());
+        std::max((east.east - west.east) / room.width(), (north.north - south.north) / room.height());
     if (scale > 0) {
         SetScale(scale);
     }
+    const QPointF lowerLeft = roomy ? QPointF(margins.left(), margins.bottom()) : QPointF();
+    origin_ = {.north = south.north - lowerLeft.y() * scale_, .east = west.east - lowerLeft.x() * scale_};
 }
 
 void RoadViewport::ZoomIn()

@@ -2,6 +2,7 @@
 
 #include "geodesy/coordinates.h"
 
+#include <QMarginsF>
 #include <QRectF>
 
 #include <span>
@@ -23,8 +24,9 @@ public:
     /// The lower left corner stays.
     void Resize(QSizeF frame) { frame_ = frame; }
 
-    /// Fills the frame from its lower left corner. Points without extent are shown at one metre a pixel.
-    void Fit(std::span<const geodesy::NorthEast> points);
+    /// Fills the frame within the margins (in pixels) from its lower left corner. Points without extent are
+    /// shown at one metre a pixel. Margins that leave no room are dropped.
+    void Fit(std::span<const geodesy::NorthEast> points, const QMarginsF& margins = {});
 
     /// About the centre.
     void ZoomIn();

@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <utility>
@@ -49,12 +50,15 @@ void CStakeOffsetDlg::accept()
     if (!ReadControls()) {
         return;
     }
-    if (mode_ == AddStakeMode) {
-        AddStake();
-    } else {
-        FindStation();
-    }
+    const bool found = mode_ == AddStakeMode ? AddStake() : FindStation();
     ShowValues();
+    if (!found) {
+        // An answer left from before would pass for this one.
+        for (QWidget* edit : mode_ == AddStakeMode ? pointEdits_ : stationEdits_) {
+            static_cast<QLineEdit*>(edit)->clear();
+        }
+        platform::ShowMessage(mode_ == AddStakeMode ? "桩号超出线路范围!" : "该点不在线路范围内!");
+    }
 }
 
 void CStakeOffsetDlg::EnableInputs(int mode)
@@ -67,7 +71,7 @@ void CStakeOffsetDlg::EnableInputs(int mode)
     }
 }
 
-void CStakeOffsetDlg::AddStake()
+bool CStakeOffsetDlg::AddStake()
 {
     const std::optional<Pose> pose =
         newAlgorithm_ ? road_.AlignmentChainageToPoint(station_) : road_.ChainageToPoint(station_);
@@ -75,17 +79,17 @@ void CStakeOffsetDlg::AddStake()
         Report(AppendAddedStake(road_.RoadFileName(), station_, pose->point));
         point_ = {Rounded(pose->point.north), Rounded(pose->point.east)};
     }
+    return pose.has_value();
 }
 
-void CStakeOffsetDlg::FindStation()
+bool CStakeOffsetDlg::FindStation()
 {
     const std::optional<Station> station =
         newAlgorithm_ ? road_.AlignmentPointToChainage(point_) : road_.PointToChainage(point_);
     if (station) {
         station_ = {Rounded(station->chainage), Rounded(station->offset)};
-    } else {
-        platform::ShowMessage("不在线路范围之内");
     }
+    return station.has_value();
 }
 
 } // namespace fieldcalc

@@ -18,8 +18,9 @@ private:
     enum Mode { AddStakeMode, OffsetMode };
 
     void EnableInputs(int mode);
-    void AddStake();
-    void FindStation();
+    /// False for a station or point off the road.
+    [[nodiscard]] bool AddStake();
+    [[nodiscard]] bool FindStation();
 
     CRoadCalc road_;
     bool newAlgorithm_;

@@ -35,10 +35,10 @@ TEST(ElementRows, AnEnteredElementKeepsItsValuesThroughListAndFile)
          "R.,50,<CAL>,",
          "R.,50                  ,0.000000,"},
         {{.kind = ElementKind::Spiral, .radius = "-300", .length = "100"},
-         "CL,100,173.205,",
-         "CL,100.0000000000,173.2049941543,"},
+         "CL,100,173.2050807569,",
+         "CL,100.0000000000,173.2050807569,"},
         {{.kind = ElementKind::Spiral, .radius = "300", .length = "0"},
-         "CL,0,0.000,",
+         "CL,0,0.0000000000,",
          "CL,0.0000000000,0.0000000000,"},
     };
     for (const auto& [row, entered, saved] : cases) {
@@ -66,13 +66,34 @@ TEST(ElementRows, WarningsNameTheRowToLookAt)
 TEST_F(RoadSheetTest, ReadsToTheFirstEmptyLineOrTheVeryEnd)
 {
     const QString header = "x\r\nSTART CHAINAGE,12345.6789\r\nRN,国道  \r\n";
-    const RoadSheet sheet = ReadRoadSheet(WriteText("a.rod", header + "PT,1,2,\r\nR.,5,6")).value();
+    RoadSheet sheet;
+    ASSERT_TRUE(
+        ReadRoadSheet(WriteText("a.rod", header + "PT,1,2,\r\nR.,5,6"), RoadFileKind::Element, sheet));
     EXPECT_EQ(sheet.startChainage, 12345.6789);
     EXPECT_EQ(sheet.name, "国道");
     EXPECT_THAT(sheet.lines, ElementsAre("PT,1,2,", "R.,5,6"));
-    EXPECT_THAT(ReadRoadSheet(WriteText("b.rod", header + "PT\n\nR.\n"))->lines, ElementsAre("PT"));
-    EXPECT_THAT(ReadRoadSheet(WriteText("c.rod", ""))->lines, ElementsAre());
-    EXPECT_FALSE(ReadRoadSheet(Path("missing.rod")));
+    ASSERT_TRUE(ReadRoadSheet(WriteText("b.rod", header + "PT\n\nR.\n"), RoadFileKind::Element, sheet));
+    EXPECT_THAT(sheet.lines, ElementsAre("PT"));
+    EXPECT_EQ(ReadRoadSheet(Path("missing.rod"), RoadFileKind::Element, sheet).fault, RoadFault::Unreadable);
+}
+
+TEST_F(RoadSheetTest, AStartChainageIsSavedWithFourDecimalsOrWithAllThatItTakes)
+{
+    const struct {
+        double chainage;
+        const char* line;
+    } cases[] = {{1200, "START CHAINAGE,1200.0000"},        {-0.5, "START CHAINAGE,-0.5000"},
+                 {1200.12345, "START CHAINAGE,1200.12345"}, {0.00001, "START CHAINAGE,0.00001"},
+                 {1e-9, "START CHAINAGE,0.000000001"},      {-12.00005, "START CHAINAGE,-12.00005"}};
+    for (const auto& [chainage, line] : cases) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(WriteRoadSheet(Path("a.rod"), elementFileHeader,
+                                   {.startChainage = chainage, .name = "A", .lines = {"PT,1,2,"}}));
+        EXPECT_EQ(support::TextOf(Path("a.rod")).split(u'\n').value(1), line);
+        RoadSheet sheet;
+        ASSERT_TRUE(ReadRoadSheet(Path("a.rod"), RoadFileKind::Element, sheet));
+        EXPECT_EQ(sheet.startChainage, chainage);
+    }
 }
 
 TEST_F(RoadSheetTest, WhatIsSavedOfADamagedFileOpensWhole)
@@ -81,10 +102,16 @@ TEST_F(RoadSheetTest, WhatIsSavedOfADamagedFileOpensWhole)
     support::ForEachDamagedFile(
         path,
         [&] {
-            RoadSheet sheet = ReadRoadSheet(path).value();
+            RoadSheet sheet;
+            if (const RoadResult read = ReadRoadSheet(path, RoadFileKind::Element, sheet); !read) {
+                EXPECT_EQ(read.fault, RoadFault::Format);
+                return;
+            }
             sheet.lines = SavedElementLines(RowsOf(sheet.lines)) + SavedIntersectionLines(sheet.lines);
             ASSERT_TRUE(WriteRoadSheet(Path("saved.rod"), elementFileHeader, sheet));
-            EXPECT_EQ(ReadRoadSheet(Path("saved.rod"))->lines.size(), sheet.lines.size());
+            RoadSheet saved;
+            ASSERT_TRUE(ReadRoadSheet(Path("saved.rod"), RoadFileKind::Element, saved));
+            EXPECT_EQ(saved.lines.size(), sheet.lines.size());
         },
         60);
 }

@@ -1,3 +1,4 @@
+#include "fieldcalc/road/centre_line.h"
 #include "fieldcalc/road/egg_curve_calc.h"
 #include "fieldcalc/road/element_geometry.h"
 #include "fieldcalc/road/road_element.h"
@@ -104,6 +105,38 @@ TEST(Polyline, RunsFromEndToEndInBoundedSteps)
         ASSERT_LT(points.size(), 5000U);
         EXPECT_THAT(points[points.size() - 2], IsWithin(0.05, points.back()));
         EXPECT_THAT(points.back(), IsWithin(0, spiral.End().point));
+    }
+}
+
+/// The search on the chainages answers as a scan of the stretches in the order they were added would:
+/// overlapping stretches, one added out of order and straights of negative length among them.
+TEST(CentreLine, GivesAChainageToTheFirstStretchAddedThatTakesItIn)
+{
+    const struct {
+        double start;
+        double length;
+        double azimuth;
+    } stretches[] = {{100, -20, 0.5}, {80, 100, 2.0}, {150, 60, 1.0}, {40, 30, -1.0}, {300, -200, 3.0}};
+    CentreLine line;
+    for (const auto& [start, length, azimuth] : stretches) {
+        line.Add({Segment::Create({{start, -start}, azimuth}, length, 0, 0).value(), start});
+    }
+    for (double chainage = 0; chainage <= 320; chainage += 0.5) {
+        SCOPED_TRACE(chainage);
+        auto first = line.Stretches().end();
+        for (const double tolerance : {0.0, Segment::endTolerance}) {
+            if (first == line.Stretches().end()) {
+                first = std::ranges::find_if(line.Stretches(), [chainage, tolerance](const Stretch& stretch) {
+                    return stretch.Range().Contains(chainage, tolerance);
+                });
+            }
+        }
+        const std::optional<Pose> pose = line.PointAt({chainage, 1.5});
+        ASSERT_EQ(pose.has_value(), first != line.Stretches().end());
+        if (pose) {
+            EXPECT_THAT(pose->point,
+                        IsWithin(0, first->shape.At(chainage - first->startChainage, 1.5).point));
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 #include "platform/format.h"
+#include "platform/lines.h"
 #include "tests/fieldcalc/road/integrated_road.h"
 #include "tests/fieldcalc/road/road_fixture.h"
 #include "tests/support/damaged_copies.h"
+
+#include <QFileInfo>
 
 namespace fieldcalc {
 namespace {
@@ -57,7 +60,7 @@ TEST_F(IntersectionFile, GivesBackTheRoadWhoseTangentsItHolds)
     }
 }
 
-TEST_F(IntersectionFile, CurvesWithoutRoomAreWrittenButReported)
+TEST_F(IntersectionFile, CurvesWithoutRoomAreReportedAndWriteNothing)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"A,0,0\nB,500,0,100,300,100\nC,984.456,123.702\n", "CC,0.001000,300.000000,"},
@@ -65,11 +68,15 @@ TEST_F(IntersectionFile, CurvesWithoutRoomAreWrittenButReported)
         {"A,0,0\nB,500,0,0,100\nC,500,50,0,0\nD,900,50\n", "R.,0.000000,90.00000000,"},
     };
     for (const auto& [points, line] : cases) {
-        EXPECT_EQ(road.Compute(WritePoints(points)).fault, RoadFault::Computation);
-        EXPECT_THAT(LinesOf("road.rod"), testing::Contains(line));
+        const QString path = WritePoints(points);
+        const IntersectionConversion conversion = ConvertIntersectionLines(platform::ReadLines(path).value());
+        EXPECT_FALSE(conversion.fits);
+        EXPECT_THAT(conversion.elementLines, testing::Contains(line));
+        EXPECT_EQ(road.Compute(path).fault, RoadFault::Computation);
+        EXPECT_EQ(road.ConvertIntersectionFile(path).fault, RoadFault::Computation);
     }
     EXPECT_EQ(road.Compute(WritePoints("A,0,0\nB,500,0\n")).fault, RoadFault::Computation);
-    EXPECT_EQ(support::BytesOf(Path("road.rod")), "");
+    EXPECT_FALSE(QFileInfo::exists(Path("road.rod")) || QFileInfo::exists(Path("road.ROD1")));
 
     // Reverse curves that overlap only by rounding.
     EXPECT_TRUE(road.Compute(WritePoints("A,0,0\nB,500,0,0,100\nC,500,199.995,0,100\nD,900,199.995\n")));
@@ -95,7 +102,13 @@ TEST_F(IntersectionFile, IsMadeFromAUserRoadFile)
                            "P3,1400.0000,2600.0000,0.0000,0.0000,0.0000,1800.5000"}));
 
     support::ForEachDamagedFile(
-        path, [&] { EXPECT_TRUE(CRoadCalc::ConvertUserRoadFile(path)); }, 60);
+        path,
+        [&] {
+            const RoadResult converted = CRoadCalc::ConvertUserRoadFile(path);
+            EXPECT_TRUE(converted || converted.fault == RoadFault::Format)
+                << converted.Message().toStdString();
+        },
+        60);
     EXPECT_EQ(CRoadCalc::ConvertUserRoadFile(Path("missing.dy")).fault, RoadFault::Unreadable);
 }
 

@@ -157,9 +157,9 @@ TEST_F(Road, TheAlignmentDropsEmptyElementsAndLinesAfterTheFiveThousandth)
 TEST_F(Road, ARoadThatCannotBeComputedGetsNoStakes)
 {
     for (const char* elements :
-         {"", "R.,50,0,\nCL,60,100,\nR.,50,0,\n", "R.,50,0,\nCC,50,0,\n", "R.,50,0,\nCC,50,nan,\n",
-          "R.,50,0,\nCL,60,100,\n", "R.,9,0,\nCC,9,300,\nCL,60,100,\nCC,9,-600,\n",
-          "R.,9,0,\nCC,9,300,\nCL,60,100,\nCC,9,300,\n", "R.,1e308,0,\nR.,1e308,0,\n"}) {
+         {"", "R.,50,0,\nCL,60,100,\nR.,50,0,\n", "R.,50,0,\nCC,50,0,\n", "R.,50,0,\nCL,60,100,\n",
+          "R.,9,0,\nCC,9,300,\nCL,60,100,\nCC,9,-600,\n", "R.,9,0,\nCC,9,300,\nCL,60,100,\nCC,9,300,\n",
+          "R.,1e308,0,\nR.,1e308,0,\n"}) {
         SCOPED_TRACE(elements);
         EXPECT_EQ(road.Compute(WriteRoad(elements)).Message(), "线路计算错误!");
         for (const bool newer : {false, true}) {
@@ -168,6 +168,8 @@ TEST_F(Road, ARoadThatCannotBeComputedGetsNoStakes)
         EXPECT_FALSE(road.ChainageToPoint({1}) || road.AlignmentChainageToPoint({1}));
         EXPECT_FALSE(QFileInfo::exists(Path("road.dat")));
     }
+    EXPECT_EQ(road.Compute(WriteRoad("R.,50,0,\nCC,50,nan,\n")).Message(),
+              "线路文件格式错误! 第6行\n" + Path("road.rod"));
     EXPECT_EQ(road.Compute(Path("missing.rod")).fault, RoadFault::Unreadable);
     EXPECT_EQ(road.LoadAlignment(Path("missing.rod")).fault, RoadFault::Unreadable);
     EXPECT_EQ(road.Compute(Path("road.txt")).fault, RoadFault::UnknownKind);

@@ -114,10 +114,11 @@ TEST_F(RoadDataPages, ElementsAreEnteredSavedReopenedAndStaked)
     EXPECT_EQ(Text("road.rod"), "CLINE FILE V1.0(Element)\nSTART CHAINAGE,505.0000\nRN,国道                \n"
                                 "PT,500000              ,3380000             ,\n"
                                 "R.,100                 ,90.000000,\n"
-                                "CL,100.0000000000,173.2049941543,\nCC,150.0000000000,-300.0000000000,\n");
+                                "CL,100.0000000000,173.2050807569,\nCC,150.0000000000,-300.0000000000,\n");
     EXPECT_THAT(Text("road.dat"), HasSubstr("2       ,3380000.0000,500045.0000,0.0,550.000,"));
     EXPECT_FALSE(QFile::exists(Path("road.kml")));
-    EXPECT_EQ(TextOf(platform::CurrentFolders().home + "aroad.txt"),
+    EXPECT_FALSE(QFile::exists(platform::CurrentFolders().home + "aroad.txt"));
+    EXPECT_EQ(TextOf(platform::CurrentFolders().program + "aroad.txt"),
               "PT,3380000.0000,500000.0000\r\n,R.,100.0000,90.000000,CC,150.0000000000,-300.0000000000,");
 
     const std::string firstSave = Text("road.rod");
@@ -131,7 +132,7 @@ TEST_F(RoadDataPages, ElementsAreEnteredSavedReopenedAndStaked)
         EXPECT_EQ(Row(window, 0), "点|3380000|500000|||||505.0000");
         EXPECT_EQ(Row(window, 1), "直线|3380000.0000|500100.0000|90.000000||100||605.0000");
         // The clothoid's series for R 300 and L 100 gives x = 99.7226 and y = 5.5445.
-        EXPECT_EQ(Row(window, 2), "缓曲|3380005.5445|500199.7226||299.9997|100.0000000000||705.0000");
+        EXPECT_EQ(Row(window, 2), "缓曲|3380005.5445|500199.7226||300.0000|100.0000000000||705.0000");
         EXPECT_TRUE(Row(window, 3).endsWith("|028:38:52.4031|855.0000"));
     });
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(saved));
@@ -297,17 +298,23 @@ TEST_F(RoadDataPages, CogoConvertsBothWaysByTheChosenComputation)
         EXPECT_EQ(TextIn(dialog, "north"), north);
         EXPECT_EQ(TextIn(dialog, "east"), east);
         support::Screenshot(dialog, "road-cogo");
+        // Off the road, no answer of before is left standing.
         Fill(dialog, {{"chainage", "9000"}, {"offset", "0"}});
         Click(dialog, "ok");
+        EXPECT_EQ(TextIn(dialog, "north") + TextIn(dialog, "east"), "");
+        support::Screenshot(dialog, "road-cogo-off-the-road");
 
         Click(dialog, "mode1");
         EXPECT_FALSE(Child(dialog, "chainage").isEnabled());
         Click(dialog, "ok");
+        Fill(dialog, {{"north", "1000"}, {"east", "2000"}});
+        Click(dialog, "ok");
+        EXPECT_EQ(TextIn(dialog, "chainage"), "500");
         Fill(dialog, {{"north", "900"}, {"east", "1900"}});
         Click(dialog, "ok");
-        EXPECT_THAT(prompts.TakeTexts(), ElementsAre("不在线路范围之内"));
-        EXPECT_EQ(TextIn(dialog, "chainage"), "807.0796");
-        EXPECT_EQ(TextIn(dialog, "offset"), "2");
+        EXPECT_THAT(prompts.TakeTexts(),
+                    ElementsAre("桩号超出线路范围!", "请输入一个数字!", "该点不在线路范围内!"));
+        EXPECT_EQ(TextIn(dialog, "chainage") + TextIn(dialog, "offset"), "");
     };
     RunDialog(Command::RoadElementMode, [&](QDialog& window) {
         ClickAndChoose(window, "open", path);

@@ -154,7 +154,8 @@ TEST_F(RoadDrawingPage, ShowsTheRoadThatABatchHasJustComputed)
         ClickAndChoose(window, "open", WriteText("other.rod", "x\nx\nx\nPT,8000,7000,\nR.,100,45,\n"));
         ClickAndChoose(window, "batchCoordinates", WriteText("stations.txt", "A,50,0\n"));
         TurnTo(window, DrawingPage);
-        EXPECT_THAT(View().ScreenToWorld(QPointF(0, canvas->height())),
+        const QMarginsF margins = canvas->FullViewMargins();
+        EXPECT_THAT(View().ScreenToWorld({margins.left(), canvas->height() - margins.bottom()}),
                     IsWithin(1e-6, NorthEast{7000, 8000}));
     });
 }
@@ -162,10 +163,12 @@ TEST_F(RoadDrawingPage, ShowsTheRoadThatABatchHasJustComputed)
 TEST_F(RoadDrawingPage, ZoomsAndPans)
 {
     Draw(WriteBend(), false, [&](QDialog& window) {
-        const double full = 200.0 / canvas->height();
+        const QMarginsF margins = canvas->FullViewMargins();
+        const double full = 200.0 / (canvas->height() - margins.top() - margins.bottom());
         const QPointF lowerLeft(0, canvas->height());
         EXPECT_NEAR(View().Scale(), full, 1e-9);
-        EXPECT_THAT(View().ScreenToWorld(lowerLeft), IsWithin(1e-6, NorthEast{1000, 2000}));
+        EXPECT_THAT(View().ScreenToWorld({margins.left(), canvas->height() - margins.bottom()}),
+                    IsWithin(1e-6, NorthEast{1000, 2000}));
 
         const NorthEast centre = View().ScreenToWorld(Centre());
         QWheelEvent forward({}, {}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -183,7 +186,7 @@ TEST_F(RoadDrawingPage, ZoomsAndPans)
         EXPECT_NEAR(View().Scale(), full, 1e-9);
         Click(window, "windowZoom");
         Drag(View().WorldToScreen({1100, 2052}), View().WorldToScreen({1150, 2050}));
-        EXPECT_NEAR(View().Scale(), full / 4, 1e-9);
+        EXPECT_NEAR(View().Scale(), 50.0 / canvas->height(), 1e-9);
         EXPECT_THAT(View().ScreenToWorld(lowerLeft), IsWithin(1e-6, NorthEast{1100, 2050}));
     });
 }
