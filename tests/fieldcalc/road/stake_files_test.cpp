@@ -27,8 +27,9 @@ QStringList WindingRoad()
     return lines;
 }
 
-/// The stake files as the stake table wrote them before it found its stretches by search and formatted
-/// its lines into one buffer: these digests were printed by this test at commit 12187dd.
+/// The stake files as the stake table wrote them when it scanned every stretch for each stake and
+/// formatted its lines one by one: these digests were printed by this test at commit 12187dd with the
+/// exact dd.mmss writing of branch geo merged in.
 TEST_F(StakeFiles, AreWrittenByteForByteAsBefore)
 {
     ASSERT_TRUE(platform::WriteLines(Path("winding.rod"), WindingRoad()));
@@ -41,28 +42,28 @@ TEST_F(StakeFiles, AreWrittenByteForByteAsBefore)
         const char* stakeFile;
         const char* digest;
     } cases[] = {
-        {"winding.rod", {.interval = 1}, false, "winding.dat", "fa0b1f1c0da4abde3483cfed29305104"},
+        {"winding.rod", {.interval = 1}, false, "winding.dat", "67fb9348c1d030d374b30b9bd0c6b361"},
         {"winding.rod",
          {.mode = StakeMode::WholeInterval, .interval = 0.7, .offset = -2.5},
          false,
          "winding_-2.500.dat",
-         "22a61fb65428e50c198d93ef34913d5f"},
-        {"ramp.rod", {.interval = 0.5}, true, "ramp.dat", "4dfc97f1585ab6fffa16ea93e956f402"},
+         "6c4b037adc451922bac863b72d31564a"},
+        {"ramp.rod", {.interval = 0.5}, true, "ramp.dat", "2792e47509db92355677129c4e29d6a2"},
         {"ramp.rod",
          {.interval = 1, .offset = 3},
          false,
          "ramp_3.000.dat",
-         "c9488e5a00886fa2a766e4d04c714cd5"},
+         "67a62ae1014220490b7d3445731a8b3a"},
         {"ramp.rod",
          {.mode = StakeMode::RoundedStart, .interval = 20},
          true,
          "ramp.dat",
-         "68e957ae18fd265f8ee7ac133a44abaf"},
+         "fadffe41aa35d7524a18653a2af7e485"},
         {"highway.ip",
          {.mode = StakeMode::WholeInterval, .interval = 2.5},
          false,
          "highway.dat",
-         "2d2420631c6cea82f9a91504b1ffa93d"},
+         "02f739186fc0ced6e4ce1c90bbeb13e9"},
     };
     for (const auto& [name, layout, newAlgorithm, stakeFile, digest] : cases) {
         SCOPED_TRACE(stakeFile);
