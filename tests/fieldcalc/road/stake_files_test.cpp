@@ -28,8 +28,8 @@ QStringList WindingRoad()
 }
 
 /// The stake files as the stake table wrote them when it scanned every stretch for each stake and
-/// formatted its lines one by one: these digests were printed by this test at commit 12187dd with the
-/// exact dd.mmss writing of branch geo merged in.
+/// formatted its lines one by one, and wrote dd.mmss exactly: these digests were printed by this test
+/// on that stake table (commit 12187dd) with the exact dd.mmss writing added.
 TEST_F(StakeFiles, AreWrittenByteForByteAsBefore)
 {
     ASSERT_TRUE(platform::WriteLines(Path("winding.rod"), WindingRoad()));
