@@ -4,6 +4,7 @@
 #include "geodesy/series.h"
 #include "geodesy/validation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace geodesy {
@@ -57,13 +58,13 @@ GaussKruger::GaussKruger(const Ellipsoid& ellipsoid, const Origin& origin, doubl
 
 std::optional<NorthEast> GaussKruger::Forward(LatLon point) const
 {
-    if (!IsLatitude(point.latitude)) {
+    const double l = WrapLongitude(point.longitude - origin_.centralMeridian);
+    if (!IsLatitude(point.latitude) || !(std::abs(l) <= reach)) {
         return std::nullopt;
     }
     const Parallel parallel = ParallelAt(point.latitude);
     const double psi = parallel.psi;
     const double t2 = parallel.tangent * parallel.tangent;
-    const double l = WrapLongitude(point.longitude - origin_.centralMeridian);
     const double m = l * parallel.cosine;
 
     const double north3 = Polynomial(psi, -t2, 1, 4);
@@ -83,6 +84,10 @@ std::optional<NorthEast> GaussKruger::Forward(LatLon point) const
 
 std::optional<LatLon> GaussKruger::Inverse(NorthEast point) const
 {
+    // Near the poles the series would turn an easting far out of reach into a longitude that looks near.
+    if (!(MeridianDistance(point) <= reach)) {
+        return std::nullopt;
+    }
     const NorthEast offset = origin_.FromGrid(point);
     const double arc = originArc_ + offset.north / origin_.scale;
     const int passes = raise_ == 0 ? 1 : passesWithHeight;
@@ -91,6 +96,21 @@ std::optional<LatLon> GaussKruger::Inverse(NorthEast point) const
         result = FromFootpoint(Footpoint(arc, result.latitude), offset.east / origin_.scale);
     }
     return IfFinite(result);
+}
+
+double GaussKruger::MeridianDistance(LatLon point) const
+{
+    return std::abs(WrapLongitude(point.longitude - origin_.centralMeridian));
+}
+
+double GaussKruger::MeridianDistance(NorthEast point) const
+{
+    // On a sphere of the footpoint's normal radius, tan l = sinh(east / N) / cos(footpoint).
+    const NorthEast offset = origin_.FromGrid(point);
+    const double footpoint = Footpoint(originArc_ + offset.north / origin_.scale, 0);
+    const Parallel parallel = ParallelAt(std::clamp(footpoint, -pi / 2, pi / 2));
+    const double u = std::abs(offset.east / origin_.scale) / parallel.normal;
+    return std::atan2(std::sinh(u), std::max(parallel.cosine, 0.0));
 }
 
 double GaussKruger::RaisedAxis(double sine) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geodesy/angles.h"
 #include "geodesy/coordinates.h"
 #include "geodesy/ellipsoid.h"
 #include "geodesy/origin.h"
@@ -9,24 +10,37 @@
 
 namespace geodesy {
 
-/// Gauss-Krüger projection by Redfearn's series: within 0.1 mm up to 3.5° from the central meridian,
-/// 0.5 mm up to 6° and 4 cm at 10°. Far outside a zone the results mean nothing, and a latitude from
-/// `Inverse` may even exceed 90°.
+/// Gauss-Krüger projection by Redfearn's series. Against an exact transverse Mercator the series hold
+/// 0.1 mm up to 3.5° from the central meridian, 0.5 mm up to 6° and 1 mm up to 6.7° at every latitude:
+/// tests/geodesy/gauss_reach_test.cpp measures it (0.96 mm at 6.7° and 1.02 mm at 6.75°, both at the
+/// equator). Beyond that `reach` the projection refuses: forward a point whose longitude lies farther
+/// from the meridian, inverse an easting that would lie there, such as 748 km at the equator and 373 km
+/// at 60° before the scale factor.
 class GaussKruger {
 public:
+    /// The longitude distance from the central meridian within which the series hold 1 mm, radians.
+    static constexpr double reach = 6.7 * (pi / 180);
+
     /// A projection height raises the surface above the ellipsoid; a negative one is ignored.
     GaussKruger(const Ellipsoid& ellipsoid, const Origin& origin, double projectionHeight = 0);
 
-    /// Radians to metres; empty when the point cannot be projected.
+    /// Radians to metres; empty when the point cannot be projected or lies beyond `reach`.
     [[nodiscard]] std::optional<NorthEast> Forward(LatLon point) const;
     [[nodiscard]] std::optional<LatLon> Inverse(NorthEast point) const;
+
+    /// How far a point lies from the central meridian in longitude, radians, 0 to pi. For a plane point
+    /// it is told from the easting at its footpoint latitude, good to 0.0002° up to 7°: it decides which
+    /// eastings `Inverse` refuses.
+    [[nodiscard]] double MeridianDistance(LatLon point) const;
+    [[nodiscard]] double MeridianDistance(NorthEast point) const;
 
 private:
     struct Parallel;
 
-    [[nodiscard]] double RaisedAxis(double sine) const;
-    [[nodiscard]] Parallel ParallelAt(double latitude) const;
-    [[nodiscard]] double MeridianArc(const Parallel& parallel) const;
+    // Inline, though defined in the source that alone uses them: a point spends a third of its time here.
+    [[nodiscard]] inline double RaisedAxis(double sine) const;
+    [[nodiscard]] inline Parallel ParallelAt(double latitude) const;
+    [[nodiscard]] inline double MeridianArc(const Parallel& parallel) const;
     [[nodiscard]] double Footpoint(double arc, double heightLatitude) const;
     [[nodiscard]] LatLon FromFootpoint(double footpoint, double east) const;
 

@@ -66,12 +66,33 @@ Projection::Method Projection::MethodFor(const ProjectionDefinition& definition)
 
 std::optional<NorthEast> Projection::Forward(LatLon point) const
 {
+    // Most points of most files take this way: spare them the visit.
+    if (const auto* series = std::get_if<GaussKruger>(&method_)) {
+        return series->Forward(point);
+    }
     return Convert<NorthEast>(method_, [point](const auto& method) { return method.Forward(point); });
 }
 
 std::optional<LatLon> Projection::Inverse(NorthEast point) const
 {
     return Convert<LatLon>(method_, [point](const auto& method) { return method.Inverse(point); });
+}
+
+std::optional<double> Projection::BeyondReach(LatLon point) const
+{
+    const auto* series = std::get_if<GaussKruger>(&method_);
+    const double distance = series && IsLatitude(point.latitude) ? series->MeridianDistance(point) : 0;
+    return distance > GaussKruger::reach ? std::optional(distance) : std::nullopt;
+}
+
+std::optional<double> Projection::BeyondReach(NorthEast point) const
+{
+    const auto* series = std::get_if<GaussKruger>(&method_);
+    if (!series || series->Inverse(point)) {
+        return std::nullopt;
+    }
+    const double distance = series->MeridianDistance(point);
+    return distance > GaussKruger::reach ? std::optional(distance) : std::nullopt;
 }
 
 } // namespace geodesy

@@ -45,6 +45,11 @@ public:
     [[nodiscard]] std::optional<NorthEast> Forward(LatLon point) const;
     [[nodiscard]] std::optional<LatLon> Inverse(NorthEast point) const;
 
+    /// For Gauss-Krüger, the distance from the central meridian of a point beyond the reach of its
+    /// series, radians. Empty within reach, and for the other kinds.
+    [[nodiscard]] std::optional<double> BeyondReach(LatLon point) const;
+    [[nodiscard]] std::optional<double> BeyondReach(NorthEast point) const;
+
 private:
     using Method = std::variant<std::monostate, GaussKruger, Stereographic, Mercator, Lambert>;
 

@@ -32,7 +32,8 @@ QString Number(double value)
 
 QString Angle(double radians)
 {
-    return platform::FixedText(RadiansToDms(radians), 6);
+    constexpr int decimals = 6;
+    return platform::FixedText(RadiansToDms(radians, decimals), decimals);
 }
 
 QString Heading(const QString& text)

@@ -92,7 +92,7 @@ bool ListNodes(GridFile& grid, const QString& path)
 /// A listing is only for looking at, so a conversion stands without it.
 void TryListing(const QString& name, const QString& source, const std::function<bool(const QString&)>& write)
 {
-    const QString path = platform::CurrentFolders().home + name;
+    const QString path = platform::CurrentFolders().program + name;
     if (!platform::IsSameFile(path, source)) {
         write(path);
     }

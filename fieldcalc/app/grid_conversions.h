@@ -11,11 +11,11 @@ ConversionResult OutToTgf(const QString& source, const QString& target);
 ConversionResult GriToTgf(const QString& source, const QString& target);
 ConversionResult GriToGgf(const QString& source, const QString& target);
 
-/// Also lists the nodes in "abcd.csv" in the home folder, if it can.
+/// Also lists the nodes in "abcd.csv" in the program folder, if it can.
 ConversionResult GgfToTgf(const QString& source, const QString& target);
 
 /// Also writes the bare nodes to a *.GGG file beside the target and, if it can, lists them in "aa.txt"
-/// in the home folder.
+/// in the program folder.
 ConversionResult CsvToGgf(const QString& source, const QString& target);
 
 /// The first seven rows of a *.geo file of 421 columns, as text.

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <utility>
+#include <variant>
 
 namespace fieldcalc {
 namespace {
@@ -50,20 +51,11 @@ PlanePoint Sum(PlanePoint first, PlanePoint second)
     return {first.north + second.north, first.east + second.east, first.height + second.height};
 }
 
-/// So far from its meridian the Gauss-Krüger series distorts a site past what a calibration can undo.
-/// It happens when the job's projection was never set.
-bool IsFarFromMeridian(const ControlPoint& point, const JobParameter& job)
-{
-    constexpr double mostDegrees = 45;
-    const double longitude = DmsToDegrees(platform::LeadingNumber(point.longitude));
-    return job.nTouYin == GaussProjection &&
-           std::abs(std::remainder(longitude - job.szdCenter, 360)) > mostDegrees;
-}
-
-/// Projects the control points as the job's chain will project the measured ones. Empty when one that is
-/// in use cannot be projected.
-std::optional<CalibrationModels> CalibrateFromLibrary(const std::vector<ControlPoint>& library,
-                                                      const JobParameter& job)
+/// Projects the control points as the job's chain will project the measured ones. Refused when one that
+/// is in use cannot be projected: a point beyond the reach of a Gauss-Krüger projection says how far it
+/// lies, which happens when the job's central meridian was never set.
+std::variant<CalibrationModels, PostProcessResult>
+CalibrateFromLibrary(const std::vector<ControlPoint>& library, const JobParameter& job)
 {
     constexpr int decimals = 4;
     CGeodeticEngine engine;
@@ -73,12 +65,16 @@ std::optional<CalibrationModels> CalibrateFromLibrary(const std::vector<ControlP
     std::vector<CalibrationPoint> points;
     for (const ControlPoint& entry : library) {
         std::optional<CalibrationPoint> point = ProjectControlPoint(entry, engine, job.nTouYin);
-        if (point && !IsFarFromMeridian(entry, job)) {
+        if (point) {
             point->projected = {RoundedAsPrinted(point->projected.north, decimals),
                                 RoundedAsPrinted(point->projected.east, decimals)};
             points.push_back(*point);
+        } else if (const std::optional<double> distance = engine.BeyondZone()) {
+            if (entry.UsesHorizontal() || entry.UsesVertical()) {
+                return PostProcessResult{.outcome = Outcome::BeyondZone, .zoneDistance = *distance};
+            }
         } else if (entry.UsesHorizontal() || entry.UsesVertical()) {
-            return std::nullopt;
+            return PostProcessResult{.outcome = Outcome::ControlPointRefused};
         }
     }
     return SolveCalibration(points);
@@ -225,10 +221,12 @@ PostProcessResult PostProcess(const JobParameter& job, const PostProcessFiles& f
     if (!library) {
         return {Outcome::LibraryUnreadable};
     }
-    const std::optional<CalibrationModels> models = CalibrateFromLibrary(*library, job);
-    if (!models) {
-        return {Outcome::ControlPointRefused};
+    const std::variant<CalibrationModels, PostProcessResult> calibration =
+        CalibrateFromLibrary(*library, job);
+    if (const auto* refusal = std::get_if<PostProcessResult>(&calibration)) {
+        return *refusal;
     }
+    const auto* models = std::get_if<CalibrationModels>(&calibration);
     if (models->degenerate) {
         return {Outcome::Degenerate};
     }

@@ -22,6 +22,7 @@ struct PostProcessResult {
         RtkUnreadable,
         LibraryUnreadable,
         ControlPointRefused, ///< one that is in use cannot be projected
+        BeyondZone,          ///< a control point in use lies beyond the reach of the projection
         Degenerate,          ///< the control points coincide or lie on a line
         NotWritten,
     };
@@ -30,6 +31,9 @@ struct PostProcessResult {
 
     /// Lines, counted from 1, without a position that can be transformed or with an unknown kind of offset.
     std::vector<qint64> skippedLines{};
+
+    /// For `BeyondZone`: the control point's distance from the central meridian, degrees.
+    double zoneDistance = 0;
 };
 
 /// Turns an RTK file into grid coordinates: by the job's chain without its seven parameters, calibrated on

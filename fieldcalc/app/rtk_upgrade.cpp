@@ -19,7 +19,7 @@ QByteArray UpgradedLine(const QByteArray& line)
     }
     QByteArrayList fields = SplitFields(line, fieldCount);
     for (const qsizetype angle : {latitudeField, longitudeField}) {
-        const double dms = DegreesToDms(platform::LeadingNumber(fields[angle]));
+        const double dms = DegreesToDms(platform::LeadingNumber(fields[angle]), decimals);
         fields[angle] = platform::FixedText(dms, decimals).toLatin1();
     }
     return fields.join(',');

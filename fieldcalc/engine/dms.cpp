@@ -3,13 +3,34 @@
 #include "geodesy/angles.h"
 #include "platform/format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace fieldcalc {
 namespace {
 
-constexpr double guard = 1e-8;
 constexpr double negligibleAngle = 1e-9;
+
+/// A whole minute stored a hair low must not read as the minute before and 100 seconds: this is far
+/// above the error of a double below 360°, and far below the last of ten decimals.
+constexpr double minuteGuard = 1e-9;
+
+/// Two for the minutes and two for the seconds.
+constexpr int wholeSecondDecimals = 4;
+
+constexpr std::int64_t PowerOfTen(int exponent)
+{
+    std::int64_t power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power *= 10;
+    }
+    return power;
+}
+
+/// Beyond this a count of units would not fit a double exactly.
+constexpr double largestDegrees = 1e6;
 
 } // namespace
 
@@ -18,11 +39,11 @@ double DmsToRadians(double dms)
     if (std::abs(dms) <= negligibleAngle) {
         return 0;
     }
-    double degrees = 0;
-    double minutes = 0;
-    const double degreeRest = std::modf(std::abs(dms), &degrees);
-    const double minuteRest = std::modf(degreeRest * 100 + guard, &minutes);
-    const double seconds = minuteRest * 100 + guard;
+    const double magnitude = std::abs(dms);
+    const double degrees = std::trunc(magnitude);
+    const double minutesAndSeconds = (magnitude - degrees) * 100;
+    const double minutes = std::floor(minutesAndSeconds + minuteGuard);
+    const double seconds = (minutesAndSeconds - minutes) * 100; // a hair below 0 for a whole minute
     return std::copysign(geodesy::Radians(degrees + minutes / 60 + seconds / 3600), dms);
 }
 
@@ -31,35 +52,34 @@ double DmsToDegrees(double dms)
     return geodesy::Degrees(DmsToRadians(dms));
 }
 
-double RadiansToDms(double radians)
+double RadiansToDms(double radians, int decimals)
 {
     if (std::abs(radians) <= negligibleAngle) {
         return 0;
     }
-    double degrees = 0;
-    double minutes = 0;
-    const double degreeRest = std::modf(geodesy::Degrees(std::abs(radians)) + guard, &degrees);
-    const double minuteRest = std::modf(degreeRest * 60 + guard, &minutes);
-    double seconds = minuteRest * 60 + guard;
-
-    if (seconds - std::trunc(seconds) >= 0.999999) {
-        seconds = std::ceil(seconds);
-    }
-    if (seconds >= 60) {
-        seconds = 0;
-        ++minutes;
-    }
-    if (minutes >= 60) {
-        minutes = 0;
-        ++degrees;
-    }
-    const double dms = seconds * 0.0001 + minutes * 0.01 + degrees;
-    return std::copysign(std::round(dms * 1e10) / 1e10, radians);
+    return DegreesToDms(geodesy::Degrees(radians), decimals);
 }
 
-double DegreesToDms(double degrees)
+double DegreesToDms(double degrees, int decimals)
 {
-    return RadiansToDms(geodesy::Radians(degrees));
+    if (std::abs(geodesy::Radians(degrees)) <= negligibleAngle) {
+        return 0;
+    }
+    if (!(std::abs(degrees) < largestDegrees)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    decimals = std::clamp(decimals, wholeSecondDecimals, mostDecimals);
+    const std::int64_t unitsPerSecond = PowerOfTen(decimals - wholeSecondDecimals);
+    const std::int64_t unitsPerMinute = 60 * unitsPerSecond;
+    const std::int64_t unitsPerDegree = 60 * unitsPerMinute;
+
+    // Rounding once, to the last decimal written, carries seconds into minutes and minutes into degrees.
+    const auto units = static_cast<std::int64_t>(std::round(std::abs(degrees) * unitsPerDegree));
+    const std::int64_t wholeDegrees = units / unitsPerDegree;
+    const std::int64_t minutes = units % unitsPerDegree / unitsPerMinute;
+    const std::int64_t seconds = units % unitsPerMinute;
+    const std::int64_t digits = (wholeDegrees * 100 + minutes) * 100 * unitsPerSecond + seconds;
+    return std::copysign(static_cast<double>(digits) / static_cast<double>(PowerOfTen(decimals)), degrees);
 }
 
 QString FormatAngleDms(double degrees)

@@ -2,6 +2,7 @@
 
 #include "fieldcalc/engine/projection_engine.h"
 #include "geodesy/cartesian.h"
+#include "platform/format.h"
 
 #include <utility>
 
@@ -41,6 +42,11 @@ NorthEast Oriented(int type, NorthEast point)
     return point;
 }
 
+std::optional<double> DegreesOf(std::optional<double> radians)
+{
+    return radians ? std::optional(geodesy::Degrees(*radians)) : std::nullopt;
+}
+
 } // namespace
 
 CGeodeticEngine::CGeodeticEngine()
@@ -55,7 +61,7 @@ double CGeodeticEngine::ConvertDms(double value, bool toRadians)
 
 void CGeodeticEngine::SetEllipsoid(double semiMajorAxis, double inverseFlattening)
 {
-    ellipsoid_ = {semiMajorAxis, inverseFlattening};
+    SetEllipsoid({semiMajorAxis, inverseFlattening});
 }
 
 CartesianPoint CGeodeticEngine::BlhToXyz(double latitude, double longitude, double height) const
@@ -70,6 +76,10 @@ geodesy::GeodeticPoint CGeodeticEngine::XyzToBlh(CartesianPoint point) const
 
 const geodesy::Projection& CGeodeticEngine::ProjectionFor(int type)
 {
+    // A point at a time through a whole file: the definition needs no building and comparing again.
+    if (type == builtFor_) {
+        return projection_;
+    }
     const NorthEast falseOrigin = Oriented(type, {constants_.xConstant, constants_.yConstant});
     const geodesy::ProjectionDefinition definition{
         .kind = KindOf(type),
@@ -84,14 +94,22 @@ const geodesy::Projection& CGeodeticEngine::ProjectionFor(int type)
     }
     if (type == MercatorProjection) {
         constants_.scale = projection_.IsValid() ? ellipsoid_.ParallelRadius(definition.origin.latitude) : 0;
+    } else {
+        builtFor_ = type;
     }
     return projection_;
 }
 
 std::optional<NorthEast> CGeodeticEngine::Project(int type, LatLon point)
 {
-    const std::optional<NorthEast> result = ProjectionFor(type).Forward(point);
-    return result ? std::optional(Oriented(type, *result)) : std::nullopt;
+    const geodesy::Projection& projection = ProjectionFor(type);
+    const std::optional<NorthEast> result = projection.Forward(point);
+    if (result) {
+        beyondZone_.reset();
+        return Oriented(type, *result);
+    }
+    beyondZone_ = DegreesOf(projection.BeyondReach(point));
+    return std::nullopt;
 }
 
 std::optional<NorthEast> CGeodeticEngine::ProjectForward(int type, double latitude, double longitude)
@@ -101,9 +119,15 @@ std::optional<NorthEast> CGeodeticEngine::ProjectForward(int type, double latitu
 
 std::optional<LatLon> CGeodeticEngine::ProjectInverse(int type, NorthEast point)
 {
-    // Gauss-Krüger's series answers a point far outside its zone with a latitude beyond the poles.
-    const std::optional<LatLon> result = ProjectionFor(type).Inverse(Oriented(type, point));
-    return result && geodesy::IsLatitude(result->latitude) ? result : std::nullopt;
+    // Gauss-Krüger's series answers a northing beyond the poles with a latitude beyond them.
+    const geodesy::Projection& projection = ProjectionFor(type);
+    const std::optional<LatLon> result = projection.Inverse(Oriented(type, point));
+    if (result && geodesy::IsLatitude(result->latitude)) {
+        beyondZone_.reset();
+        return result;
+    }
+    beyondZone_ = DegreesOf(projection.BeyondReach(Oriented(type, point)));
+    return std::nullopt;
 }
 
 std::optional<NorthEast> CGeodeticEngine::GaussForward(double latitude, double longitude)
@@ -114,6 +138,11 @@ std::optional<NorthEast> CGeodeticEngine::GaussForward(double latitude, double l
 std::optional<LatLon> CGeodeticEngine::GaussInverse(NorthEast point)
 {
     return ProjectInverse(GaussProjection, point);
+}
+
+QString BeyondZoneText(double degrees)
+{
+    return platform::Format("点位距中央子午线{:.1f}°,超出投影带范围,请检查中央子午线!", degrees);
 }
 
 CartesianPoint CGeodeticEngine::ApplySevenParameters(CartesianPoint point) const

@@ -49,7 +49,11 @@ public:
     // The ellipsoid
 
     void SetEllipsoid(double semiMajorAxis, double inverseFlattening);
-    void SetEllipsoid(const geodesy::Ellipsoid& ellipsoid) { ellipsoid_ = ellipsoid; }
+    void SetEllipsoid(const geodesy::Ellipsoid& ellipsoid)
+    {
+        ellipsoid_ = ellipsoid;
+        builtFor_ = noType;
+    }
     [[nodiscard]] const geodesy::Ellipsoid& GetEllipsoid() const { return ellipsoid_; }
 
     [[nodiscard]] geodesy::CartesianPoint BlhToXyz(double latitude, double longitude, double height) const;
@@ -57,7 +61,11 @@ public:
 
     // Projections. A result is empty when the constants or the point are refused.
 
-    void SetProjection(const ProjectionConstants& constants) { constants_ = constants; }
+    void SetProjection(const ProjectionConstants& constants)
+    {
+        constants_ = constants;
+        builtFor_ = noType;
+    }
     [[nodiscard]] const ProjectionConstants& GetProjection() const { return constants_; }
 
     /// By a `ProjectionType`. The two stereographic types have x running east and y north, which stored
@@ -66,8 +74,15 @@ public:
                                                                    double longitude);
     [[nodiscard]] std::optional<geodesy::LatLon> ProjectInverse(int type, geodesy::NorthEast point);
 
+    /// Empty also beyond the reach of the series, `geodesy::GaussKruger::reach` from the central meridian
+    /// (a point's longitude distance forward, its easting inverse). Types 0 to 2 take this way.
     [[nodiscard]] std::optional<geodesy::NorthEast> GaussForward(double latitude, double longitude);
     [[nodiscard]] std::optional<geodesy::LatLon> GaussInverse(geodesy::NorthEast point);
+
+    /// When the last projection, forward or inverse and by itself or in a chain, was refused because the
+    /// point lies beyond the reach of the Gauss-Krüger series: its distance from the central meridian,
+    /// in degrees. Empty after any other outcome.
+    [[nodiscard]] std::optional<double> BeyondZone() const { return beyondZone_; }
 
     // Parameter sets
 
@@ -144,7 +159,10 @@ private:
 
     geodesy::Ellipsoid ellipsoid_ = geodesy::Ellipsoid::Wgs84();
     ProjectionConstants constants_;
+    static constexpr int noType = -1;
+
     geodesy::Projection projection_; ///< the one used last, kept while its definition holds
+    int builtFor_ = noType;          ///< the type for which `projection_` holds, nothing having changed since
     geodesy::SevenParameters seven_;
     geodesy::FourParameters four_;
     geodesy::PlaneCorrection planeCorrection_;
@@ -152,6 +170,10 @@ private:
     HeightFit heightFit_;
     FitCounts fitCounts_;
     QString gridPath_; ///< of a TGF file; empty when no grid is open
+    std::optional<double> beyondZone_;
 };
+
+/// "点位距中央子午线%.1f°,超出投影带范围,请检查中央子午线!" for a distance in degrees.
+[[nodiscard]] QString BeyondZoneText(double degrees);
 
 } // namespace fieldcalc

@@ -28,6 +28,7 @@ std::optional<PlanePoint> CGeodeticEngine::TransformForward(double latitude, dou
 {
     const LatLon given{geodesy::Radians(latitude), geodesy::Radians(longitude)};
     if (!geodesy::IsLatitude(given.latitude)) {
+        beyondZone_.reset();
         return std::nullopt;
     }
     const GeodeticPoint local = ToLocalDatum({given.latitude, given.longitude, height}, job);

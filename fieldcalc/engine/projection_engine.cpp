@@ -1,5 +1,6 @@
 #include "fieldcalc/engine/projection_engine.h"
 
+#include "fieldcalc/engine/ellipsoid_file.h"
 #include "fieldcalc/engine/parameter_sets.h"
 #include "geodesy/stereographic.h"
 #include "platform/environment.h"
@@ -77,10 +78,10 @@ const std::vector<EllipsoidEntry>& CProjectionEngine::EllipsoidTable()
 
 void CProjectionEngine::PublishEllipsoidTable()
 {
-    const platform::Folders& folders = platform::CurrentFolders();
-    const QString path = folders.home + "ellipsoid.elp";
-    if (QFileInfo(folders.home) != QFileInfo(folders.program) && !QFileInfo::exists(path)) {
-        WriteEllipsoidFile(path, EllipsoidTable()); // a courtesy copy: nothing depends on it
+    // The program's own list, as the application writes it: the custom row is no row of the file.
+    const QString path = EllipsoidFilePath();
+    if (QFileInfo(path).size() == 0) {
+        WriteEllipsoidFile(path, StandardEllipsoids());
     }
 }
 

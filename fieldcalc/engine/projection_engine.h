@@ -40,8 +40,8 @@ public:
     /// The standard ellipsoids, and last the row that stands for the user's own.
     [[nodiscard]] static const std::vector<EllipsoidEntry>& EllipsoidTable();
 
-    /// Leaves the table in the home folder as "ellipsoid.elp", unless that exists or would be taken for
-    /// the program's own list. Constructing either engine does so, once in a process.
+    /// Writes the standard rows to "ellipsoid.elp" in the program folder unless that holds something, as
+    /// the application does at start. Constructing either engine does so, once in a process.
     static void PublishEllipsoidTable();
     static void PublishEllipsoidTableOnce();
 

@@ -97,7 +97,7 @@ ElementRow ElementRowOf(const QString& line)
         return {.kind = kind, .north = second, .east = first};
     }
     if (kind == ElementKind::Straight) {
-        return {.kind = kind, .azimuth = FixedText(DegreesToDms(fields.Number(2)), 6), .length = first};
+        return {.kind = kind, .azimuth = FixedText(DegreesToDms(fields.Number(2), 6), 6), .length = first};
     }
     if (kind == ElementKind::Arc) {
         return {.kind = kind, .radius = second, .length = first};

@@ -124,8 +124,8 @@ Lines Projection(const CalibrationParameter& parameter)
     return Table(projectionSection,
                  {Row("椭球长半轴", Metres(parameter.semiMajorAxis, 3)),
                   Row("椭球扁率", Metres(parameter.inverseFlattening, 10)),
-                  Row("中央子午线", FixedText(DegreesToDms(projection.centralMeridian), 8)),
-                  Row("基准纬度", FixedText(DegreesToDms(projection.originLatitude), 4)),
+                  Row("中央子午线", FixedText(DegreesToDms(projection.centralMeridian, 8), 8)),
+                  Row("基准纬度", FixedText(DegreesToDms(projection.originLatitude, 4), 4)),
                   Row("常数x", Metres(projection.xConstant)), Row("常数y", Metres(projection.yConstant)),
                   Row("比例尺", Metres(projection.scale, 12)),
                   Row("投影高", Metres(projection.projectionHeight))});

@@ -23,7 +23,9 @@ struct DmsPoint {
 [[nodiscard]] std::optional<geodesy::CartesianPoint> DmsToCartesian(const geodesy::Ellipsoid& ellipsoid,
                                                                     DmsPoint point);
 
-/// Tells the user that a point's coordinates give no position.
-void ReportBadPosition(const QString& caption, const QString& pointName = {});
+/// Tells the user that a point's coordinates give no position, or that it lies `beyondZone` degrees from
+/// the central meridian, too far for the projection.
+void ReportBadPosition(const QString& caption, const QString& pointName = {},
+                       std::optional<double> beyondZone = std::nullopt);
 
 } // namespace fieldcalc

@@ -6,10 +6,20 @@
 #include "platform/lines.h"
 #include "platform/output_file.h"
 
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <thread>
+
 namespace fieldcalc {
 namespace {
 
 using Outcome = FileTransformResult::Outcome;
+
+/// Enough lines to outweigh starting a thread many times over, few enough to keep every thread busy.
+constexpr qsizetype linesPerBlock = 16384;
+constexpr qsizetype bytesPerBlock = 1 << 20;
+constexpr int mostThreads = 8;
 
 const PointFileFormat& SourceFormatOf(const Workspace& workspace)
 {
@@ -48,29 +58,130 @@ void NoteSkipped(FileTransformResult& result, qint64 lineNumber)
     }
 }
 
-FileTransformResult TransformLines(const Workspace& workspace, platform::LineReader& source,
-                                   platform::OutputFile& output, const platform::PercentCallback& progress)
+/// Consecutive lines of the source, copied, and what became of them.
+struct Block {
+    qint64 firstLine = 0;                ///< the number of the first, counted from 1
+    QByteArray lines;                    ///< one after another, without their line ends
+    std::vector<qsizetype> lineEnds;     ///< in `lines`
+    std::vector<qint64> sourcePositions; ///< of the source after each line, for the progress
+
+    QByteArray output;
+    std::vector<qint64> skippedLines;
+};
+
+/// Fills a block from the source; false when the source has no line left.
+bool ReadBlock(platform::LineReader& source, qint64 firstLine, Block& block)
 {
-    PointTransform transform(workspace);
-    RecordReader reader(SourceFormatOf(workspace), workspace.SourceType());
-    RecordWriter writer(TargetFormatOf(workspace), workspace.TargetType(), SourceFormatOf(workspace));
+    block.firstLine = firstLine;
+    block.lines.truncate(0);
+    block.lineEnds.clear();
+    block.sourcePositions.clear();
+    while (std::ssize(block.lineEnds) < linesPerBlock && block.lines.size() < bytesPerBlock) {
+        const std::optional<QByteArrayView> line = source.Next();
+        if (!line) {
+            break;
+        }
+        block.lines.append(*line);
+        block.lineEnds.push_back(block.lines.size());
+        block.sourcePositions.push_back(source.Position());
+    }
+    return !block.lineEnds.empty();
+}
+
+/// The transform of the lines of one block at a time, by one thread at a time.
+class BlockTransform {
+public:
+    explicit BlockTransform(const Workspace& workspace)
+        : transform_(workspace), reader_(SourceFormatOf(workspace), workspace.SourceType()),
+          writer_(TargetFormatOf(workspace), workspace.TargetType(), SourceFormatOf(workspace))
+    {
+    }
+
+    void Run(Block& block)
+    {
+        block.output.truncate(0);
+        block.skippedLines.clear();
+        qsizetype start = 0;
+        for (std::size_t i = 0; i < block.lineEnds.size(); ++i) {
+            const QByteArrayView line(block.lines.constData() + start, block.lineEnds[i] - start);
+            start = block.lineEnds[i];
+            if (line.isEmpty()) {
+                continue;
+            }
+            const std::optional<Coordinates> given = reader_.Read(line);
+            if (const auto point = given ? transform_.TransformRecord(*given) : std::nullopt) {
+                block.output.append(writer_.Line(*point, reader_.Fields()));
+            } else {
+                block.skippedLines.push_back(block.firstLine + static_cast<qint64>(i));
+            }
+        }
+    }
+
+private:
+    PointTransform transform_;
+    RecordReader reader_;
+    RecordWriter writer_;
+};
+
+int ThreadsFor(int asked)
+{
+    if (asked > 0) {
+        return asked;
+    }
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
+}
+
+/// Blocks go round the threads in turn, each thread with a transform of its own, and are written in
+/// their order as they come back.
+FileTransformResult TransformLines(const Workspace& workspace, platform::LineReader& source,
+                                   platform::OutputFile& output, const platform::PercentCallback& progress,
+                                   int threadCount)
+{
+    std::vector<std::unique_ptr<BlockTransform>> transforms;
+    for (int i = 0; i < threadCount; ++i) {
+        transforms.push_back(std::make_unique<BlockTransform>(workspace));
+    }
+    std::vector<Block> blocks(static_cast<std::size_t>(threadCount));
+    std::vector<std::future<void>> running(blocks.size());
     platform::PercentCounter counter(progress, source.Size());
 
-    FileTransformResult result;
+    FileTransformResult result{.threadCount = threadCount};
     bool wroteAny = false;
-    qint64 lineNumber = 0;
-    for (auto line = source.Next(); line && !output.Failed(); line = source.Next()) {
-        ++lineNumber;
-        counter.Reach(source.Position());
-        if (line->isEmpty()) {
-            continue;
+    const auto finish = [&](std::size_t slot) {
+        running[slot].get();
+        const Block& block = blocks[slot];
+        if (output.Failed()) {
+            return;
         }
-        const std::optional<Coordinates> given = reader.Read(*line);
-        if (const auto point = given ? transform.TransformRecord(*given) : std::nullopt) {
-            output.Write(writer.Line(*point, reader.Fields()));
-            wroteAny = true;
-        } else {
-            NoteSkipped(result, lineNumber);
+        for (const qint64 position : block.sourcePositions) {
+            counter.Reach(position);
+        }
+        for (const qint64 line : block.skippedLines) {
+            NoteSkipped(result, line);
+        }
+        output.Write(block.output);
+        wroteAny = wroteAny || !block.output.isEmpty();
+    };
+
+    qint64 nextLine = 1;
+    std::size_t index = 0;
+    for (;; ++index) {
+        const std::size_t slot = index % blocks.size();
+        if (running[slot].valid()) {
+            finish(slot);
+        }
+        if (output.Failed() || !ReadBlock(source, nextLine, blocks[slot])) {
+            break;
+        }
+        nextLine += std::ssize(blocks[slot].lineEnds);
+        running[slot] = std::async(threadCount == 1 ? std::launch::deferred : std::launch::async,
+                                   &BlockTransform::Run, transforms[slot].get(), std::ref(blocks[slot]));
+    }
+    // The slot after the one that stayed empty holds the oldest block still out.
+    for (std::size_t offset = 1; offset < blocks.size(); ++offset) {
+        const std::size_t slot = (index + offset) % blocks.size();
+        if (running[slot].valid()) {
+            finish(slot);
         }
     }
     if (wroteAny && !source.Failed() && output.Commit()) {
@@ -82,7 +193,8 @@ FileTransformResult TransformLines(const Workspace& workspace, platform::LineRea
 } // namespace
 
 FileTransformResult TransformFile(const Workspace& workspace, const QString& sourcePath,
-                                  const QString& resultPath, const platform::PercentCallback& progress)
+                                  const QString& resultPath, const platform::PercentCallback& progress,
+                                  int threadCount)
 {
     if (const std::optional<Outcome> problem = FormatProblem(workspace)) {
         return {.outcome = *problem};
@@ -95,7 +207,7 @@ FileTransformResult TransformFile(const Workspace& workspace, const QString& sou
         return {.outcome = Outcome::Failed, .refusal = refusal};
     }
     platform::OutputFile output(resultPath);
-    return TransformLines(workspace, source, output, progress);
+    return TransformLines(workspace, source, output, progress, ThreadsFor(threadCount));
 }
 
 } // namespace fieldcalc

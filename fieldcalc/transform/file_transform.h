@@ -27,12 +27,17 @@ struct FileTransformResult {
     /// Lines that are no point, or whose point cannot be transformed. Empty lines are not among them.
     qint64 skippedCount = 0;
     std::vector<qint64> firstSkippedLines{}; ///< counted from 1; at most `mostListedLines`
+
+    int threadCount = 0; ///< that transformed the lines
 };
 
 /// Transforms a point file by the workspace's choices and formats, in memory that does not grow with it.
-/// Unless the outcome is `Written`, no file has changed.
+/// Unless the outcome is `Written`, no file has changed. Blocks of lines are transformed on `threadCount`
+/// threads, or with 0 on as many as the machine has up to 8, and written in their order: the result is
+/// the same on any number. The progress is reported on the calling thread.
 [[nodiscard]] FileTransformResult TransformFile(const Workspace& workspace, const QString& sourcePath,
                                                 const QString& resultPath,
-                                                const platform::PercentCallback& progress = {});
+                                                const platform::PercentCallback& progress = {},
+                                                int threadCount = 0);
 
 } // namespace fieldcalc

@@ -35,9 +35,13 @@ std::optional<CommonPointSolution<geodesy::FourParameters>> CalculateFourParamet
             pairs.push_back(PairOf(point));
         }
     }
+    if (pairs.size() < 2) {
+        platform::ShowInformation("至少两个公共点方可计算四参数!", "四参数计算:");
+        return std::nullopt;
+    }
     std::optional<geodesy::FourParameters> four = geodesy::FitFourParameters(pairs);
     if (!four) {
-        platform::ShowInformation("至少两个公共点方可计算四参数!", "四参数计算:");
+        platform::ShowInformation("公共点重合,无法计算四参数!", "四参数计算:");
         return std::nullopt;
     }
 

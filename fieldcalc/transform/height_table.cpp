@@ -75,7 +75,7 @@ bool WriteConvertedHeights(const QString& path, const HeightTable& table)
 
 QString CoefficientFilePath()
 {
-    return platform::CurrentFolders().home + "par.txt";
+    return platform::CurrentFolders().program + "par.txt";
 }
 
 bool WriteCoefficientFile(const HeightFit& fit)

@@ -36,7 +36,7 @@ using HeightTable = std::vector<HeightTableRow>;
 [[nodiscard]] QString ConvertedHeightsPath(const QString& pointFilePath);
 [[nodiscard]] bool WriteConvertedHeights(const QString& path, const HeightTable& table);
 
-/// "par.txt" in the home folder: one line of A0 to A5, X0 and Y0.
+/// "par.txt" in the program folder: one line of A0 to A5, X0 and Y0.
 [[nodiscard]] QString CoefficientFilePath();
 [[nodiscard]] bool WriteCoefficientFile(const HeightFit& fit);
 [[nodiscard]] std::optional<HeightFit> ReadCoefficientFile();

@@ -7,7 +7,8 @@
 namespace fieldcalc {
 
 std::optional<geodesy::PlanePoint> CalculateShifts(const JobParameter& job, DmsPoint measured,
-                                                   geodesy::PlanePoint known)
+                                                   geodesy::PlanePoint known,
+                                                   std::optional<double>* beyondZone)
 {
     JobParameter trial = job;
     trial.nUseCorr = 1;
@@ -15,9 +16,13 @@ std::optional<geodesy::PlanePoint> CalculateShifts(const JobParameter& job, DmsP
         trial.szdCorrX = shift.north;
         trial.szdCorrY = shift.east;
         trial.szdCorrH = 0;
-        const std::optional<geodesy::PlanePoint> reached = CGeodeticEngine().TransformForward(
+        CGeodeticEngine engine;
+        const std::optional<geodesy::PlanePoint> reached = engine.TransformForward(
             DmsToDegrees(measured.latitude), DmsToDegrees(measured.longitude), measured.height, trial);
         if (!reached) {
+            if (beyondZone != nullptr) {
+                *beyondZone = engine.BeyondZone();
+            }
             return std::nullopt;
         }
         return {{known.north - reached->north, known.east - reached->east, known.height - reached->height}};

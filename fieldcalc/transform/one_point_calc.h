@@ -11,8 +11,11 @@ struct EllipsoidEntry;
 struct JobParameter;
 
 /// The shifts with which the job's chain takes `measured` to `known`. Its present shifts play no part.
+/// When the point lies beyond the reach of the job's Gauss-Krüger projection, `beyondZone` receives its
+/// distance from the central meridian in degrees.
 [[nodiscard]] std::optional<geodesy::PlanePoint> CalculateShifts(const JobParameter& job, DmsPoint measured,
-                                                                 geodesy::PlanePoint known);
+                                                                 geodesy::PlanePoint known,
+                                                                 std::optional<double>* beyondZone = nullptr);
 
 /// A datum as a handheld receiver takes it. Each value is WGS 84's minus the target's.
 struct FiveParameters {

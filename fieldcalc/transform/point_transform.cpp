@@ -100,6 +100,7 @@ PointTransform::Route PointTransform::RouteOf(const Workspace& workspace)
 
 std::optional<Coordinates> PointTransform::TransformRecord(const Coordinates& point)
 {
+    beyondZone_.reset();
     if (!source_.GetEllipsoid().IsValid() || !target_.GetEllipsoid().IsValid()) {
         return std::nullopt;
     }
@@ -155,6 +156,7 @@ std::optional<GeodeticPoint> PointTransform::Unproject(PlanePoint point)
 {
     const std::optional<LatLon> position = source_.ProjectInverse(job_.nTouYin, {point.north, point.east});
     if (!position) {
+        beyondZone_ = source_.BeyondZone();
         return std::nullopt;
     }
     return GeodeticPoint{position->latitude, position->longitude, point.height};
@@ -182,6 +184,7 @@ std::optional<PlanePoint> PointTransform::Project(GeodeticPoint point)
     const std::optional<NorthEast> position = target_.ProjectForward(
         job_.nTouYin, geodesy::Degrees(point.latitude), geodesy::Degrees(point.longitude));
     if (!position) {
+        beyondZone_ = target_.BeyondZone();
         return std::nullopt;
     }
     return PlanePoint{position->north, position->east, point.height};

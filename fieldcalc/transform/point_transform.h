@@ -31,6 +31,10 @@ public:
     /// Empty when the point is no position, or the job cannot project it.
     [[nodiscard]] std::optional<Coordinates> TransformRecord(const Coordinates& point);
 
+    /// After a point was refused for lying beyond the reach of the Gauss-Krüger series: its distance
+    /// from the central meridian, degrees. Empty after any other outcome.
+    [[nodiscard]] std::optional<double> BeyondZone() const { return beyondZone_; }
+
 private:
     enum class Route {
         ThroughGeodetic, ///< by way of B, L, H on the source ellipsoid
@@ -62,6 +66,7 @@ private:
     // An engine keeps its projection's constants while it stays on one ellipsoid, so each side has its own.
     CGeodeticEngine source_;
     CGeodeticEngine target_;
+    std::optional<double> beyondZone_;
 };
 
 } // namespace fieldcalc

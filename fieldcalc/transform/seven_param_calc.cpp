@@ -94,10 +94,11 @@ std::optional<CommonPointSolution<geodesy::SevenParameters>> SevenParamCalc::Sol
     std::vector<std::optional<SevenParamPoint>> pairs;
     std::vector<SevenParamPoint> checkedPairs;
     for (const CommonPoint& point : points) {
-        const std::optional<SevenParamPoint> pair = PairOf(point, pairs.size() >= firstPlane);
+        const bool planeTarget = pairs.size() >= firstPlane;
+        const std::optional<SevenParamPoint> pair = PairOf(point, planeTarget);
         if (point.checked) {
             if (!pair) {
-                ReportBadPosition(caption, point.name);
+                ReportBadPosition(caption, point.name, planeTarget ? target_.BeyondZone() : std::nullopt);
                 return std::nullopt;
             }
             checkedPairs.push_back(*pair);
@@ -126,7 +127,7 @@ std::optional<CommonPoints> SevenParamCalc::WithGeodeticTargets(CommonPoints poi
         // All or none: a plane row left behind would make the converted rows after it count as plane.
         const std::optional<LatLon> position = Unproject(point);
         if (!position) {
-            ReportBadPosition(caption, point.name);
+            ReportBadPosition(caption, point.name, target_.BeyondZone());
             return std::nullopt;
         }
         point.cells[TargetB] = platform::FixedText(RadiansToDms(position->latitude), decimals);

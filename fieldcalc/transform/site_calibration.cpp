@@ -74,9 +74,12 @@ SiteCalibration CalibrateSite(std::vector<ControlPoint> points, const Calibratio
 
     std::vector<std::optional<CalibrationPoint>> projected;
     std::vector<CalibrationPoint> usable;
+    std::optional<double> beyondZone;
     for (const ControlPoint& point : points) {
         if (const auto& entry = projected.emplace_back(ProjectControlPoint(point, engine, GaussProjection))) {
             usable.push_back(*entry);
+        } else if (!beyondZone) {
+            beyondZone = engine.BeyondZone();
         }
     }
     const std::size_t mostForConstant = static_cast<std::size_t>(std::max(settings.planeFitIndex, 0)) + 2;
@@ -92,7 +95,7 @@ SiteCalibration CalibrateSite(std::vector<ControlPoint> points, const Calibratio
             points[index].verticalResidual.clear();
         }
     }
-    return {parameter, std::move(points), std::move(computed)};
+    return {parameter, std::move(points), std::move(computed), beyondZone};
 }
 
 } // namespace fieldcalc

@@ -33,6 +33,10 @@ struct SiteCalibration {
     /// Each GPS position after the models. One that cannot be projected has none, and takes no part.
     std::vector<std::optional<geodesy::PlanePoint>> computed;
 
+    /// The distance in degrees from the central meridian of the first point that lies beyond the reach
+    /// of the projection. The calculation refuses such points.
+    std::optional<double> beyondZone{};
+
     /// The numbers, counted from 1, of the points that cannot be projected.
     [[nodiscard]] QStringList UnprojectedNumbers() const;
 

@@ -41,7 +41,6 @@ TEST(Projection, AgreesWithProjInBothDirections)
     const Case cases[] = {
         {GaussKruger, "tmerc", 0, 117, 0, 84, 3.5, 1e-4},
         {GaussKruger, "tmerc", -30, -63, 0, 84, 6, 5e-4},
-        {GaussKruger, "tmerc", 0, 117, 0, 84, 10, 4e-2},
         {GaussKruger, "tmerc", 0, 180, 0, 84, 3.5, 1e-4},
         {Stereographic, "stere", 52, 5, 52, 30, 30, 2e-5},
         {Stereographic, "stere", -41, 173, -41, 30, 30, 2e-5},

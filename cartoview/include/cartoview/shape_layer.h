@@ -31,7 +31,9 @@ public:
     [[nodiscard]] QString GetLayerName() const { return GetMapItem().name; }
     [[nodiscard]] QString GetFullPathNameW() const { return GetMapItem().path; }
 
-    /// False when the file cannot be read or has a projection that we cannot compute.
+    /// False when the file cannot be read or has a projection that we cannot compute. Loading the layer
+    /// onto a map fails also when the survey system cannot place the corners of the file's extent: beyond
+    /// the reach of its Gauss-Krüger projection, say.
     [[nodiscard]] virtual bool Open(const LoadProgress& progress) = 0;
 
     /// Reads the open file's features. A layer that is invisible now has nothing to draw or pick until it

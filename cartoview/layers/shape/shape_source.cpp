@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cartoview {
 namespace {
@@ -74,7 +75,8 @@ void ShapeSource::SetSurveySystem(const SurveySystem& system)
 
 bool ShapeSource::Load(const LoadProgress& progress)
 {
-    if (!Open(progress)) {
+    // Drawn at a wrong place, a layer would be worse than missing.
+    if (!Open(progress) || !ExtentIsPlaced()) {
         return false;
     }
     if (!file_->GetExtent().IsEmpty() && GetExtent().IsEmpty()) {
@@ -150,6 +152,16 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
 RangeData ShapeSource::GetRange_Shape() const
 {
     return file_ && !file_->GetExtent().IsEmpty() ? ToRangeData(file_->GetExtent()) : RangeData();
+}
+
+bool ShapeSource::ExtentIsPlaced() const
+{
+    if (file_->GetExtent().IsEmpty()) {
+        return true;
+    }
+    const RangeData range = GetRange_Survey();
+    return std::isfinite(range.xMin) && std::isfinite(range.xMax) && std::isfinite(range.yMin) &&
+           std::isfinite(range.yMax);
 }
 
 RangeData ShapeSource::ToSurvey(const RangeData& range) const

@@ -21,7 +21,7 @@ void OnWriteTestFile(const CommandContext& /*context*/)
 {
     constexpr int lineCount = 20;
     const QStringList lines(lineCount, "558040.34 435020.45");
-    if (platform::WriteLines(platform::CurrentFolders().home + "dd.txt", lines)) {
+    if (platform::WriteLines(platform::CurrentFolders().program + "dd.txt", lines)) {
         platform::ShowMessage("写文件成功!");
     } else {
         platform::ShowError("写文件失败!");

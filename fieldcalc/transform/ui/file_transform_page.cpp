@@ -54,9 +54,8 @@ QString SummaryOf(const FileTransformResult& result)
     if (result.skippedCount == 0) {
         return written ? "文件转换成功,请查看!" : "文件转换失败!";
     }
-    return platform::Format("文件转换失败!\n{}{}",
-                            SkippedLinesText(result.skippedCount, result.firstSkippedLines),
-                            written ? "\n其余各行已转换。" : "");
+    const QString skipped = SkippedLinesText(result.skippedCount, result.firstSkippedLines);
+    return written ? "文件转换完成," + skipped : "文件转换失败!\n" + skipped;
 }
 
 void ShowOutcome(const FileTransformResult& result, const Workspace& workspace)

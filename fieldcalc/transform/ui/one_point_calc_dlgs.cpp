@@ -18,8 +18,9 @@ OnePointCalcDlg::OnePointCalcDlg(const QString& title, QWidget* parent) : FormDi
 
     OkButton()->hide();
     QPushButton* calculate = AddButton("计算", "calculate", [this] {
+        beyondZone_.reset();
         if (ReadControls() && !OnCalculate(measured_)) {
-            ReportBadPosition("信息提示");
+            ReportBadPosition("信息提示", {}, beyondZone_);
         }
     });
     calculate->setDefault(true);
@@ -35,7 +36,8 @@ CCorrectionCalcDlg::CCorrectionCalcDlg(Workspace& workspace, QWidget* parent)
 
 bool CCorrectionCalcDlg::OnCalculate(DmsPoint measured)
 {
-    const std::optional<geodesy::PlanePoint> shifts = CalculateShifts(workspace_.Job(), measured, known_);
+    const std::optional<geodesy::PlanePoint> shifts =
+        CalculateShifts(workspace_.Job(), measured, known_, &beyondZone_);
     if (!shifts) {
         return false;
     }

@@ -12,6 +12,9 @@ class OnePointCalcDlg : public FormDialog {
 protected:
     OnePointCalcDlg(const QString& title, QWidget* parent);
 
+    /// Of the point that `OnCalculate` last refused, if it lies beyond the reach of the projection.
+    std::optional<double> beyondZone_;
+
 private:
     /// The controls have been read. False when the point gives no result.
     [[nodiscard]] virtual bool OnCalculate(DmsPoint measured) = 0;

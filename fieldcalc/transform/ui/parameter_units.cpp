@@ -10,10 +10,13 @@ namespace fieldcalc {
 
 NumberUnit ProjectionAngleUnit()
 {
-    // The cut also removes the guard digits of the conversion: 114° is 114, not 114.0000000037.
-    constexpr double stepsPerUnit = 1e7;
+    // Ten decimals cut to seven, on their digits: a double a hair below 114.1234568 still shows it.
+    constexpr double tenDecimals = 1e10;
+    constexpr double cutDigits = 1000;
+    constexpr double sevenDecimals = 1e7;
     const auto show = [](double degrees) {
-        return platform::NumberText(std::trunc(DegreesToDms(degrees) * stepsPerUnit) / stepsPerUnit);
+        const double digits = std::round(DegreesToDms(degrees) * tenDecimals);
+        return platform::NumberText(std::trunc(digits / cutDigits) / sevenDecimals);
     };
     return {.show = show, .take = DmsToDegrees, .rule = dmsRule};
 }

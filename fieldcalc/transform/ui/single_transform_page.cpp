@@ -98,6 +98,13 @@ public:
         }
     }
 
+    void Clear()
+    {
+        for (CEditEx* edit : edits_) {
+            edit->clear();
+        }
+    }
+
     void CopyTexts(const PointGroup& other)
     {
         for (std::size_t i = 0; i < edits_.size(); ++i) {
@@ -181,8 +188,14 @@ void CSingleTransformPage::OnTransform()
     }
     if (const std::optional<TransformRefusal> refusal = RefusalOf(workspace_)) {
         ShowRefusal(*refusal);
-    } else if (const auto result = PointTransform(workspace_).TransformRecord(source_->Point())) {
+        return;
+    }
+    PointTransform transform(workspace_);
+    if (const auto result = transform.TransformRecord(source_->Point())) {
         target_->ShowPoint(*result, ResultDecimals(workspace_.SourceType(), workspace_.TargetType()));
+    } else if (const std::optional<double> distance = transform.BeyondZone()) {
+        target_->Clear(); // an earlier result must not pass for this point's
+        platform::ShowError(BeyondZoneText(*distance), "信息提示:");
     } else {
         platform::ShowError("坐标转换失败,请检查坐标和参数!", "信息提示:");
     }

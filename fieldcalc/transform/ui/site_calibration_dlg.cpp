@@ -189,7 +189,9 @@ void CSiteCalibrationDlg::Calculate()
 {
     calibration_ = CalibrateSite(std::move(calibration_.points), settings_);
     list_->ShowRecords(calibration_.points);
-    if (const QStringList numbers = calibration_.UnprojectedNumbers(); !numbers.isEmpty()) {
+    if (const std::optional<double> distance = calibration_.beyondZone) {
+        platform::ShowError(BeyondZoneText(*distance), caption);
+    } else if (const QStringList numbers = calibration_.UnprojectedNumbers(); !numbers.isEmpty()) {
         platform::ShowInformation(
             platform::Format("第 {} 点的经纬度无法投影，未参与计算！", numbers.join(", ")), caption);
     }

@@ -94,8 +94,8 @@ TEST(CoordinateTransform, SettersKeepWhatTheyAreNotGiven)
     CCoordinateTransform transform;
     EXPECT_THAT(transform.GetDestinationEllipsoid(), testing::FieldsAre("北京54", 6378245, 298.3));
     CoordinateXYH plane;
-    transform.BLHToxyh(wuhan, plane);
-    EXPECT_THAT(plane, IsNear(0, 0, wuhan.H, 0));
+    EXPECT_FALSE(transform.BLHToxyh(wuhan, plane)) << "114° from the central meridian";
+    EXPECT_TRUE(std::isnan(plane.x) && std::isnan(plane.y));
 
     transform.SetSouceEllipsoid(6378140, 298.257);
     transform.SetDestinationEllipsoid(6378140, 298.257);

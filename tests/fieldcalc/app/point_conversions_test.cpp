@@ -120,7 +120,7 @@ TEST_F(PointConversions, OldRtkAnglesBecomeDegreesMinutesAndSeconds)
     ASSERT_TRUE(UpgradeRtkFile(source, Path("new.rtk")));
 
     EXPECT_EQ(TextOf(Path("new.rtk")), "P1,30.30000000,114.15000000,12.3,a,b,c\r\n"
-                                       "桩2,-30.07244445,115.00000000,,,,\r\n"
+                                       "桩2,-30.07244444,115.00000000,,,,\r\n"
                                        " Rem,0.00000000,0.00000000,,,,\r\n"
                                        "Rem 基站,30.5\r\n");
 }

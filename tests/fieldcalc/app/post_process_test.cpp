@@ -111,7 +111,9 @@ TEST_F(PostProcessTest, AFailureLeavesEveryFileAsItWas)
     EXPECT_EQ(Process("K,1,2,3,114.1,30.2,60,,,Y,N", fieldDay).outcome, Outcome::ControlPointRefused);
 
     WriteText("site.cot", onePoint);
-    EXPECT_EQ(PostProcess(JobParameter{}, files).outcome, Outcome::ControlPointRefused) << "on meridian 0";
+    const PostProcessResult onMeridianZero = PostProcess(JobParameter{}, files);
+    EXPECT_EQ(onMeridianZero.outcome, Outcome::BeyondZone);
+    EXPECT_NEAR(onMeridianZero.zoneDistance, 114.1667, 1e-4);
     EXPECT_EQ(PostProcess(job, {Path("none"), files.library, files.result}).outcome, Outcome::RtkUnreadable);
     EXPECT_EQ(PostProcess(job, {files.rtk, Path("none"), files.result}).outcome, Outcome::LibraryUnreadable);
     EXPECT_EQ(PostProcess(job, {files.rtk, files.library, files.rtk}).outcome, Outcome::ResultIsInput);

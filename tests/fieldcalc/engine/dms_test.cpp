@@ -10,7 +10,7 @@ namespace {
 
 constexpr double second = 1.0 / 3600;
 
-TEST(Dms, EveryWholeMinuteConvertsBothWaysWithinTheGuards)
+TEST(Dms, EveryWholeMinuteConvertsBothWays)
 {
     for (int minutes = 1; minutes < 360 * 60; ++minutes) {
         const double dms = (minutes / 60 * 100 + minutes % 60) / 100.0;
@@ -19,13 +19,11 @@ TEST(Dms, EveryWholeMinuteConvertsBothWaysWithinTheGuards)
     }
 }
 
-TEST(Dms, KeepsTheDigitsOfExistingFiles)
+TEST(Dms, ConvertsBothWaysWithoutBias)
 {
-    EXPECT_NEAR(DmsToDegrees(30.153045), 30 + 15 / 60.0 + 30.45 * second, 3e-10);
-    EXPECT_EQ(RadiansToDms(DmsToRadians(30.153045)), 30.1530450038);
-    EXPECT_EQ(DegreesToDms(30), 30.0000000037);
-    EXPECT_EQ(DegreesToDms(30.25 + 20.999963 * second), 30.1521);
-    EXPECT_EQ(DegreesToDms(31 - 0.0000365 * second), 31);
+    EXPECT_NEAR(DmsToDegrees(30.153045), 30 + 15 / 60.0 + 30.45 * second, 1e-12);
+    EXPECT_EQ(RadiansToDms(DmsToRadians(30.153045)), 30.153045);
+    EXPECT_EQ(DegreesToDms(30), 30);
     EXPECT_EQ(DmsToRadians(-1e-9), 0);
     EXPECT_FALSE(std::signbit(RadiansToDms(-1e-9)));
 }

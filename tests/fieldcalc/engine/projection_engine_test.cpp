@@ -1,7 +1,11 @@
 #include "fieldcalc/engine/projection_engine.h"
 
+#include "fieldcalc/engine/ellipsoid_file.h"
+
 #include "tests/support/proj_judge.h"
 #include "tests/support/sandbox.h"
+
+#include <QFileInfo>
 
 #include <fmt/format.h>
 #include <functional>
@@ -312,14 +316,15 @@ TEST_F(ProjectionEngine, StereoRecordChoosesItsSphere)
     }
 }
 
-TEST_F(ProjectionEngine, PublishesItsTableInTheHomeFolderWithoutReplacingAFile)
+TEST_F(ProjectionEngine, PublishesItsTableInTheProgramFolderWithoutReplacingAFile)
 {
-    const QString path = platform::CurrentFolders().home + "ellipsoid.elp";
+    const platform::Folders& folders = platform::CurrentFolders();
+    const QString path = folders.program + "ellipsoid.elp";
     Engine::PublishEllipsoidTable();
+    EXPECT_FALSE(QFileInfo::exists(folders.home + "ellipsoid.elp"));
     const QStringList lines = support::TextOf(path).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 38);
+    ASSERT_EQ(lines.size(), std::ssize(StandardEllipsoids()));
     EXPECT_EQ(lines.first(), "北京54,6378245.000000,298.300000,北京54(krass)");
-    EXPECT_EQ(lines.last(), "自定义,6378245.000000,298.300000,自定义");
 
     ASSERT_TRUE(QFile::resize(path, 4));
     Engine::PublishEllipsoidTable();

@@ -123,7 +123,7 @@ TEST_F(ReaderTest, RecordsSplitAtEveryOffsetComeBackWhole)
 TEST_F(ReaderTest, MeasuresAgreeWithProjAlsoWhereEastingsAreNegative)
 {
     Open({SurfaceFeature("三角", {{30.5, 115.4}, {30.502, 115.4}, {30.5, 115.402}}),
-          LineFeature("西", {{26.5, 106.6}, {26.506, 106.607}})});
+          LineFeature("西", {{26.5, 108}, {26.506, 108.007}})});
 
     const CSurfaceInfo& triangle = data.surfaces.at(0);
     const auto side = [&](const Figure& figure, int from, int to) {

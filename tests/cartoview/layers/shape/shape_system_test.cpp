@@ -180,12 +180,16 @@ TEST_F(ShapeSystems, WithoutAProjectionTheExtentTellsDegreesFromSurveyCoordinate
     ExpectExtentAt({2000, 5000});
 }
 
-TEST_F(ShapeSystems, AMapOfAllChinaShowsInOneZone)
+TEST_F(ShapeSystems, AMapWithinTheZoneShowsAndAWiderOneIsRefused)
 {
-    Show(WriteShapes("a.shp", {.rows = {{BoxWkt(73.5, 18, 135, 53.5)}}, .system = "EPSG:4326"}));
+    Show(WriteShapes("a.shp", {.rows = {{BoxWkt(110, 30, 118, 36)}}, .system = "EPSG:4326"}));
     const RangeData range = MapRange().value();
     map.SetMapRect(range.xMin, range.yMin, range.xMax, range.yMax);
     EXPECT_EQ(ColorAt(QPoint(200, 150)), green);
+
+    // All China lies as far as 40° from the survey zone's meridian of 114°, where no number is right.
+    EXPECT_FALSE(
+        Show(WriteShapes("b.shp", {.rows = {{BoxWkt(73.5, 18, 135, 53.5)}}, .system = "EPSG:4326"})));
 }
 
 TEST_F(ShapeSystems, AProjectionThatCannotBeComputedIsRefused)

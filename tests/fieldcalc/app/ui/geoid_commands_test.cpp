@@ -94,7 +94,7 @@ protected:
         return ConversionResult(fault, Path(name)).Message();
     }
 
-    const QString home = platform::CurrentFolders().home;
+    const QString programFolder = platform::CurrentFolders().program;
 };
 
 TEST_F(GeoidCommandsTest, EveryConversionWritesItsFileBesideTheSource)
@@ -104,8 +104,8 @@ TEST_F(GeoidCommandsTest, EveryConversionWritesItsFileBesideTheSource)
         EXPECT_EQ(BytesOf(Path(target)), output) << qPrintable(target);
     }
     EXPECT_EQ(BytesOf(Path("g.GGG")), nodes);
-    EXPECT_EQ(BytesOf(home + "abcd.csv"), "-1.5000,0.0000,2.2500,\r\n3.0000,4.0000,5.0000,\r\n");
-    EXPECT_EQ(BytesOf(home + "aa.txt"), " -1.500   0.000   2.250 \r\n  3.000   4.000   5.000 \r\n");
+    EXPECT_EQ(BytesOf(programFolder + "abcd.csv"), "-1.5000,0.0000,2.2500,\r\n3.0000,4.0000,5.0000,\r\n");
+    EXPECT_EQ(BytesOf(programFolder + "aa.txt"), " -1.500   0.000   2.250 \r\n  3.000   4.000   5.000 \r\n");
 
     CGeodeticEngine engine;
     ASSERT_EQ(engine.OpenGridFile(Path("e.ggf")), GridFault::None);
@@ -187,7 +187,7 @@ TEST_F(GeoidCommandsTest, ADamagedListGivesAWholeGridOrNone)
 
 TEST_F(GeoidCommandsTest, WesternGgfGridsAreTurnedEastAndAFailedListingDoesNotMatter)
 {
-    ASSERT_TRUE(QDir().mkpath(home + "abcd.csv"));
+    ASSERT_TRUE(QDir().mkpath(programFolder + "abcd.csv"));
     for (const auto [west, east, newWest, newEast] :
          {std::array{-100.0, -90.0, 260.0, 270.0}, {-10, -170, -10, 190}, {-4, 4, -4, 4}}) {
         EXPECT_EQ(

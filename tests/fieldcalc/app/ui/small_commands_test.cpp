@@ -53,7 +53,7 @@ TEST_F(SmallCommandsTest, TheTestFileIsReplacedOrKept)
         Run(Command::WriteTestFile);
     }
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre("写文件成功!", "写文件成功!", "写文件失败!"));
-    EXPECT_EQ(support::BytesOf(platform::CurrentFolders().home + "dd.txt"),
+    EXPECT_EQ(support::BytesOf(platform::CurrentFolders().program + "dd.txt"),
               QByteArray("558040.34 435020.45\r\n").repeated(20));
 }
 

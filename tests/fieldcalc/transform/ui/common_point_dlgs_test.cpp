@@ -278,7 +278,9 @@ TEST_F(CommonPointDialogs, TooFewCoincidentAndCollinearPointsAreRefused)
     const std::tuple<Command, QString, QString> cases[] = {
         {Command::FourParameterCalc, "", tooFewForFour},
         {Command::FourParameterCalc, "1,A,1,2,3,4\n0,B,5,6,7,8", tooFewForFour},
-        {Command::FourParameterCalc, "1,A,1,2,3,4\n1,B,1,2,7,8", tooFewForFour},
+        {Command::FourParameterCalc, "1,A,1,2,3,4\n1,B,1,2,7,8", "公共点重合,无法计算四参数!"},
+        {Command::FourParameterCalc, "1,A,1,2,3,4\n1,B,1,2,3,4\n1,C,1,2,3,4\n1,D,1,2,3,4",
+         "公共点重合,无法计算四参数!"},
         {Command::SevenParameterCalc, "0,A,30,114,0,30,114,0", "至少一个公共点方可计算七参数!"},
         {Command::SevenParameterCalc, "1,A,30,114,0,30,114,0\n1,B,30,114,0,30,114,1\n1,C,30,114,0,30,114,2",
          singular},

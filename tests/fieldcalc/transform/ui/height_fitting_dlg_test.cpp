@@ -53,7 +53,7 @@ TEST_F(HeightFittingDialog, ConvertsEveryRowWithTheSurfaceOfTheLevelledOnes)
 
 TEST_F(HeightFittingDialog, GrowsAsPointsAreTypedAndWritesNothingWithoutASurface)
 {
-    const QString coefficients = platform::CurrentFolders().home + "par.txt";
+    const QString coefficients = platform::CurrentFolders().program + "par.txt";
     RunDialog(Command::HeightFitting, [&](QDialog& dialog) {
         Click(dialog, "convertHeights");
         Open(dialog, Write("pts.DAT", "A,1,2,3\n"));
