@@ -148,13 +148,17 @@ Extent CMap_Google::GetRange(Units units) const
     const auto corner = [&](double column, double row) {
         const Coordinate shifted = web_mercator::ToDegrees(QPointF(column, row) * tileSize, lastLevel_);
         const Coordinate offset = GetOffsetLatLon(shifted);
-        const Coordinate degrees{shifted.x - offset.x, shifted.y - offset.y};
-        return units == Units::Survey ? degrees_.ToSurvey(degrees) : degrees;
+        return Coordinate{shifted.x - offset.x, shifted.y - offset.y};
     };
     const auto [least, most] = bounds_[lastLevel_];
-    const Coordinate southWest = corner(least.x(), most.y() + 1.0);
-    const Coordinate northEast = corner(most.x() + 1.0, least.y());
-    return ExtentBetween(southWest, northEast);
+    const Extent degrees =
+        ExtentBetween(corner(least.x(), most.y() + 1.0), corner(most.x() + 1.0, least.y()));
+    if (units == Units::Degrees) {
+        return degrees;
+    }
+    const Extent placed = degrees_.Reach().PlacedPart(degrees);
+    return ExtentBetween(degrees_.ToSurvey({placed.minNorth, placed.minEast}),
+                         degrees_.ToSurvey({placed.maxNorth, placed.maxEast}));
 }
 
 void CMap_Google::SetRange(const Extent& box, Units units)

@@ -13,9 +13,9 @@
 #include "platform/progress.h"
 
 #include <QFileInfo>
+#include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace cartoview {
 namespace {
@@ -42,6 +42,29 @@ MapConfigItem DefaultItem()
             .selectable = true,
             .blendFill = true};
 }
+
+/// Keeps a painter within the pixels that the survey system places, for as long as it lives.
+class ReachClip {
+public:
+    ReachClip(QPainter& painter, const std::optional<QRectF>& reach) : painter_(painter), clips_(reach)
+    {
+        if (clips_) {
+            painter_.save();
+            painter_.setClipRect(*reach, Qt::IntersectClip);
+        }
+    }
+    ~ReachClip()
+    {
+        if (clips_) {
+            painter_.restore();
+        }
+    }
+    Q_DISABLE_COPY_MOVE(ReachClip)
+
+private:
+    QPainter& painter_;
+    bool clips_;
+};
 
 } // namespace
 
@@ -75,10 +98,10 @@ void ShapeSource::SetSurveySystem(const SurveySystem& system)
 
 bool ShapeSource::Load(const LoadProgress& progress)
 {
-    // Drawn at a wrong place, a layer would be worse than missing.
-    if (!Open(progress) || !ExtentIsPlaced()) {
+    if (!Open(progress)) {
         return false;
     }
+    // A layer that the survey system places nowhere would be drawn nowhere.
     if (!file_->GetExtent().IsEmpty() && GetExtent().IsEmpty()) {
         return Fail(reasons::outsideZone);
     }
@@ -154,21 +177,9 @@ RangeData ShapeSource::GetRange_Shape() const
     return file_ && !file_->GetExtent().IsEmpty() ? ToRangeData(file_->GetExtent()) : RangeData();
 }
 
-bool ShapeSource::ExtentIsPlaced() const
-{
-    if (file_->GetExtent().IsEmpty()) {
-        return true;
-    }
-    const RangeData range = GetRange_Survey();
-    return std::isfinite(range.xMin) && std::isfinite(range.xMax) && std::isfinite(range.yMin) &&
-           std::isfinite(range.yMax);
-}
-
 RangeData ShapeSource::ToSurvey(const RangeData& range) const
 {
-    const Coordinate least = convert_.ShapeToSurvey({range.xMin, range.yMin});
-    const Coordinate most = convert_.ShapeToSurvey({range.xMax, range.yMax});
-    return {least.x, most.x, least.y, most.y};
+    return convert_.ShapeToSurvey(range);
 }
 
 Extent ShapeSource::GetExtent() const
@@ -195,6 +206,7 @@ std::optional<RangeData> ShapeSource::GetRangeSurveyByID(int fid) const
 void ShapeSource::Draw(QPainter& painter)
 {
     if (Item().visible && convert_.ResetConvert()) {
+        const ReachClip clip(painter, convert_.Reach());
         DrawFeatures(painter, convert_.ShapeView(), store_, Item());
         DrawTextW(painter);
     }
@@ -227,6 +239,7 @@ void ShapeSource::SelectEntity(QPoint press, QPoint release)
 void ShapeSource::DrawSelectEntity(QPainter& painter)
 {
     if (!selection_.empty() && Item().visible && convert_.ResetConvert()) {
+        const ReachClip clip(painter, convert_.Reach());
         HighlightFeatures(painter, convert_.ShapeView(), store_, Item(), selection_);
     }
 }

@@ -57,6 +57,12 @@ protected:
         return {corner.latitude + shift.y() * unit, corner.longitude - shift.x() * unit};
     }
 
+    /// The map's, which a layer opened by itself must be told: on the default one, 114° E has no place.
+    [[nodiscard]] cartoview::SurveySystem SurveySystem() const
+    {
+        return {map.GetSurveyDestinationEllipsoid(), map.GetSurveyProjection()};
+    }
+
     static Coordinate OnMap(geodesy::LatLon position)
     {
         const auto plane =
@@ -120,6 +126,7 @@ TEST_F(TileStore, ShiftsComeFromTheStoreAndCarryOver)
                               "insert into [Shift:113,30] values(30.9, 113.9, 7, 7), ({}, {}, -300, 200);",
                               Degrees(southWest.latitude) - 0.004, Degrees(southWest.longitude) - 0.004));
     CMap_Google layer(Context());
+    layer.SetSurveySystem(SurveySystem());
     ASSERT_TRUE(layer.OpenMapFile(item.path));
     const Extent range = layer.GetRange(CMap_Google::Units::Degrees);
     EXPECT_NEAR(range.minNorth, Degrees(CornerOf(row + 1, column, shift).latitude), 2.6e-5);
@@ -150,6 +157,7 @@ TEST_F(TileStore, ABoxInDegreesPlacesTheTilesToo)
 {
     AddTile({10, row / 128, column / 128}, black);
     CMap_Google layer(Context());
+    layer.SetSurveySystem(SurveySystem());
     ASSERT_TRUE(layer.OpenMapFile(item.path));
     const Extent fourTiles = layer.GetRange(CMap_Google::Units::Degrees);
     layer.SetRange(fourTiles, CMap_Google::Units::Degrees);
