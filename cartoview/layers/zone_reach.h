@@ -3,6 +3,11 @@
 #include "cartoview/coordinate_transform.h"
 #include "cartoview/core/extent.h"
 
+#include <QPainter>
+#include <QRectF>
+
+#include <optional>
+
 namespace cartoview {
 
 /// Where a survey system can place a point. Its Gauss-Krüger projection places only a band of longitudes
@@ -28,6 +33,30 @@ private:
     [[nodiscard]] bool PlacesSurvey(const Coordinate& survey) const;
 
     const CCoordinateTransform& survey_;
+};
+
+/// Keeps a painter within the pixels that the survey system places, for as long as it lives.
+class ReachClip {
+public:
+    ReachClip(QPainter& painter, const std::optional<QRectF>& reach)
+        : painter_(painter), clips_(reach.has_value())
+    {
+        if (clips_) {
+            painter_.save();
+            painter_.setClipRect(*reach, Qt::IntersectClip);
+        }
+    }
+    ~ReachClip()
+    {
+        if (clips_) {
+            painter_.restore();
+        }
+    }
+    Q_DISABLE_COPY_MOVE(ReachClip)
+
+private:
+    QPainter& painter_;
+    bool clips_;
 };
 
 } // namespace cartoview

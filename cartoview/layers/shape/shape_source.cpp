@@ -9,11 +9,11 @@
 #include "cartoview/layers/shape/shape_labels.h"
 #include "cartoview/layers/shape/shape_picking.h"
 #include "cartoview/layers/view_extent.h"
+#include "cartoview/layers/zone_reach.h"
 #include "cartoview/palette.h"
 #include "platform/progress.h"
 
 #include <QFileInfo>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -42,29 +42,6 @@ MapConfigItem DefaultItem()
             .selectable = true,
             .blendFill = true};
 }
-
-/// Keeps a painter within the pixels that the survey system places, for as long as it lives.
-class ReachClip {
-public:
-    ReachClip(QPainter& painter, const std::optional<QRectF>& reach) : painter_(painter), clips_(reach)
-    {
-        if (clips_) {
-            painter_.save();
-            painter_.setClipRect(*reach, Qt::IntersectClip);
-        }
-    }
-    ~ReachClip()
-    {
-        if (clips_) {
-            painter_.restore();
-        }
-    }
-    Q_DISABLE_COPY_MOVE(ReachClip)
-
-private:
-    QPainter& painter_;
-    bool clips_;
-};
 
 } // namespace
 

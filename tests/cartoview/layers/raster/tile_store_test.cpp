@@ -151,6 +151,16 @@ TEST_F(TileStore, TheLevelSuitsTheScale)
         ViewAround(probe, scale);
         EXPECT_FALSE(Picture().isNull());
     }
+
+    // 3,200 km across, the window's sides lie beyond the zone's reach of 6.7°, which ends some 640 km
+    // east of the meridian here: the tile of 112.5° to 135° E shows up to there.
+    AddTile({4, row >> 13, column >> 13}, black);
+    Show(item);
+    ViewAround(meeting, 8000);
+    Screenshot("tile_store_zoomed_out");
+    EXPECT_THAT(ColorAt(meeting), LooksLike(black));
+    EXPECT_THAT(ColorAt(Coordinate{meeting.x, meeting.y + 500'000}), LooksLike(black));
+    EXPECT_EQ(ColorAt(Coordinate{meeting.x, meeting.y + 900'000}), white);
 }
 
 TEST_F(TileStore, ABoxInDegreesPlacesTheTilesToo)
