@@ -146,16 +146,17 @@ RangeData CMap_ShapeConvert::ShapeToSurvey(const RangeData& shape) const
     if (from && to) {
         const Extent part = ZoneReach(survey_).PlacedPart(
             ExtentBetween({Degrees(from->B), Degrees(from->L)}, {Degrees(to->B), Degrees(to->L)}));
+        if (part.IsEmpty()) {
+            constexpr double none = std::numeric_limits<double>::quiet_NaN();
+            return {none, none, none, none};
+        }
+        // A corner within keeps its every bit.
         const auto limit = [&](CoordinateBLH& corner) {
             const double longitude = Degrees(corner.L);
             if (!(longitude >= part.minEast && longitude <= part.maxEast)) {
                 corner.L = Radians(std::clamp(longitude, part.minEast, part.maxEast));
             }
         };
-        if (part.IsEmpty()) {
-            constexpr double none = std::numeric_limits<double>::quiet_NaN();
-            return {none, none, none, none};
-        }
         limit(*from);
         limit(*to);
     }
