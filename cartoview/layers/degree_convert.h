@@ -2,6 +2,7 @@
 
 #include "cartoview/coordinate_transform.h"
 #include "cartoview/core/layer_source.h"
+#include "cartoview/layers/zone_reach.h"
 
 namespace cartoview {
 
@@ -16,6 +17,9 @@ public:
 
     [[nodiscard]] Coordinate ToSurvey(const Coordinate& degrees) const;
     [[nodiscard]] Coordinate ToDegrees(const Coordinate& survey) const;
+
+    /// What of the survey system's plane the conversion places.
+    [[nodiscard]] ZoneReach Reach() const { return ZoneReach(transform_); }
 
 private:
     CCoordinateTransform transform_;

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QRectF>
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -78,13 +79,16 @@ public:
     /// A point's label, to the right of its mark.
     void DrawPointLabel(QPoint point, const QString& text);
 
-    /// 1, 2, 3... at the vertices.
+    /// 1, 2, 3... at the vertices; a vertex that is not finite keeps its number but shows none.
     template <typename Vertices>
     void DrawVertexNumbers(const Vertices& vertices, Qt::Alignment alignment)
     {
         int number = 0;
         for (const auto& vertex : vertices) {
-            DrawText(ToPixel(vertex), QString::number(++number), alignment);
+            ++number;
+            if (std::isfinite(vertex.x + vertex.y)) {
+                DrawText(ToPixel(vertex), QString::number(number), alignment);
+            }
         }
     }
 

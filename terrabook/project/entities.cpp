@@ -1,5 +1,6 @@
 #include "terrabook/project/entities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <ogr_geometry.h>
@@ -39,6 +40,30 @@ void MoveBehind(std::vector<Item>& items, std::vector<Item>& more)
 bool Position::IsFix() const
 {
     return latitude > 0 && latitude <= 90 && std::abs(longitude) <= 360 && std::isfinite(height);
+}
+
+bool IsLeftOut(const Position& point)
+{
+    return point.IsFix() && !point.HasPlane();
+}
+
+bool IsLeftOut(const Figure& figure)
+{
+    return std::ranges::any_of(figure.vertices, [](const Position& vertex) { return IsLeftOut(vertex); });
+}
+
+bool IsLeftOut(const CTrackInfo& track)
+{
+    return std::ranges::any_of(track.points, [](const Position& point) { return IsLeftOut(point); });
+}
+
+int CountLeftOut(const CEntityData& data)
+{
+    const auto count = [](const auto& entities) {
+        return static_cast<int>(
+            std::ranges::count_if(entities, [](const auto& entity) { return IsLeftOut(entity); }));
+    };
+    return count(data.points) + count(data.lines) + count(data.surfaces) + count(data.tracks);
 }
 
 double CLineInfo::GetLength(LengthUnit unit) const

@@ -115,6 +115,16 @@ struct CEntityData {
     void Append(CEntityData more);
 };
 
+/// Whether the coordinate system leaves a fix of it without a plane position: beyond the reach of its
+/// projection. The view leaves such an entity out whole, lest the rest show it in a wrong shape; its
+/// latitudes and longitudes stay as they are.
+[[nodiscard]] bool IsLeftOut(const Position& point);
+[[nodiscard]] bool IsLeftOut(const Figure& figure);
+[[nodiscard]] bool IsLeftOut(const CTrackInfo& track);
+
+/// Of the points, lines, surfaces and tracks.
+[[nodiscard]] int CountLeftOut(const CEntityData& data);
+
 /// Visits every entity, vertex and track point of a `CEntityData`, const or not, as a `Position`.
 template <typename Data, typename Visitor>
 void ForEachPosition(Data& data, Visitor visit)

@@ -165,11 +165,7 @@ void CMainFrame::OnSettings(AfterNewSystem afterNewSystem)
     if (dialog.CoordinateSystemChanged()) {
         const platform::WaitCursor waitCursor;
         view_.OnCoordinateSystemChanged();
-        document_.SetCoordinateSystem(settings_);
-        if (const QString path = document_.Data().Path();
-            afterNewSystem == AfterNewSystem::Reopen && !path.isEmpty()) {
-            document_.OpenAnew(path);
-        }
+        document_.SetCoordinateSystem(settings_, afterNewSystem == AfterNewSystem::Reopen);
     }
     MarkBackgroundMap();
     view_.Refresh();

@@ -57,6 +57,8 @@ bool CTerrabookDoc::Load(const QString& path)
         Finish("文件不存在!", "文件不存在!\n" + QDir::toNativeSeparators(path));
     } else if (!isOpen_) {
         Finish("文件中包含非法数据！", "文件中包含非法数据！");
+    } else {
+        TellLeftOut();
     }
     return isOpen_;
 }
@@ -78,6 +80,7 @@ void CTerrabookDoc::Import(const QString& path)
     isOpen_ = true;
     onChanged_(isProject ? Change::Project : Change::Track);
     status_.SetProgress(100);
+    TellLeftOut();
 }
 
 bool CTerrabookDoc::ConfirmImport(const QString& path) const
@@ -131,10 +134,22 @@ void CTerrabookDoc::FinishEdit(EditResult result)
     }
 }
 
-void CTerrabookDoc::SetCoordinateSystem(const ConfigSettings& settings)
+void CTerrabookDoc::SetCoordinateSystem(const ConfigSettings& settings, bool reopen)
 {
     project_.SetCoordinateSystem(settings);
     onChanged_(Change::Project);
+    if (const QString path = project_.Path(); reopen && !path.isEmpty()) {
+        OpenAnew(path);
+    } else {
+        TellLeftOut();
+    }
+}
+
+void CTerrabookDoc::TellLeftOut() const
+{
+    if (const int count = CountLeftOut(project_.Entities()); count > 0) {
+        platform::ShowMessage(QString("%1个要素超出投影带范围,未显示").arg(count));
+    }
 }
 
 void CTerrabookDoc::Finish(const QString& statusText, const QString& message)

@@ -43,13 +43,17 @@ public:
     void DeleteEntity(const RecordSource& source);
     void UpdateEntity(const RecordSource& source, const EditRequest& request);
 
-    void SetCoordinateSystem(const ConfigSettings& settings);
+    /// Projects everything anew, or opens the project's file anew if `reopen`.
+    void SetCoordinateSystem(const ConfigSettings& settings, bool reopen = false);
 
 private:
     bool Load(const QString& path);
     [[nodiscard]] bool ConfirmImport(const QString& path) const;
     void FinishEdit(EditResult result);
     void Finish(const QString& statusText, const QString& message);
+
+    /// Tells how many entities the view leaves out, if any.
+    void TellLeftOut() const;
 
     StatusSink& status_;
     Project project_;

@@ -5,6 +5,10 @@
 #include "cartoview/export.h"
 #include "cartoview/map_convert.h"
 
+#include <QRectF>
+
+#include <optional>
+
 namespace cartoview {
 
 /// The coordinate system of a shapefile or TAB file.
@@ -46,8 +50,17 @@ public:
     [[nodiscard]] Coordinate ShapeToSurvey(const Coordinate& shape) const;
     [[nodiscard]] Coordinate SurveyToShape(const Coordinate& survey) const;
 
+    /// The survey box of the part of a shape box that the survey system places; NaN where it places none.
+    [[nodiscard]] RangeData ShapeToSurvey(const RangeData& shape) const;
+
     /// Fits `ShapeView` to the map's view; false when there is none, or none that the shape system has.
+    /// Where the view reaches beyond what the survey system places, `ShapeView` is fitted to the part within,
+    /// and `Reach` tells the pixels of that part.
     [[nodiscard]] bool ResetConvert();
+
+    /// The client rectangle's pixels whose positions the survey system places, when it does not place them
+    /// all: a shape drawn beyond them would lie at a made-up place.
+    [[nodiscard]] const std::optional<QRectF>& Reach() const { return reach_; }
 
     /// The map's view in shape coordinates. It is linear, and so exact only at the top-left and
     /// bottom-right corners: the convergence of the meridians is ignored.
@@ -66,6 +79,11 @@ public:
 private:
     [[nodiscard]] bool IsProjected() const { return system_.projection.type != ProjectionType::Unset; }
     [[nodiscard]] bool IsSameSystem() const;
+
+    [[nodiscard]] bool IsSurveyPlane() const { return IsProjected() ? IsSameSystem() : system_.isSurveyGrid; }
+
+    /// Empty for shape coordinates that are survey coordinates already.
+    [[nodiscard]] std::optional<CoordinateBLH> ShapeToGeodetic(const Coordinate& shape) const;
     [[nodiscard]] double RadiansPerUnit() const;
 
     ShapeSystem system_;
@@ -73,6 +91,7 @@ private:
     CCoordinateTransform survey_;
     const CMapConvert* view_ = nullptr;
     CMapConvert shapeView_;
+    std::optional<QRectF> reach_;
 };
 
 } // namespace cartoview

@@ -112,14 +112,16 @@ Extent CMap_DAT::ToFileUnits(const Extent& box) const
     if (!IsGeographic()) {
         return box;
     }
-    return ExtentBetween(degrees_.ToDegrees({box.maxNorth, box.minEast}),
-                         degrees_.ToDegrees({box.minNorth, box.maxEast}));
+    const ZoneReach reach = degrees_.Reach();
+    return ExtentBetween(degrees_.ToDegrees(reach.IntoReach({box.maxNorth, box.minEast})),
+                         degrees_.ToDegrees(reach.IntoReach({box.minNorth, box.maxEast})));
 }
 
 Extent CMap_DAT::GetExtent() const
 {
-    return ExtentBetween(ToSurvey({extent_.maxNorth, extent_.minEast}),
-                         ToSurvey({extent_.minNorth, extent_.maxEast}));
+    const Extent placed = IsGeographic() ? degrees_.Reach().PlacedPart(extent_) : extent_;
+    return ExtentBetween(ToSurvey({placed.maxNorth, placed.minEast}),
+                         ToSurvey({placed.minNorth, placed.maxEast}));
 }
 
 Extent CMap_DAT::GetRangeByID(int index) const
@@ -165,8 +167,12 @@ void CMap_DAT::Draw(QPainter& painter)
         if (Cancellation().IsCancelled()) {
             return;
         }
-        if (point.IsPointInRange(visible)) {
-            const QPoint pixel = map.ToPixel(ToSurvey(point.GetPoint()));
+        if (!point.IsPointInRange(visible)) {
+            continue;
+        }
+        const Coordinate position = ToSurvey(point.GetPoint());
+        if (std::isfinite(position.x + position.y)) {
+            const QPoint pixel = map.ToPixel(position);
             map.DrawSquare(pixel, item.width);
             map.DrawPointLabel(pixel, point.Label(item.labelField));
         }
@@ -203,8 +209,10 @@ void CMap_DAT::DrawSelectEntity(QPainter& painter)
     MapPainter map(painter, View());
     map.SetHighlight();
     for (const int index : selection_) {
-        if (const CMap_DATPoint* point = GetPointData(index)) {
-            map.DrawSquare(map.ToPixel(ToSurvey(point->GetPoint())), GetMapItem().width + 1);
+        const CMap_DATPoint* point = GetPointData(index);
+        const Coordinate position = point ? ToSurvey(point->GetPoint()) : Coordinate{};
+        if (point && std::isfinite(position.x + position.y)) {
+            map.DrawSquare(map.ToPixel(position), GetMapItem().width + 1);
         }
     }
 }

@@ -148,13 +148,17 @@ Extent CMap_Google::GetRange(Units units) const
     const auto corner = [&](double column, double row) {
         const Coordinate shifted = web_mercator::ToDegrees(QPointF(column, row) * tileSize, lastLevel_);
         const Coordinate offset = GetOffsetLatLon(shifted);
-        const Coordinate degrees{shifted.x - offset.x, shifted.y - offset.y};
-        return units == Units::Survey ? degrees_.ToSurvey(degrees) : degrees;
+        return Coordinate{shifted.x - offset.x, shifted.y - offset.y};
     };
     const auto [least, most] = bounds_[lastLevel_];
-    const Coordinate southWest = corner(least.x(), most.y() + 1.0);
-    const Coordinate northEast = corner(most.x() + 1.0, least.y());
-    return ExtentBetween(southWest, northEast);
+    const Extent degrees =
+        ExtentBetween(corner(least.x(), most.y() + 1.0), corner(most.x() + 1.0, least.y()));
+    if (units == Units::Degrees) {
+        return degrees;
+    }
+    const Extent placed = degrees_.Reach().PlacedPart(degrees);
+    return ExtentBetween(degrees_.ToSurvey({placed.minNorth, placed.minEast}),
+                         degrees_.ToSurvey({placed.maxNorth, placed.maxEast}));
 }
 
 void CMap_Google::SetRange(const Extent& box, Units units)
@@ -164,15 +168,32 @@ void CMap_Google::SetRange(const Extent& box, Units units)
         const Coordinate offset = GetOffsetLatLon(degrees);
         return Coordinate{degrees.x + offset.x, degrees.y + offset.y};
     };
-    const Coordinate southWest = shifted({box.minNorth, box.minEast});
-    const Coordinate northEast = shifted({box.maxNorth, box.maxEast});
+    // A corner beyond the survey system's reach is told from where it last places a position on the
+    // corner's northing; the longitudes of the whole box follow from the share of it between the two,
+    // and its centre from the box's middle.
+    const ZoneReach reach = degrees_.Reach();
+    const Coordinate least{box.minNorth, box.minEast};
+    const Coordinate most{box.maxNorth, box.maxEast};
+    const Coordinate west = units == Units::Survey ? reach.IntoReach(least) : least;
+    const Coordinate east = units == Units::Survey ? reach.IntoReach(most) : most;
+    const Coordinate southWest = shifted(west);
+    const Coordinate northEast = shifted(east);
+    double longitudes = northEast.y - southWest.y;
     centre_ = {(southWest.x + northEast.x) / 2, (southWest.y + northEast.y) / 2};
+    reach_.reset();
+    if (west.y != least.y || east.y != most.y) {
+        const double from = (west.y - least.y) / (most.y - least.y);
+        const double to = (east.y - least.y) / (most.y - least.y);
+        longitudes /= to - from;
+        centre_ = shifted(reach.IntoReach({(least.x + most.x) / 2, (least.y + most.y) / 2}));
+        reach_ = {from, to};
+    }
     if (drawRect_.IsEmpty()) {
         reduction_ = reductionWithoutWindow;
         return;
     }
-    const double degreesPerPixel = std::max((northEast.y - southWest.y) / drawRect_.Width(),
-                                            (northEast.x - southWest.x) / drawRect_.Height());
+    const double degreesPerPixel =
+        std::max(longitudes / drawRect_.Width(), (northEast.x - southWest.x) / drawRect_.Height());
     reduction_ = degreesPerPixel * web_mercator::WorldSize(lastLevel_) / 360;
 }
 
@@ -204,6 +225,16 @@ void CMap_Google::Draw(QPainter& painter)
         return;
     }
     const auto [level, centre, magnification] = *placement;
+    std::optional<QRectF> within;
+    if (reach_) {
+        within = QRectF(QPointF(client.left + reach_->first * client.Width(), client.top),
+                        QPointF(client.left + reach_->second * client.Width(), client.bottom))
+                     .intersected(client.ToQRect());
+        if (within->isEmpty()) {
+            return;
+        }
+    }
+    const ReachClip clip(painter, within);
     const std::vector<Strip> rows = StripsAcross(client.Height(), centre.y(), magnification, level);
     for (const Strip& column : StripsAcross(client.Width(), centre.x(), magnification, level)) {
         for (const Strip& row : rows) {

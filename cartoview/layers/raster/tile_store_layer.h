@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace cartoview {
 
@@ -85,6 +86,10 @@ private:
     ClientRect drawRect_;
     Coordinate centre_;    ///< degrees in the tiles' datum
     double reduction_ = 1; ///< pixels of the finest level per pixel of the window
+
+    /// The share of the window's width, from its left, whose positions the survey system places, when
+    /// it does not place all: tiles drawn beyond would lie at a made-up place.
+    std::optional<std::pair<double, double>> reach_;
 
     /// The shift last found, in pixels of level 18. It also serves where the store has none.
     mutable QPoint shift_{1000, 500};

@@ -1,6 +1,7 @@
 #include "cartoview/shape_convert.h"
 
 #include "cartoview/layers/view_extent.h"
+#include "cartoview/layers/zone_reach.h"
 #include "geodesy/angles.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 namespace cartoview {
 namespace {
 
+using geodesy::Degrees;
 using geodesy::Radians;
 
 bool IsTransverseMercator(ProjectionType type)
@@ -115,17 +117,52 @@ double CMap_ShapeConvert::RadiansPerUnit() const
     return system_.angularUnit > 0 ? system_.angularUnit : Radians(1);
 }
 
-Coordinate CMap_ShapeConvert::ShapeToSurvey(const Coordinate& shape) const
+std::optional<CoordinateBLH> CMap_ShapeConvert::ShapeToGeodetic(const Coordinate& shape) const
 {
-    if (IsProjected()) {
-        const Coordinate metres = Scaled(shape, system_.linearUnit);
-        return IsSameSystem() ? metres : Project(survey_, Unproject(shape_, metres));
+    if (IsSurveyPlane()) {
+        return std::nullopt;
     }
-    if (system_.isSurveyGrid) {
-        return shape;
+    if (IsProjected()) {
+        return Unproject(shape_, Scaled(shape, system_.linearUnit));
     }
     const Coordinate radians = Scaled(shape, RadiansPerUnit());
-    return Project(survey_, {radians.x, radians.y + Radians(system_.primeMeridian), 0});
+    return CoordinateBLH{radians.x, radians.y + Radians(system_.primeMeridian), 0};
+}
+
+Coordinate CMap_ShapeConvert::ShapeToSurvey(const Coordinate& shape) const
+{
+    if (const std::optional<CoordinateBLH> geodetic = ShapeToGeodetic(shape)) {
+        return Project(survey_, *geodetic);
+    }
+    return IsProjected() ? Scaled(shape, system_.linearUnit) : shape;
+}
+
+RangeData CMap_ShapeConvert::ShapeToSurvey(const RangeData& shape) const
+{
+    const Coordinate least{shape.xMin, shape.yMin};
+    const Coordinate most{shape.xMax, shape.yMax};
+    std::optional<CoordinateBLH> from = ShapeToGeodetic(least);
+    std::optional<CoordinateBLH> to = ShapeToGeodetic(most);
+    if (from && to) {
+        const Extent part = ZoneReach(survey_).PlacedPart(
+            ExtentBetween({Degrees(from->B), Degrees(from->L)}, {Degrees(to->B), Degrees(to->L)}));
+        if (part.IsEmpty()) {
+            constexpr double none = std::numeric_limits<double>::quiet_NaN();
+            return {none, none, none, none};
+        }
+        // A corner within keeps its every bit.
+        const auto limit = [&](CoordinateBLH& corner) {
+            const double longitude = Degrees(corner.L);
+            if (!(longitude >= part.minEast && longitude <= part.maxEast)) {
+                corner.L = Radians(std::clamp(longitude, part.minEast, part.maxEast));
+            }
+        };
+        limit(*from);
+        limit(*to);
+    }
+    const Coordinate first = from ? Project(survey_, *from) : ShapeToSurvey(least);
+    const Coordinate second = to ? Project(survey_, *to) : ShapeToSurvey(most);
+    return {first.x, second.x, first.y, second.y};
 }
 
 Coordinate CMap_ShapeConvert::SurveyToShape(const Coordinate& survey) const
@@ -144,17 +181,33 @@ Coordinate CMap_ShapeConvert::SurveyToShape(const Coordinate& survey) const
 bool CMap_ShapeConvert::ResetConvert()
 {
     const ClientRect client = GetClientRect();
+    reach_.reset();
     if (client.IsEmpty()) {
         return false;
     }
-    const Coordinate topLeft = SurveyToShape(view_->ClientToWorld({client.left, client.top}));
-    const Coordinate bottomRight = SurveyToShape(view_->ClientToWorld({client.right, client.bottom}));
-    const double scaleEast = (bottomRight.y - topLeft.y) / client.Width();
-    const double scaleNorth = (topLeft.x - bottomRight.x) / client.Height();
+    // The view is fitted between its top-left and bottom-right corners, or where the survey system last
+    // places a position on their northings.
+    const auto corner = [&](QPoint pixel) {
+        const Coordinate survey = view_->ClientToWorld(pixel);
+        const Coordinate placed = IsSurveyPlane() ? survey : ZoneReach(survey_).IntoReach(survey);
+        const QPointF exact =
+            placed.y == survey.y ? QPointF(pixel) : view_->WorldToExactClient(placed.x, placed.y);
+        return std::pair(SurveyToShape(placed), exact);
+    };
+    const auto [topLeft, west] = corner({client.left, client.top});
+    const auto [bottomRight, east] = corner({client.right, client.bottom});
+    const double scaleEast = (bottomRight.y - topLeft.y) / (east.x() - west.x());
+    const double scaleNorth = (topLeft.x - bottomRight.x) / (east.y() - west.y());
     shapeView_.SetClientRect(client);
-    shapeView_.SetStartCor({bottomRight.x, topLeft.y});
+    shapeView_.SetStartCor({bottomRight.x - (client.bottom - east.y()) * scaleNorth,
+                            topLeft.y - (west.x() - client.left) * scaleEast});
     shapeView_.SetScale(scaleEast, scaleNorth);
-    return scaleEast > 0 && scaleNorth > 0 && std::isfinite(scaleEast + scaleNorth);
+    const QRectF window(client.left, client.top, client.Width(), client.Height());
+    if (west.x() != client.left || east.x() != client.right) {
+        reach_ = QRectF(QPointF(west.x(), client.top), QPointF(east.x(), client.bottom)).intersected(window);
+    }
+    return scaleEast > 0 && scaleNorth > 0 && std::isfinite(scaleEast + scaleNorth) &&
+           !(reach_ && reach_->isEmpty());
 }
 
 RangeData CMap_ShapeConvert::GetShapeRange() const

@@ -9,13 +9,13 @@
 #include "cartoview/layers/shape/shape_labels.h"
 #include "cartoview/layers/shape/shape_picking.h"
 #include "cartoview/layers/view_extent.h"
+#include "cartoview/layers/zone_reach.h"
 #include "cartoview/palette.h"
 #include "platform/progress.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
 
 namespace cartoview {
 namespace {
@@ -75,10 +75,10 @@ void ShapeSource::SetSurveySystem(const SurveySystem& system)
 
 bool ShapeSource::Load(const LoadProgress& progress)
 {
-    // Drawn at a wrong place, a layer would be worse than missing.
-    if (!Open(progress) || !ExtentIsPlaced()) {
+    if (!Open(progress)) {
         return false;
     }
+    // A layer that the survey system places nowhere would be drawn nowhere.
     if (!file_->GetExtent().IsEmpty() && GetExtent().IsEmpty()) {
         return Fail(reasons::outsideZone);
     }
@@ -154,21 +154,9 @@ RangeData ShapeSource::GetRange_Shape() const
     return file_ && !file_->GetExtent().IsEmpty() ? ToRangeData(file_->GetExtent()) : RangeData();
 }
 
-bool ShapeSource::ExtentIsPlaced() const
-{
-    if (file_->GetExtent().IsEmpty()) {
-        return true;
-    }
-    const RangeData range = GetRange_Survey();
-    return std::isfinite(range.xMin) && std::isfinite(range.xMax) && std::isfinite(range.yMin) &&
-           std::isfinite(range.yMax);
-}
-
 RangeData ShapeSource::ToSurvey(const RangeData& range) const
 {
-    const Coordinate least = convert_.ShapeToSurvey({range.xMin, range.yMin});
-    const Coordinate most = convert_.ShapeToSurvey({range.xMax, range.yMax});
-    return {least.x, most.x, least.y, most.y};
+    return convert_.ShapeToSurvey(range);
 }
 
 Extent ShapeSource::GetExtent() const
@@ -195,6 +183,7 @@ std::optional<RangeData> ShapeSource::GetRangeSurveyByID(int fid) const
 void ShapeSource::Draw(QPainter& painter)
 {
     if (Item().visible && convert_.ResetConvert()) {
+        const ReachClip clip(painter, convert_.Reach());
         DrawFeatures(painter, convert_.ShapeView(), store_, Item(), Cancellation());
         DrawTextW(painter);
     }
@@ -227,6 +216,7 @@ void ShapeSource::SelectEntity(QPoint press, QPoint release)
 void ShapeSource::DrawSelectEntity(QPainter& painter)
 {
     if (!selection_.empty() && Item().visible && convert_.ResetConvert()) {
+        const ReachClip clip(painter, convert_.Reach());
         HighlightFeatures(painter, convert_.ShapeView(), store_, Item(), selection_);
     }
 }

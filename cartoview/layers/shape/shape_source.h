@@ -68,8 +68,6 @@ private:
     [[nodiscard]] const MapConfigItem& Item() const { return LayerSource::GetMapItem(); }
     [[nodiscard]] RangeData ToSurvey(const RangeData& range) const;
 
-    /// Whether the survey system gives the corners of the file's extent a place.
-    [[nodiscard]] bool ExtentIsPlaced() const;
     [[nodiscard]] bool CanAnalyse() const;
     void AdoptGeometryType();
     void DrawTextW(QPainter& painter) const;

@@ -36,7 +36,7 @@ std::optional<EntityHit> HitFigures(const Probe& probe, const std::vector<LineOr
 {
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const std::vector<PointDetail>& vertices = figures[index].vertices;
-        if (vertices.size() < fewestVertices) {
+        if (vertices.size() < fewestVertices || IsLeftOut(figures[index])) {
             continue;
         }
         for (std::size_t vertex = 0; vertex < vertices.size(); ++vertex) {

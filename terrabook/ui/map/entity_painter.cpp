@@ -72,7 +72,7 @@ public:
         painter_.setPen(settings_.colorLine1);
         painter_.setBrush(settings_.colorLine1);
         for (const CLineInfo& line : lines) {
-            if (Trace(line.vertices) >= fewestLineVertices) {
+            if (Trace(line, line.vertices) >= fewestLineVertices) {
                 DrawSquares();
                 LabelPath(line.name, lineLabelGap);
                 painter_.drawPolyline(path_);
@@ -86,7 +86,7 @@ public:
         painter_.setPen(Halved(settings_.colorSurface1));
         painter_.setBrush(QBrush(hatchColor, Qt::BDiagPattern));
         for (const CSurfaceInfo& surface : surfaces) {
-            if (Trace(surface.vertices) < fewestSurfaceVertices) {
+            if (Trace(surface, surface.vertices) < fewestSurfaceVertices) {
                 continue;
             }
             QPointF sum;
@@ -108,7 +108,7 @@ public:
         SetLabelStyle(10, settings_.colorTrack0, client_ + QMargins(longestLabel, 20, 0, 20));
         painter_.setBrush(settings_.colorTrack1);
         for (const CTrackInfo& track : tracks) {
-            if (Trace(track.points) < fewestLineVertices) {
+            if (Trace(track, track.points) < fewestLineVertices) {
                 continue;
             }
             if (settings_.bShowTrackPt) {
@@ -122,12 +122,16 @@ public:
     }
 
 private:
-    /// Makes the vertices the current path, and counts those that have a place on the map.
-    template <typename Vertex>
-    std::size_t Trace(const std::vector<Vertex>& vertices)
+    /// Makes the vertices the current path, and counts those that have a place on the map: none for an
+    /// entity that is left out.
+    template <typename Entity>
+    std::size_t Trace(const Entity& entity, const auto& vertices)
     {
         path_.clear();
-        for (const Vertex& vertex : vertices) {
+        if (IsLeftOut(entity)) {
+            return 0;
+        }
+        for (const auto& vertex : vertices) {
             if (vertex.HasPlane()) {
                 path_.append(PixelOf(vertex, view_));
             }

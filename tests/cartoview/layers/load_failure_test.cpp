@@ -4,6 +4,7 @@
 #include "platform/format.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 #include "tests/support/albers_system.h"
+#include "tests/support/proj_judge.h"
 
 namespace cartoview {
 namespace {
@@ -118,6 +119,29 @@ TEST_F(LoadFailure, PointsThatTheSurveySystemRefusesAreAReason)
     EXPECT_THAT(Configure({far, near, farPoint, nearPoint}),
                 FieldsAre(2, ElementsAre("无法读取 far.shp:点位超出投影带范围",
                                          "无法读取 far.dat:点位超出投影带范围")));
+}
+
+TEST_F(LoadFailure, OnlyALayerThatLiesWhollyBeyondTheZoneIsRefused)
+{
+    // The zone of 114° places 107.3° to 120.7° E. Without a .prj file, all are in degrees.
+    const MapConfigItem far = WriteShapes("far.shp", {.rows = {{BoxWkt(20, 30, 30, 40)}}, .system = {}});
+    const MapConfigItem part = WriteShapes("part.shp", {.rows = {{BoxWkt(110, 30, 130, 40)}}, .system = {}});
+    const MapConfigItem farPoint = Item(LayerKind::PointFile, Write("far.dat", "K1,30,25,0,\r\n"));
+    const MapConfigItem partPoint =
+        Item(LayerKind::PointFile, Write("part.dat", "K2,30,125,0,\r\nK3,30,112,0,\r\n"));
+    EXPECT_THAT(Configure({far, part, farPoint, partPoint}),
+                FieldsAre(2, ElementsAre("无法读取 far.shp:点位超出投影带范围",
+                                         "无法读取 far.dat:点位超出投影带范围")));
+
+    // Of the points only K3 has a place; K2 is drawn nowhere, and neither is the line between them.
+    Configure({partPoint});
+    const geodesy::NorthEast k3 = support::ProjJudge(ShapeContents().system.toStdString())
+                                      .Forward({geodesy::Radians(30), geodesy::Radians(112)});
+    map.SetMapRect(k3.north - 1000, k3.east - 1000, k3.north + 1000, k3.east + 1000);
+    const QRect marks = BoundsOf(blue);
+    EXPECT_LE(marks.width(), 8);
+    EXPECT_LE(marks.height(), 8);
+    EXPECT_TRUE(marks.contains(QPoint(200, 150)));
 }
 
 TEST_F(LoadFailure, AnEntityTypeThatCannotBeReadIsToldOfInWordsWhileTheRestLoads)

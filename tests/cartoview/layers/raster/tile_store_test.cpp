@@ -57,6 +57,12 @@ protected:
         return {corner.latitude + shift.y() * unit, corner.longitude - shift.x() * unit};
     }
 
+    /// The map's, which a layer opened by itself must be told: on the default one, 114° E has no place.
+    [[nodiscard]] cartoview::SurveySystem SurveySystem() const
+    {
+        return {map.GetSurveyDestinationEllipsoid(), map.GetSurveyProjection()};
+    }
+
     static Coordinate OnMap(geodesy::LatLon position)
     {
         const auto plane =
@@ -120,6 +126,7 @@ TEST_F(TileStore, ShiftsComeFromTheStoreAndCarryOver)
                               "insert into [Shift:113,30] values(30.9, 113.9, 7, 7), ({}, {}, -300, 200);",
                               Degrees(southWest.latitude) - 0.004, Degrees(southWest.longitude) - 0.004));
     CMap_Google layer(Context());
+    layer.SetSurveySystem(SurveySystem());
     ASSERT_TRUE(layer.OpenMapFile(item.path));
     const Extent range = layer.GetRange(CMap_Google::Units::Degrees);
     EXPECT_NEAR(range.minNorth, Degrees(CornerOf(row + 1, column, shift).latitude), 2.6e-5);
@@ -144,12 +151,23 @@ TEST_F(TileStore, TheLevelSuitsTheScale)
         ViewAround(probe, scale);
         EXPECT_FALSE(Picture().isNull());
     }
+
+    // 3,200 km across, the window's sides lie beyond the zone's reach of 6.7°, which ends some 640 km
+    // east of the meridian here: the tile of 112.5° to 135° E shows up to there.
+    AddTile({4, row >> 13, column >> 13}, black);
+    Show(item);
+    ViewAround(meeting, 8000);
+    Screenshot("tile_store_zoomed_out");
+    EXPECT_THAT(ColorAt(meeting), LooksLike(black));
+    EXPECT_THAT(ColorAt(Coordinate{meeting.x, meeting.y + 500'000}), LooksLike(black));
+    EXPECT_EQ(ColorAt(Coordinate{meeting.x, meeting.y + 900'000}), white);
 }
 
 TEST_F(TileStore, ABoxInDegreesPlacesTheTilesToo)
 {
     AddTile({10, row / 128, column / 128}, black);
     CMap_Google layer(Context());
+    layer.SetSurveySystem(SurveySystem());
     ASSERT_TRUE(layer.OpenMapFile(item.path));
     const Extent fourTiles = layer.GetRange(CMap_Google::Units::Degrees);
     layer.SetRange(fourTiles, CMap_Google::Units::Degrees);

@@ -180,16 +180,30 @@ TEST_F(ShapeSystems, WithoutAProjectionTheExtentTellsDegreesFromSurveyCoordinate
     ExpectExtentAt({2000, 5000});
 }
 
-TEST_F(ShapeSystems, AMapWithinTheZoneShowsAndAWiderOneIsRefused)
+TEST_F(ShapeSystems, AMapOfAllChinaShowsInOneZone)
 {
-    Show(WriteShapes("a.shp", {.rows = {{BoxWkt(110, 30, 118, 36)}}, .system = "EPSG:4326"}));
+    // Of 73.5° to 135° E, the zone of 114° places what lies within 6.7° of its meridian; the rest has no
+    // place and is not drawn.
+    ASSERT_TRUE(Show(WriteShapes("a.shp", {.rows = {{BoxWkt(73.5, 18, 135, 53.5)}}, .system = "EPSG:4326"})));
     const RangeData range = MapRange().value();
+    const Coordinate southWest = Converted({18, 114 - 6.7}, degrees, mapSystem);
+    const Coordinate northEast = Converted({53.5, 114 + 6.7}, degrees, mapSystem);
+    EXPECT_THAT(range, FieldsAre(DoubleNear(southWest.x, 0.01), DoubleNear(northEast.x, 0.01),
+                                 DoubleNear(southWest.y, 0.01), DoubleNear(northEast.y, 0.01)));
     map.SetMapRect(range.xMin, range.yMin, range.xMax, range.yMax);
     EXPECT_EQ(ColorAt(QPoint(200, 150)), green);
 
-    // All China lies as far as 40° from the survey zone's meridian of 114°, where no number is right.
-    EXPECT_FALSE(
-        Show(WriteShapes("b.shp", {.rows = {{BoxWkt(73.5, 18, 135, 53.5)}}, .system = "EPSG:4326"})));
+    // Zoomed out to all China, the view's corners lie beyond: the part within still shows, in a band.
+    const double middle = (range.yMin + range.yMax) / 2;
+    const double across = (range.yMax - range.yMin) * 2;
+    map.SetMapRect(range.xMin - across / 4, middle - across, range.xMax + across / 4, middle + across);
+    Screenshot("china_zoomed_out");
+    EXPECT_EQ(ColorAt(QPoint(200, 150)), green);
+    const QRect band = BoundsOf(green);
+    EXPECT_GT(band.left(), 100);
+    EXPECT_LT(band.right(), 300);
+    EXPECT_EQ(ColorAt(QPoint(band.left() - 3, 150)), white);
+    EXPECT_EQ(ColorAt(QPoint(band.right() + 3, 150)), white);
 }
 
 TEST_F(ShapeSystems, AProjectionThatCannotBeComputedIsRefused)
