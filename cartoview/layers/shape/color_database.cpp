@@ -9,9 +9,10 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <QSet>
 #include <algorithm>
 #include <fmt/format.h>
-#include <map>
+#include <vector>
 
 namespace cartoview::color_database {
 namespace {
@@ -19,23 +20,44 @@ namespace {
 using platform::DecodeCp936;
 using platform::EncodeCp936;
 
-std::map<QString, FillColor> DrawColors(const FeatureFile& file, int field, platform::PercentCounter& percent)
+/// Each field's distinct values, in the order in which they first come, from one pass over the file.
+std::vector<QStringList> ReadDistinctValues(const FeatureFile& file, platform::PercentCounter& percent)
+{
+    const int fieldCount = file.FieldCount();
+    std::vector<QSet<QString>> seen(fieldCount);
+    std::vector<QStringList> values(fieldCount);
+    long long handled = 0;
+    file.ForEachFeature({.geometry = false, .field = FeatureFile::Wanted::everyField},
+                        [&](const OGRFeature& feature) {
+                            for (int field = 0; field < fieldCount; ++field) {
+                                QString value = StoredValue(file, feature, field);
+                                if (!seen[field].contains(value)) {
+                                    seen[field].insert(value);
+                                    values[field].append(std::move(value));
+                                }
+                            }
+                            handled += fieldCount;
+                            percent.Reach(handled);
+                            return true;
+                        });
+    return values;
+}
+
+/// A colour for each value, drawn in the order in which the values came, and the values then in the
+/// order of the table.
+std::vector<std::pair<QString, FillColor>> DrawColors(const QStringList& values)
 {
     const CDefine_Map palette;
-    std::map<QString, FillColor> colors;
-    long long handled = static_cast<long long>(field) * file.FeatureCount();
-    file.ForEachFeature({.geometry = false, .field = field}, [&](const OGRFeature& feature) {
-        const auto [entry, isNew] = colors.try_emplace(StoredValue(file, feature, field));
-        if (isNew) {
-            entry->second = static_cast<FillColor>(palette.GetRandColor());
-        }
-        percent.Reach(++handled);
-        return true;
-    });
+    std::vector<std::pair<QString, FillColor>> colors;
+    colors.reserve(values.size());
+    for (const QString& value : values) {
+        colors.emplace_back(value, static_cast<FillColor>(palette.GetRandColor()));
+    }
+    std::ranges::sort(colors, {}, [](const auto& entry) -> const QString& { return entry.first; });
     return colors;
 }
 
-void AddField(CSqlDatabase& database, const FeatureFile& file, int field, platform::PercentCounter& percent)
+void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const QStringList& values)
 {
     CSqlStatement addField = database.compileStatement("insert into [FiledConfig] values(?, ?, ?, 1);");
     addField.bind(1, field);
@@ -45,7 +67,7 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, platfo
 
     database.execDML(fmt::format("create table [{}](Filed CHAR, Color INT64);", field));
     CSqlStatement addValue = database.compileStatement(fmt::format("insert into [{}] values(?, ?);", field));
-    for (const auto& [value, color] : DrawColors(file, field, percent)) {
+    for (const auto& [value, color] : DrawColors(values)) {
         addValue.bind(1, EncodeCp936(value));
         addValue.bind(2, color);
         addValue.execDML();
@@ -54,6 +76,7 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, platfo
 
 void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter& percent)
 {
+    const std::vector<QStringList> values = ReadDistinctValues(file, percent);
     CSqlDatabase database;
     database.open(path.toUtf8());
     database.execDML(
@@ -62,7 +85,7 @@ void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter
         "create table [FiledConfig](FiledIndex INT, FiledName CHAR, FiledType INT, ColorValid INT);"
         "insert into [ColorConfig] values(-1);");
     for (int field = 0; field < file.FieldCount(); ++field) {
-        AddField(database, file, field, percent);
+        AddField(database, file, field, values[field]);
     }
     database.execDML("commit transaction;");
 }

@@ -26,9 +26,11 @@ GDALDataset* OpenDataset(const QString& path)
         RegisterOGRTAB();
     });
 
-    // Left to itself, GDAL takes the usual language mark of a Chinese .dbf for Latin-1.
+    // Left to itself, GDAL takes the usual language mark of a Chinese .dbf for Latin-1. Its own recoding
+    // costs more than the rest of a pass over the attributes, so the texts come as stored and are
+    // decoded here as code page 936.
     const bool namesItsEncoding = platform::FindCompanion(path, u"cpg").has_value();
-    const std::array<const char*, 2> options{namesItsEncoding ? nullptr : "@ENCODING=CP936", nullptr};
+    const std::array<const char*, 2> options{namesItsEncoding ? nullptr : "@ENCODING=", nullptr};
     constexpr std::array<const char*, 3> drivers{"ESRI Shapefile", "MapInfo File", nullptr};
     return GDALDataset::Open(path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers.data(),
                              options.data());
@@ -118,7 +120,8 @@ std::optional<GeometryType> FeatureFile::FindGeometryType() const
 void FeatureFile::IgnoreAllBut(Wanted wanted) const
 {
     for (int field = 0; field < FieldCount(); ++field) {
-        layer_.GetLayerDefn()->GetFieldDefn(field)->SetIgnored(field == wanted.field ? FALSE : TRUE);
+        const bool isWanted = field == wanted.field || wanted.field == Wanted::everyField;
+        layer_.GetLayerDefn()->GetFieldDefn(field)->SetIgnored(isWanted ? FALSE : TRUE);
     }
     layer_.GetLayerDefn()->SetGeometryIgnored(wanted.geometry ? FALSE : TRUE);
 }

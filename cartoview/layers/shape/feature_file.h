@@ -20,8 +20,10 @@ class FeatureFile {
 public:
     /// What a pass over the features needs of each. Leaving out the rest saves most of the time.
     struct Wanted {
+        static constexpr int everyField = -2;
+
         bool geometry = true;
-        int field = -1;
+        int field = -1; ///< the one field read, or `everyField`
     };
 
     /// Null when the file cannot be read.
