@@ -10,8 +10,10 @@
 #include <QScopeGuard>
 
 #include <QSet>
+
 #include <algorithm>
 #include <fmt/format.h>
+#include <string>
 #include <vector>
 
 namespace cartoview::color_database {
@@ -66,11 +68,28 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
     addField.execDML();
 
     database.execDML(fmt::format("create table [{}](Filed CHAR, Color INT64);", field));
-    CSqlStatement addValue = database.compileStatement(fmt::format("insert into [{}] values(?, ?);", field));
-    for (const auto& [value, color] : DrawColors(values)) {
-        addValue.bind(1, EncodeCp936(value));
-        addValue.bind(2, color);
-        addValue.execDML();
+    const std::vector<std::pair<QString, FillColor>> colors = DrawColors(values);
+    // Many rows to a statement, since running one costs as much as filling in a row.
+    constexpr std::size_t rowsPerStatement = 256;
+    const auto compileFor = [&](std::size_t rows) {
+        std::string sql = fmt::format("insert into [{}] values(?, ?)", field);
+        for (std::size_t row = 1; row < rows; ++row) {
+            sql += ", (?, ?)";
+        }
+        return database.compileStatement(QByteArrayView(sql.data(), std::ssize(sql)));
+    };
+    CSqlStatement addValues = compileFor(rowsPerStatement);
+    for (std::size_t first = 0; first < colors.size(); first += rowsPerStatement) {
+        const std::size_t rows = std::min(rowsPerStatement, colors.size() - first);
+        if (rows < rowsPerStatement) {
+            addValues = compileFor(rows);
+        }
+        for (std::size_t row = 0; row < rows; ++row) {
+            const auto& [value, color] = colors[first + row];
+            addValues.bind(static_cast<int>(2 * row + 1), EncodeCp936(value));
+            addValues.bind(static_cast<int>(2 * row + 2), color);
+        }
+        addValues.execDML();
     }
 }
 
@@ -118,7 +137,10 @@ void RollBack(CSqlDatabase& database)
 
 QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int field)
 {
-    return DecodeCp936(EncodeCp936(file.ValueText(feature, field)));
+    QString value = file.ValueText(feature, field);
+    const bool isAscii =
+        std::ranges::all_of(value, [](QChar character) { return character.unicode() < 0x80; });
+    return isAscii ? value : DecodeCp936(EncodeCp936(value));
 }
 
 void Create(const QString& path, const QString& caption, const FeatureFile& file,
