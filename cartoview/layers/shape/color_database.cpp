@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,16 @@ std::vector<QStringList> ReadDistinctValues(const FeatureFile& file, platform::P
 std::vector<std::pair<QString, FillColor>> DrawColors(const QStringList& values)
 {
     const CDefine_Map palette;
+    std::vector<FillColor> drawn(values.size());
+    std::ranges::generate(drawn, [&] { return static_cast<FillColor>(palette.GetRandColor()); });
+    std::vector<qsizetype> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](qsizetype a, qsizetype b) { return values[a] < values[b]; });
     std::vector<std::pair<QString, FillColor>> colors;
-    colors.reserve(values.size());
-    for (const QString& value : values) {
-        colors.emplace_back(value, static_cast<FillColor>(palette.GetRandColor()));
+    colors.reserve(order.size());
+    for (const qsizetype index : order) {
+        colors.emplace_back(values[index], drawn[index]);
     }
-    std::ranges::sort(colors, {}, [](const auto& entry) -> const QString& { return entry.first; });
     return colors;
 }
 

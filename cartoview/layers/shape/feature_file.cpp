@@ -171,8 +171,12 @@ QString FeatureFile::FieldText(const OGRFeature& feature, int field) const
 
 QString FeatureFile::ValueText(const OGRFeature& feature, int field) const
 {
-    if (TypeOf(field) == OFTReal) {
+    const OGRFieldType type = TypeOf(field);
+    if (type == OFTReal) {
         return ShortDecimal(feature.GetFieldAsDouble(field));
+    }
+    if (type == OFTInteger && feature.IsFieldSetAndNotNull(field) != 0) {
+        return QString::number(feature.GetFieldAsInteger64(field)); // as OGR prints it, without its buffer
     }
     return FieldText(feature, field).remove(u' ');
 }
