@@ -66,9 +66,9 @@ bool GpsIdsCompareAsStored(const CSqlDatabase& file)
         return AffinityOf(
             file.execQuery(QByteArray("select GPS_ID from ") + table + " limit 0;").fieldDeclType(0));
     };
-    const CSqlQuery collations =
-        file.execQuery("select count(*) from sqlite_master where name in ('GPSTable', 'RelationTable') "
-                       "and sql like '%collate%';");
+    const CSqlQuery collations = file.execQuery(
+        "select count(*) from sqlite_master where lower(name) in ('gpstable', 'relationtable') "
+        "and sql like '%collate%';");
     return declared("GPSTable") == declared("RelationTable") && collations.getIntField(0) == 0;
 }
 
