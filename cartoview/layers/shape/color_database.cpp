@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cartoview::color_database {
@@ -47,20 +47,18 @@ std::vector<QStringList> ReadDistinctValues(const FeatureFile& file, platform::P
 }
 
 /// A colour for each value, drawn in the order in which the values came, and the values then in the
-/// order of the table.
-std::vector<std::pair<QString, FillColor>> DrawColors(const QStringList& values)
+/// order of the table, which is that of their UTF-16 code units. The views borrow the values' texts.
+std::vector<std::pair<std::u16string_view, FillColor>> DrawColors(const QStringList& values)
 {
     const CDefine_Map palette;
-    std::vector<FillColor> drawn(values.size());
-    std::ranges::generate(drawn, [&] { return static_cast<FillColor>(palette.GetRandColor()); });
-    std::vector<qsizetype> order(values.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](qsizetype a, qsizetype b) { return values[a] < values[b]; });
-    std::vector<std::pair<QString, FillColor>> colors;
-    colors.reserve(order.size());
-    for (const qsizetype index : order) {
-        colors.emplace_back(values[index], drawn[index]);
+    std::vector<std::pair<std::u16string_view, FillColor>> colors;
+    colors.reserve(values.size());
+    for (const QString& value : values) {
+        colors.emplace_back(
+            std::u16string_view(reinterpret_cast<const char16_t*>(value.utf16()), value.size()),
+            static_cast<FillColor>(palette.GetRandColor()));
     }
+    std::ranges::sort(colors, {}, [](const auto& entry) { return entry.first; });
     return colors;
 }
 
@@ -73,7 +71,7 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
     addField.execDML();
 
     database.execDML(fmt::format("create table [{}](Filed CHAR, Color INT64);", field));
-    const std::vector<std::pair<QString, FillColor>> colors = DrawColors(values);
+    const auto colors = DrawColors(values);
     // Many rows to a statement, since running one costs as much as filling in a row.
     constexpr std::size_t rowsPerStatement = 256;
     const auto compileFor = [&](std::size_t rows) {
@@ -91,7 +89,8 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
         }
         for (std::size_t row = 0; row < rows; ++row) {
             const auto& [value, color] = colors[first + row];
-            addValues.bind(static_cast<int>(2 * row + 1), EncodeCp936(value));
+            addValues.bind(static_cast<int>(2 * row + 1),
+                           EncodeCp936(QStringView(value.data(), std::ssize(value))));
             addValues.bind(static_cast<int>(2 * row + 2), color);
         }
         addValues.execDML();
