@@ -58,6 +58,15 @@ Affinity AffinityOf(QByteArrayView declaredType)
     return type.isEmpty() || type.contains("BLOB") ? Affinity::None : Affinity::Numeric;
 }
 
+/// Whether GPSTable is an ordinary table with rowids, by which its rows can be read in the order in which
+/// a join finds them. A view or a table declared WITHOUT ROWID has none.
+bool GpsTableHasRowids(const CSqlDatabase& file)
+{
+    const CSqlQuery table = file.execQuery("select count(*) from pragma_table_list where lower(name) = "
+                                           "'gpstable' and type = 'table' and wr = 0;");
+    return table.getIntField(0) != 0;
+}
+
 /// Whether the two GPS_ID columns compare without conversion and by their bytes, so that a hash of
 /// their values finds what a join would.
 bool GpsIdsCompareAsStored(const CSqlDatabase& file)
@@ -227,7 +236,8 @@ Positions ReadPositionsByHash(const CSqlDatabase& file)
     return positions;
 }
 
-/// The same by a join, for columns that SQLite compares after a conversion or by a collation.
+/// The same by a join, for columns that SQLite compares after a conversion or by a collation, and for a
+/// GPSTable without rowids.
 Positions ReadPositionsByJoin(const CSqlDatabase& file)
 {
     constexpr const char* sql =
@@ -332,7 +342,8 @@ std::span<const Coordinate> Positions::Of(QByteArrayView entityId) const
 
 Positions ReadPositions(const CSqlDatabase& file)
 {
-    return GpsIdsCompareAsStored(file) ? ReadPositionsByHash(file) : ReadPositionsByJoin(file);
+    return GpsTableHasRowids(file) && GpsIdsCompareAsStored(file) ? ReadPositionsByHash(file)
+                                                                  : ReadPositionsByJoin(file);
 }
 
 } // namespace cartoview::gcd_tables

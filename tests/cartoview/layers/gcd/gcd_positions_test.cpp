@@ -16,17 +16,20 @@ struct Schema {
     const char* name;
     const char* gpsTable;
     const char* relationTable;
+    /// Of GPSTable's rows that match the same RelationTable row, as a join finds them.
+    const char* tieOrder = "GPSTable.rowid";
 };
 
 /// A join of the two tables is the judge: the positions of an entity are the GPSTable rows whose GPS_ID
 /// SQLite finds equal to those of its RelationTable rows, in the order of the latter.
-std::map<std::string, Vertices> Joined(const CSqlDatabase& file)
+std::map<std::string, Vertices> Joined(const CSqlDatabase& file, const char* tieOrder)
 {
     std::map<std::string, Vertices> joined;
-    for (CSqlQuery row = file.execQuery("select RelationTable.Entity_ID, LocalPlaneCoordinate_x, "
-                                        "LocalPlaneCoordinate_y from RelationTable "
-                                        "join GPSTable on GPSTable.GPS_ID = RelationTable.GPS_ID "
-                                        "order by RelationTable.rowid, GPSTable.rowid;");
+    for (CSqlQuery row = file.execQuery(QByteArray("select RelationTable.Entity_ID, LocalPlaneCoordinate_x, "
+                                                   "LocalPlaneCoordinate_y from RelationTable "
+                                                   "join GPSTable on GPSTable.GPS_ID = RelationTable.GPS_ID "
+                                                   "order by RelationTable.rowid, ") +
+                                        tieOrder + ";");
          !row.eof(); row.nextRow()) {
         joined[row.getStringField(0)].emplace_back(row.getFloatField(1), row.getFloatField(2));
     }
@@ -59,7 +62,7 @@ TEST_P(GcdPositions, MatchWhatAJoinMatches)
             ('1.0', 'E11'), ('a', 'E1');)");
 
     const gcd_tables::Positions positions = gcd_tables::ReadPositions(file);
-    const std::map<std::string, Vertices> joined = Joined(file);
+    const std::map<std::string, Vertices> joined = Joined(file, GetParam().tieOrder);
     for (int entity = 1; entity <= 11; ++entity) {
         const std::string id = "E" + std::to_string(entity);
         const auto judged = joined.find(id);
@@ -83,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         Schema{"Real", "(GPS_ID real, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y)",
                "(GPS_ID numeric, Entity_ID)"},
         Schema{"IgnoringCase", "(GPS_ID text collate nocase, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y)",
-               "(GPS_ID text, Entity_ID)"}),
+               "(GPS_ID text, Entity_ID)"},
+        Schema{"WithoutRowid",
+               "(GPS_ID text, LocalPlaneCoordinate_x primary key, LocalPlaneCoordinate_y) without rowid",
+               "(GPS_ID text, Entity_ID)", "GPSTable.LocalPlaneCoordinate_x"}),
     [](const testing::TestParamInfo<Schema>& schema) { return std::string(schema.param.name); });
 
 } // namespace
