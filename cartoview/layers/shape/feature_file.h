@@ -65,15 +65,15 @@ private:
     };
     using Dataset = std::unique_ptr<GDALDataset, Closer>;
 
-    explicit FeatureFile(Dataset dataset);
+    FeatureFile(Dataset dataset, bool namesItsEncoding);
 
     void IgnoreAllBut(Wanted wanted) const;
     [[nodiscard]] QString Decode(const char* text) const;
 
     Dataset dataset_;
     OGRLayer& layer_;
-    const OGRSpatialReference* reference_; ///< the layer's own; null when the file names no system
-    bool isUtf8_;
+    const OGRSpatialReference* reference_;          ///< the layer's own; null when the file names no system
+    QString (*decode_)(const char* text) = nullptr; ///< as the file's texts are stored
     int featureCount_;
     Extent extent_;
 };
