@@ -28,6 +28,11 @@ public:
     [[nodiscard]] char16_t CharacterOf(unsigned code) const { return characters_[code]; }
     [[nodiscard]] unsigned CodeOf(char16_t character) const { return codes_[character]; }
 
+    [[nodiscard]] bool IsUserDefined(char16_t character) const
+    {
+        return character >= firstUserDefined && character < userDefinedEnd_;
+    }
+
 private:
     void Add(unsigned code, char16_t character)
     {
@@ -62,7 +67,7 @@ private:
         struct Area {
             unsigned firstRow, lastRow, firstCell, lastCell;
         };
-        char16_t character = 0xE000;
+        char16_t character = firstUserDefined;
         for (const Area area :
              {Area{0xAA, 0xAF, 0xA1, 0xFE}, {0xF8, 0xFE, 0xA1, 0xFE}, {0xA1, 0xA7, 0x40, 0xA0}}) {
             for (unsigned row = area.firstRow; row <= area.lastRow; ++row) {
@@ -73,7 +78,11 @@ private:
                 }
             }
         }
+        userDefinedEnd_ = character;
     }
+
+    static constexpr char16_t firstUserDefined = 0xE000;
+    char16_t userDefinedEnd_ = firstUserDefined;
 
     std::vector<char16_t> characters_ = std::vector<char16_t>(0x10000);
     std::vector<std::uint16_t> codes_ = std::vector<std::uint16_t>(0x10000);
@@ -99,10 +108,14 @@ QString PaddingFor(const QString& text, qsizetype width)
     return QString(std::max<qsizetype>(0, width - EncodeCp936(text).size()), u' ');
 }
 
-} // namespace
-
-QString DecodeCp936(QByteArrayView bytes)
+/// `isStandardOnly` leaves out the user-defined characters and the bytes that begin no character, which
+/// otherwise become U+FFFD.
+template <bool isStandardOnly>
+QString Decode(QByteArrayView bytes)
 {
+    const auto isKept = [](char16_t character) {
+        return character != 0 && !(isStandardOnly && Table().IsUserDefined(character));
+    };
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -112,17 +125,50 @@ QString DecodeCp936(QByteArrayView bytes)
             continue;
         }
         const unsigned second = i + 1 < bytes.size() ? static_cast<std::uint8_t>(bytes[i + 1]) : 0;
-        if (const char16_t pair = Table().CharacterOf(first << 8 | second)) {
+        if (const char16_t pair = Table().CharacterOf(first << 8 | second); isKept(pair)) {
             *out++ = pair;
             ++i;
-        } else if (const char16_t single = Table().CharacterOf(first)) {
+        } else if (const char16_t single = Table().CharacterOf(first); isKept(single)) {
             *out++ = single;
-        } else {
+        } else if (!isStandardOnly) {
             *out++ = QChar::ReplacementCharacter;
         }
     }
     text.truncate(out - text.constData());
     return text;
+}
+
+} // namespace
+
+QString DecodeCp936(QByteArrayView bytes)
+{
+    return Decode<false>(bytes);
+}
+
+QString DecodeStandardCp936(QByteArrayView bytes)
+{
+    return Decode<true>(bytes);
+}
+
+bool IsStandardCp936(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned first = static_cast<std::uint8_t>(bytes[i]);
+        if (first < firstNonAscii) {
+            continue;
+        }
+        if (i + 1 == bytes.size()) {
+            return first != lastSingleByte;
+        }
+        const unsigned second = static_cast<std::uint8_t>(bytes[i + 1]);
+        if (const char16_t pair = Table().CharacterOf(first << 8 | second);
+            pair != 0 && !Table().IsUserDefined(pair)) {
+            ++i;
+        } else if (Table().CharacterOf(first) == 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool HasCp936Code(QChar character)

@@ -12,6 +12,14 @@ namespace platform {
 /// A byte that begins no character becomes U+FFFD and takes nothing after it along.
 [[nodiscard]] QString DecodeCp936(QByteArrayView bytes);
 
+/// Only the code page's standard characters, as the C library's converter reads them: the characters of
+/// the user-defined areas and the bytes that begin no character are left out.
+[[nodiscard]] QString DecodeStandardCp936(QByteArrayView bytes);
+
+/// Whether that converter reads every byte: standard characters only, save perhaps the first byte of a
+/// character that the end cuts off.
+[[nodiscard]] bool IsStandardCp936(QByteArrayView bytes);
+
 /// A character that the code page lacks becomes '?'.
 [[nodiscard]] QByteArray EncodeCp936(QStringView text);
 

@@ -184,6 +184,23 @@ void MapPainter::FillPath(Placement placement, Fill fill)
     }
 }
 
+bool MapPainter::DrawIfDot(const Coordinate& least, const Coordinate& most)
+{
+    // The conversion is monotonic in each axis, and so is rounding, so every vertex rounds as the corners.
+    const QPointF first = view_.WorldToExactClient(least.x, least.y);
+    const QPointF second = view_.WorldToExactClient(most.x, most.y);
+    const QPoint pixel = first.toPoint();
+    const Qt::PenStyle style = painter_.pen().style();
+    if (pixel != second.toPoint() || !window_.contains(first) || !window_.contains(second) ||
+        (style != Qt::SolidLine && style != Qt::NoPen)) {
+        return false;
+    }
+    if (style == Qt::SolidLine) {
+        painter_.drawPoint(pixel);
+    }
+    return true;
+}
+
 void MapPainter::DrawSquare(QPoint centre, int halfSize)
 {
     halfSize = std::clamp(halfSize, 0, largestSize);

@@ -70,6 +70,11 @@ public:
         FillPath(Trace(vertices), fill);
     }
 
+    /// For a polygon or outline whose vertices all lie between the corners `least` and `most`: when they
+    /// all fall on one pixel, draws what the polygon would draw, that pixel in the pen, and returns true.
+    /// A view of many small polygons saves converting their vertices.
+    bool DrawIfDot(const Coordinate& least, const Coordinate& most);
+
     /// A point mark that reaches `halfSize` pixels from its centre, with the pen and the brush.
     void DrawSquare(QPoint centre, int halfSize);
 

@@ -131,9 +131,10 @@ void CMap_GCD::LoadItems(long long rowCount, const LoadProgress& progress)
     platform::PercentCounter percent(progress.onPercent, rowCount);
     long long rowsRead = 0;
     for (CMap_GCDEntity& entity : entities_) {
-        const auto addItem = [&](const QString& id, const GcdLabels& labels) {
-            if (const auto found = positions.constFind(id); found != positions.cend() && IsShown(id)) {
-                entity.AddData(GcdItem::Create(entity.GetType(), id, labels, *found));
+        const auto addItem = [&](QByteArrayView storedId, const QString& id, const GcdLabels& labels) {
+            const std::span<const Coordinate> vertices = positions.Of(storedId);
+            if (!vertices.empty() && IsShown(id)) {
+                entity.AddData(GcdItem::Create(entity.GetType(), id, labels, vertices));
             }
             percent.Reach(++rowsRead);
         };

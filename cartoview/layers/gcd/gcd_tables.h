@@ -4,17 +4,38 @@
 #include "cartoview/layers/layer_database.h"
 #include "cartoview/sql.h"
 
+#include <QByteArrayView>
 #include <QHash>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// Reads the tables of a GCD file (docs/formats/layer-files.md). Every failure throws `CSqlException`.
 namespace cartoview::gcd_tables {
 
-/// The vertices of each entity, by its ID.
-using Positions = QHash<QString, std::vector<Coordinate>>;
+/// The vertices of each entity, by the bytes of its ID as the file holds them.
+class Positions {
+public:
+    /// Appends the entity's next vertex.
+    void Add(QByteArrayView entityId, const Coordinate& position);
+
+    /// Ends the adding.
+    void Finish();
+
+    /// Empty for an entity without vertices.
+    [[nodiscard]] std::span<const Coordinate> Of(QByteArrayView entityId) const;
+
+private:
+    QHash<QByteArray, std::uint32_t> numbers_; ///< of the entities, in the order in which they come
+    QByteArray currentId_;                     ///< that of the last vertex added
+    std::uint32_t current_ = 0;
+    std::vector<std::pair<std::uint32_t, Coordinate>> added_;
+    std::vector<std::uint32_t> starts_; ///< of each entity's vertices, and their end
+    std::vector<Coordinate> vertices_;  ///< by entity
+};
 
 /// In the file's order, and still without items.
 [[nodiscard]] std::vector<CMap_GCDEntity> ReadEntityTypes(const CSqlDatabase& file);
@@ -22,13 +43,16 @@ using Positions = QHash<QString, std::vector<Coordinate>>;
 [[nodiscard]] std::optional<QString> FindEntityTypeOf(const CSqlDatabase& file, const QString& id);
 
 [[nodiscard]] int CountEntities(const CSqlDatabase& file, const QString& typeName);
-void ForEachEntity(const CSqlDatabase& file, const QString& typeName,
-                   const std::function<void(const QString& id, const GcdLabels& labels)>& visit);
+/// `storedId` is the ID's bytes as the file holds them, by which `ReadPositions` finds its vertices.
+void ForEachEntity(
+    const CSqlDatabase& file, const QString& typeName,
+    const std::function<void(QByteArrayView storedId, const QString& id, const GcdLabels& labels)>& visit);
 
 /// Empty texts for an entity that its type's table lacks.
 [[nodiscard]] GcdLabels ReadLabels(const CSqlDatabase& file, const QString& typeName, const QString& id);
 
-/// Of the whole file at once: it need have no indexes, so a query for each entity takes quadratic time.
+/// Of the whole file at once, in the order of RelationTable's rows: the file need have no indexes, so a
+/// query for each entity would take quadratic time, and a join would build an index at every load.
 [[nodiscard]] Positions ReadPositions(const CSqlDatabase& file);
 
 /// What a load reads, to name what a file lacks: the tables that all types share, then each type's own

@@ -9,9 +9,13 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <QSet>
+
 #include <algorithm>
 #include <fmt/format.h>
-#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace cartoview::color_database {
 namespace {
@@ -19,23 +23,50 @@ namespace {
 using platform::DecodeCp936;
 using platform::EncodeCp936;
 
-std::map<QString, FillColor> DrawColors(const FeatureFile& file, int field, platform::PercentCounter& percent)
+/// Each field's distinct values, in the order in which they first come, from one pass over the file.
+std::vector<QStringList> ReadDistinctValues(const FeatureFile& file, platform::PercentCounter& percent)
+{
+    const int fieldCount = file.FieldCount();
+    std::vector<QSet<QString>> seen(fieldCount);
+    std::vector<QStringList> values(fieldCount);
+    long long handled = 0;
+    file.ForEachFeature({.geometry = false, .field = FeatureFile::Wanted::everyField},
+                        [&](const OGRFeature& feature) {
+                            for (int field = 0; field < fieldCount; ++field) {
+                                QString value = StoredValue(file, feature, field);
+                                if (!seen[field].contains(value)) {
+                                    seen[field].insert(value);
+                                    values[field].append(std::move(value));
+                                }
+                            }
+                            handled += fieldCount;
+                            percent.Reach(handled);
+                            return true;
+                        });
+    return values;
+}
+
+/// A colour for each value, drawn in the order in which the values came, and the values then in the
+/// order of the table, which is that of their UTF-16 code units. The views borrow the values' texts.
+std::vector<std::pair<std::u16string_view, FillColor>> DrawColors(const QStringList& values)
 {
     const CDefine_Map palette;
-    std::map<QString, FillColor> colors;
-    long long handled = static_cast<long long>(field) * file.FeatureCount();
-    file.ForEachFeature({.geometry = false, .field = field}, [&](const OGRFeature& feature) {
-        const auto [entry, isNew] = colors.try_emplace(StoredValue(file, feature, field));
-        if (isNew) {
-            entry->second = static_cast<FillColor>(palette.GetRandColor());
-        }
-        percent.Reach(++handled);
-        return true;
+    std::vector<std::pair<std::u16string_view, FillColor>> colors;
+    colors.reserve(values.size());
+    for (const QString& value : values) {
+        colors.emplace_back(
+            std::u16string_view(reinterpret_cast<const char16_t*>(value.utf16()), value.size()),
+            static_cast<FillColor>(palette.GetRandColor()));
+    }
+    // A plain loop over the code units sorts twice as fast as the character traits.
+    std::ranges::sort(colors, [](const auto& a, const auto& b) {
+        const auto [first, second] = std::ranges::mismatch(a.first, b.first);
+        return first == a.first.end() ? second != b.first.end() : second != b.first.end() && *first < *second;
     });
     return colors;
 }
 
-void AddField(CSqlDatabase& database, const FeatureFile& file, int field, platform::PercentCounter& percent)
+void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const QStringList& values)
 {
     CSqlStatement addField = database.compileStatement("insert into [FiledConfig] values(?, ?, ?, 1);");
     addField.bind(1, field);
@@ -44,16 +75,35 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, platfo
     addField.execDML();
 
     database.execDML(fmt::format("create table [{}](Filed CHAR, Color INT64);", field));
-    CSqlStatement addValue = database.compileStatement(fmt::format("insert into [{}] values(?, ?);", field));
-    for (const auto& [value, color] : DrawColors(file, field, percent)) {
-        addValue.bind(1, EncodeCp936(value));
-        addValue.bind(2, color);
-        addValue.execDML();
+    const auto colors = DrawColors(values);
+    // Many rows to a statement, since running one costs as much as filling in a row.
+    constexpr std::size_t rowsPerStatement = 256;
+    const auto compileFor = [&](std::size_t rows) {
+        std::string sql = fmt::format("insert into [{}] values(?, ?)", field);
+        for (std::size_t row = 1; row < rows; ++row) {
+            sql += ", (?, ?)";
+        }
+        return database.compileStatement(QByteArrayView(sql.data(), std::ssize(sql)));
+    };
+    CSqlStatement addValues = compileFor(rowsPerStatement);
+    for (std::size_t first = 0; first < colors.size(); first += rowsPerStatement) {
+        const std::size_t rows = std::min(rowsPerStatement, colors.size() - first);
+        if (rows < rowsPerStatement) {
+            addValues = compileFor(rows);
+        }
+        for (std::size_t row = 0; row < rows; ++row) {
+            const auto& [value, color] = colors[first + row];
+            addValues.bind(static_cast<int>(2 * row + 1),
+                           EncodeCp936(QStringView(value.data(), std::ssize(value))));
+            addValues.bind(static_cast<int>(2 * row + 2), color);
+        }
+        addValues.execDML();
     }
 }
 
 void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter& percent)
 {
+    const std::vector<QStringList> values = ReadDistinctValues(file, percent);
     CSqlDatabase database;
     database.open(path.toUtf8());
     database.execDML(
@@ -62,7 +112,7 @@ void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter
         "create table [FiledConfig](FiledIndex INT, FiledName CHAR, FiledType INT, ColorValid INT);"
         "insert into [ColorConfig] values(-1);");
     for (int field = 0; field < file.FieldCount(); ++field) {
-        AddField(database, file, field, percent);
+        AddField(database, file, field, values[field]);
     }
     database.execDML("commit transaction;");
 }
@@ -95,7 +145,10 @@ void RollBack(CSqlDatabase& database)
 
 QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int field)
 {
-    return DecodeCp936(EncodeCp936(file.ValueText(feature, field)));
+    QString value = file.ValueText(feature, field);
+    const bool isAscii =
+        std::ranges::all_of(value, [](QChar character) { return character.unicode() < 0x80; });
+    return isAscii ? value : DecodeCp936(EncodeCp936(value));
 }
 
 void Create(const QString& path, const QString& caption, const FeatureFile& file,

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace cartoview {
 namespace {
@@ -30,28 +29,62 @@ void PutVertex(platform::BinaryWriter& writer, qsizetype offset, ShapeVertex ver
     writer.Put<float>(offset + 4, vertex.y);
 }
 
+/// The features by FID, each to be taken once. A shapefile's FIDs are its row numbers, so they come sorted.
+class FeaturesByFid {
+public:
+    explicit FeaturesByFid(std::span<const StoredFeature> features) : byFid_(features.size())
+    {
+        for (std::uint32_t index = 0; index < features.size(); ++index) {
+            byFid_[index] = {features[index].record.fid, index};
+        }
+        if (!std::ranges::is_sorted(byFid_)) {
+            std::ranges::sort(byFid_);
+        }
+        taken_.resize(byFid_.size());
+    }
+
+    /// The index of a feature with that FID that was not taken yet.
+    std::optional<std::uint32_t> Take(std::int32_t fid)
+    {
+        const auto first = std::ranges::lower_bound(byFid_, Entry{fid, 0});
+        const auto position = static_cast<std::size_t>(first - byFid_.begin());
+        if (first == byFid_.end() || first->first != fid) {
+            return std::nullopt;
+        }
+        const std::size_t next = position + taken_[position];
+        if (next >= byFid_.size() || byFid_[next].first != fid) {
+            return std::nullopt;
+        }
+        ++taken_[position];
+        return byFid_[next].second;
+    }
+
+private:
+    using Entry = std::pair<std::int32_t, std::uint32_t>;
+
+    std::vector<Entry> byFid_;
+    std::vector<std::uint32_t> taken_; ///< at the first of each FID, how many with it are taken
+};
+
 std::optional<std::vector<std::uint32_t>> MatchRecords(const QByteArray& cache,
                                                        std::span<const StoredFeature> features)
 {
-    std::unordered_multimap<std::int32_t, std::uint32_t> unmatched(features.size());
-    for (std::uint32_t index = 0; index < features.size(); ++index) {
-        unmatched.emplace(features[index].record.fid, index);
-    }
-
+    FeaturesByFid unmatched(features);
     platform::BinaryReader reader(cache);
     std::vector<std::uint32_t> order;
-    for (qsizetype offset = 0; !unmatched.empty(); offset += recordSize) {
-        const auto match = unmatched.find(reader.Get<std::int32_t>(offset + fidOffset));
-        if (match == unmatched.end()) {
+    order.reserve(features.size());
+    for (qsizetype offset = 0; order.size() < features.size(); offset += recordSize) {
+        const std::optional<std::uint32_t> match =
+            unmatched.Take(reader.Get<std::int32_t>(offset + fidOffset));
+        if (!match) {
             return std::nullopt;
         }
-        const FeatureRecord& record = features[match->second].record;
+        const FeatureRecord& record = features[*match].record;
         if (GetVertex(reader, offset + leastOffset) != record.least ||
             GetVertex(reader, offset + mostOffset) != record.most || !reader.Ok()) {
             return std::nullopt;
         }
-        order.push_back(match->second);
-        unmatched.erase(match);
+        order.push_back(*match);
     }
     return order;
 }

@@ -14,11 +14,12 @@
 #include <limits>
 #include <mutex>
 #include <ogrsf_frmts.h>
+#include <string_view>
 
 namespace cartoview {
 namespace {
 
-GDALDataset* OpenDataset(const QString& path)
+GDALDataset* OpenDataset(const QString& path, bool namesItsEncoding)
 {
     static std::once_flag registered;
     std::call_once(registered, [] {
@@ -26,12 +27,25 @@ GDALDataset* OpenDataset(const QString& path)
         RegisterOGRTAB();
     });
 
-    // Left to itself, GDAL takes the usual language mark of a Chinese .dbf for Latin-1.
-    const bool namesItsEncoding = platform::FindCompanion(path, u"cpg").has_value();
-    const std::array<const char*, 2> options{namesItsEncoding ? nullptr : "@ENCODING=CP936", nullptr};
+    // Left to itself, GDAL takes the usual language mark of a Chinese .dbf for Latin-1. Its own recoding
+    // costs more than the rest of a pass over the attributes, so the texts come as stored and are
+    // decoded here as code page 936, as that recoding read them.
+    const std::array<const char*, 2> options{namesItsEncoding ? nullptr : "@ENCODING=", nullptr};
     constexpr std::array<const char*, 3> drivers{"ESRI Shapefile", "MapInfo File", nullptr};
     return GDALDataset::Open(path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers.data(),
                              options.data());
+}
+
+/// GDAL recodes a shapefile's texts only where it can recode all its field names.
+bool NamesAreStandardCp936(OGRLayer& layer)
+{
+    const OGRFeatureDefn& fields = *layer.GetLayerDefn();
+    for (int field = 0; field < fields.GetFieldCount(); ++field) {
+        if (!platform::IsStandardCp936(fields.GetFieldDefn(field)->GetNameRef())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// A damaged header can claim any number, but no file has more features than bytes.
@@ -87,17 +101,27 @@ std::unique_ptr<FeatureFile> FeatureFile::Open(const QString& path)
 
     // Only the numbers of a .prj count, and searching PROJ's catalogue for them takes longer than most loads.
     const CPLConfigOptionSetter noSearch("USE_OSR_FIND_MATCHES", "NO", false);
-    Dataset dataset(OpenDataset(path));
+    const bool namesItsEncoding = platform::FindCompanion(path, u"cpg").has_value();
+    Dataset dataset(OpenDataset(path, namesItsEncoding));
     if (!dataset || dataset->GetLayer(0) == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<FeatureFile>(new FeatureFile(std::move(dataset)));
+    return std::unique_ptr<FeatureFile>(new FeatureFile(std::move(dataset), namesItsEncoding));
 }
 
-FeatureFile::FeatureFile(Dataset dataset)
+FeatureFile::FeatureFile(Dataset dataset, bool namesItsEncoding)
     : dataset_(std::move(dataset)), layer_(*dataset_->GetLayer(0)), reference_(layer_.GetSpatialRef()),
-      isUtf8_(layer_.TestCapability(OLCStringsAsUTF8) != 0), featureCount_(CountFeatures(*dataset_, layer_))
+      featureCount_(CountFeatures(*dataset_, layer_))
 {
+    if (layer_.TestCapability(OLCStringsAsUTF8) != 0) {
+        decode_ = [](const char* text) { return QString::fromUtf8(text); };
+    } else if (!namesItsEncoding && std::string_view(dataset_->GetDriverName()) == "ESRI Shapefile" &&
+               NamesAreStandardCp936(layer_)) {
+        decode_ = [](const char* text) { return platform::DecodeStandardCp936(text); };
+    } else {
+        decode_ = [](const char* text) { return platform::DecodeCp936(text); };
+    }
+
     OGREnvelope envelope;
     if (featureCount_ > 0 && layer_.GetExtent(&envelope, TRUE) == OGRERR_NONE) {
         extent_ = {envelope.MinY, envelope.MinX, envelope.MaxY, envelope.MaxX};
@@ -118,7 +142,8 @@ std::optional<GeometryType> FeatureFile::FindGeometryType() const
 void FeatureFile::IgnoreAllBut(Wanted wanted) const
 {
     for (int field = 0; field < FieldCount(); ++field) {
-        layer_.GetLayerDefn()->GetFieldDefn(field)->SetIgnored(field == wanted.field ? FALSE : TRUE);
+        const bool isWanted = field == wanted.field || wanted.field == Wanted::everyField;
+        layer_.GetLayerDefn()->GetFieldDefn(field)->SetIgnored(isWanted ? FALSE : TRUE);
     }
     layer_.GetLayerDefn()->SetGeometryIgnored(wanted.geometry ? FALSE : TRUE);
 }
@@ -168,15 +193,19 @@ QString FeatureFile::FieldText(const OGRFeature& feature, int field) const
 
 QString FeatureFile::ValueText(const OGRFeature& feature, int field) const
 {
-    if (TypeOf(field) == OFTReal) {
+    const OGRFieldType type = TypeOf(field);
+    if (type == OFTReal) {
         return ShortDecimal(feature.GetFieldAsDouble(field));
+    }
+    if (type == OFTInteger && feature.IsFieldSetAndNotNull(field) != 0) {
+        return QString::number(feature.GetFieldAsInteger64(field)); // as OGR prints it, without its buffer
     }
     return FieldText(feature, field).remove(u' ');
 }
 
 QString FeatureFile::Decode(const char* text) const
 {
-    return isUtf8_ ? QString::fromUtf8(text) : platform::DecodeCp936(text);
+    return decode_(text);
 }
 
 } // namespace cartoview

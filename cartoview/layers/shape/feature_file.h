@@ -20,8 +20,10 @@ class FeatureFile {
 public:
     /// What a pass over the features needs of each. Leaving out the rest saves most of the time.
     struct Wanted {
+        static constexpr int everyField = -2;
+
         bool geometry = true;
-        int field = -1;
+        int field = -1; ///< the one field read, or `everyField`
     };
 
     /// Null when the file cannot be read.
@@ -63,15 +65,15 @@ private:
     };
     using Dataset = std::unique_ptr<GDALDataset, Closer>;
 
-    explicit FeatureFile(Dataset dataset);
+    FeatureFile(Dataset dataset, bool namesItsEncoding);
 
     void IgnoreAllBut(Wanted wanted) const;
     [[nodiscard]] QString Decode(const char* text) const;
 
     Dataset dataset_;
     OGRLayer& layer_;
-    const OGRSpatialReference* reference_; ///< the layer's own; null when the file names no system
-    bool isUtf8_;
+    const OGRSpatialReference* reference_;          ///< the layer's own; null when the file names no system
+    QString (*decode_)(const char* text) = nullptr; ///< as the file's texts are stored
     int featureCount_;
     Extent extent_;
 };

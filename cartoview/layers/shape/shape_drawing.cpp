@@ -74,11 +74,17 @@ void DrawFeatures(QPainter& painter, const CMapConvert& view, const FeatureStore
     }
 
     const Extent reach = ReachOf(view, WidthOf(item));
+    const bool isPolygons = store.Type() == GeometryType::Polygon;
     for (const FeatureStore::Feature& feature : store.Features()) {
         if (cancel.IsCancelled()) {
             return;
         }
-        if (FeatureStore::EntityInRect(feature, reach)) {
+        if (!FeatureStore::EntityInRect(feature, reach)) {
+            continue;
+        }
+        const FeatureRecord& record = feature.record;
+        if (!isPolygons || feature.partCount == 0 ||
+            !map.DrawIfDot({record.least.x, record.least.y}, {record.most.x, record.most.y})) {
             store.ForEachEntity(feature, paint);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <optional>
 
 namespace terrabook {
@@ -139,11 +140,34 @@ private:
         return path_.size();
     }
 
+    /// Whether a square drawn with the pen and brush on whole pixels is one block of the brush's colour.
+    [[nodiscard]] bool DrawsBlocks() const
+    {
+        const QPen& pen = painter_.pen();
+        const QBrush& brush = painter_.brush();
+        const QTransform& toDevice = painter_.deviceTransform();
+        const bool onWholePixels =
+            toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::trunc(toDevice.dx()) &&
+            toDevice.dy() == std::trunc(toDevice.dy()) && !painter_.testRenderHint(QPainter::Antialiasing);
+        return onWholePixels && pen.style() == Qt::SolidLine && pen.widthF() <= 1 &&
+               brush.style() == Qt::SolidPattern && brush.color() == pen.color() &&
+               brush.color().alpha() == 255;
+    }
+
     void DrawSquares()
     {
+        // A block fills far faster than an outline strokes.
+        const bool isBlock = DrawsBlocks();
+        const QColor color = painter_.brush().color();
         for (const QPoint pixel : std::as_const(path_)) {
-            if (client_.contains(pixel)) {
-                painter_.drawRect(MarkAround(pixel, vertexRadius));
+            if (!client_.contains(pixel)) {
+                continue;
+            }
+            const QRect mark = MarkAround(pixel, vertexRadius);
+            if (isBlock) {
+                painter_.fillRect(mark.adjusted(0, 0, 1, 1), color);
+            } else {
+                painter_.drawRect(mark);
             }
         }
     }
