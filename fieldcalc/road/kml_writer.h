@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
     /// False when the file cannot be written; an earlier one then stays as it was.
     [[nodiscard]] bool Write() const;
+
+    /// What `Write` writes.
+    [[nodiscard]] QByteArray Document() const;
 
     std::vector<KmlPointData> points;
     std::vector<KmlLineData> lines;

@@ -114,9 +114,7 @@ RoadResult CRoadAlignment::BuildStakes(const StakeLayout& layout)
         return {RoadFault::Computation};
     }
     stakes_ = std::move(*stakes);
-    return WriteDerivedFile(
-        platform::WithExtension(name_, u"dat"),
-        [this](platform::OutputFile& file) { WriteAlignmentStakes(file, stakes_); }, name_);
+    return WriteDerivedFile(platform::WithExtension(name_, u"dat"), AlignmentStakesText(stakes_), name_);
 }
 
 } // namespace fieldcalc

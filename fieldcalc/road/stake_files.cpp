@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <string>
 
 namespace fieldcalc {
 namespace {
@@ -27,8 +26,7 @@ public:
         const bool isAscii =
             std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
         if (!isAscii) {
-            const QByteArray encoded = platform::EncodeCp936(text);
-            lines_.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            lines_.append(platform::EncodeCp936(text));
             return;
         }
         for (const QChar character : text) {
@@ -41,12 +39,12 @@ public:
         std::array<char, 512> text; // the largest double has 309 digits
         const auto written =
             std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, decimals);
-        lines_.append(text.data(), written.ptr);
+        lines_.append(text.data(), written.ptr - text.data());
     }
 
-    void Pad(std::size_t width)
+    void Pad(qsizetype width)
     {
-        const std::size_t length = lines_.size() - lineStart_;
+        const qsizetype length = lines_.size() - lineStart_;
         if (length < width) {
             lines_.append(width - length, ' ');
         }
@@ -54,28 +52,17 @@ public:
 
     void Char(char character) { lines_ += character; }
 
-    /// Ends the line with CR LF. The lines go to the file a piece at a time, so that a long table needs
-    /// no buffer of the file's size.
-    void EndLine(platform::OutputFile& file)
+    void EndLine()
     {
-        constexpr std::size_t pieceSize = 1 << 20;
         lines_ += "\r\n";
         lineStart_ = lines_.size();
-        if (lines_.size() >= pieceSize) {
-            Flush(file);
-        }
     }
 
-    void Flush(platform::OutputFile& file)
-    {
-        file.Write(QByteArrayView(lines_.data(), static_cast<qsizetype>(lines_.size())));
-        lines_.clear();
-        lineStart_ = 0;
-    }
+    [[nodiscard]] QByteArray Take() { return std::move(lines_); }
 
 private:
-    std::string lines_;
-    std::size_t lineStart_ = 0;
+    QByteArray lines_;
+    qsizetype lineStart_ = 0;
 };
 
 /// The height is written by `appendHeight`, so that the older form's "0.0" and the newer one's four
@@ -83,7 +70,7 @@ private:
 template <typename AppendHeight>
 void AppendStake(LineWriter& line, const StakeData& stake, double azimuth, AppendHeight appendHeight)
 {
-    constexpr std::size_t nameWidth = 8;
+    constexpr qsizetype nameWidth = 8;
     line.Text(stake.name);
     line.Pad(nameWidth);
     line.Char(',');
@@ -100,7 +87,7 @@ void AppendStake(LineWriter& line, const StakeData& stake, double azimuth, Appen
 
 } // namespace
 
-void WriteStakeTable(platform::OutputFile& file, std::span<const StakeData> stakes)
+QByteArray StakeTableText(std::span<const StakeData> stakes)
 {
     LineWriter line;
     for (const StakeData& stake : stakes) {
@@ -109,12 +96,12 @@ void WriteStakeTable(platform::OutputFile& file, std::span<const StakeData> stak
             writer.Char('.');
             writer.Char('0');
         });
-        line.EndLine(file);
+        line.EndLine();
     }
-    line.Flush(file);
+    return line.Take();
 }
 
-void WriteAlignmentStakes(platform::OutputFile& file, std::span<const StakeData> stakes)
+QByteArray AlignmentStakesText(std::span<const StakeData> stakes)
 {
     constexpr double nearlyNorth = 1e-5; // due north is written as 360 degrees
     LineWriter line;
@@ -122,9 +109,9 @@ void WriteAlignmentStakes(platform::OutputFile& file, std::span<const StakeData>
         const double azimuth = stake.azimuth < nearlyNorth ? stake.azimuth + 2 * geodesy::pi : stake.azimuth;
         AppendStake(line, stake, azimuth,
                     [](LineWriter& writer, const StakeData& height) { writer.Fixed(height.height, 4); });
-        line.EndLine(file);
+        line.EndLine();
     }
-    line.Flush(file);
+    return line.Take();
 }
 
 RoadResult AppendAddedStake(const QString& roadPath, Station station, geodesy::NorthEast point)
