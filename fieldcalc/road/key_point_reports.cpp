@@ -40,7 +40,7 @@ RoadResult AddKeyPointHtml(RoadFileSet& files, const QString& path, std::span<co
     CHtmlReport report;
     report.title = "中桩设计表";
     report.rows.assign(keyPoints.begin(), keyPoints.end());
-    return files.Add(path, report.Document());
+    return files.Add(path, report.Document().toStdString());
 }
 
 RoadResult AddKeyPointKml(RoadFileSet& files, const QString& path, const QString& roadName,

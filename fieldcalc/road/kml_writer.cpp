@@ -95,7 +95,7 @@ bool CKmlWriter::Write() const
     return platform::WriteFile(fileName_, Document());
 }
 
-QByteArray CKmlWriter::Document() const
+std::string CKmlWriter::Document() const
 {
     std::string document = Opening(folderName_);
     for (const KmlPointData& point : points) {
@@ -105,7 +105,7 @@ QByteArray CKmlWriter::Document() const
         document += LinePlacemark(line);
     }
     document += "</Folder>\r\n</kml>\r\n";
-    return QByteArray::fromStdString(document);
+    return document;
 }
 
 } // namespace fieldcalc

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace fieldcalc {
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool Write() const;
 
     /// What `Write` writes.
-    [[nodiscard]] QByteArray Document() const;
+    [[nodiscard]] std::string Document() const;
 
     std::vector<KmlPointData> points;
     std::vector<KmlLineData> lines;

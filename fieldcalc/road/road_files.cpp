@@ -51,7 +51,7 @@ QString PathStem(const QString& path)
     return dot < 0 ? path : path.left(dot);
 }
 
-RoadResult RoadFileSet::Add(const QString& path, QByteArray bytes, const QString& sourcePath)
+RoadResult RoadFileSet::Add(const QString& path, std::string bytes, const QString& sourcePath)
 {
     if (platform::IsSameFile(path, sourcePath)) {
         return {RoadFault::OwnSource, path};
@@ -62,9 +62,9 @@ RoadResult RoadFileSet::Add(const QString& path, QByteArray bytes, const QString
 
 RoadResult RoadFileSet::Add(const QString& path, const QStringList& lines, const QString& sourcePath)
 {
-    QByteArray bytes;
+    std::string bytes;
     for (const QString& line : lines) {
-        bytes += platform::EncodeCp936(line) + "\r\n";
+        bytes += platform::EncodeCp936(line).toStdString() + "\r\n";
     }
     return Add(path, std::move(bytes), sourcePath);
 }
@@ -79,7 +79,7 @@ RoadResult RoadFileSet::Write() const
     return {};
 }
 
-RoadResult WriteDerivedFile(const QString& path, QByteArray bytes, const QString& sourcePath)
+RoadResult WriteDerivedFile(const QString& path, std::string bytes, const QString& sourcePath)
 {
     RoadFileSet files;
     RoadResult added = files.Add(path, std::move(bytes), sourcePath);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 /// What the readers and writers of road files share. See docs/formats/road-files.md.
@@ -36,7 +37,7 @@ enum class ElementKind { Point, Straight, Arc, Spiral };
 class RoadFileSet {
 public:
     /// Refuses a file that would replace the one that it is made from. Lines are written with CR LF.
-    RoadResult Add(const QString& path, QByteArray bytes, const QString& sourcePath = {});
+    RoadResult Add(const QString& path, std::string bytes, const QString& sourcePath = {});
     RoadResult Add(const QString& path, const QStringList& lines, const QString& sourcePath = {});
 
     /// Writes each file whole, in the order of adding. The first that cannot be written is named, and it
@@ -46,13 +47,13 @@ public:
 private:
     struct File {
         QString path;
-        QByteArray bytes;
+        std::string bytes;
     };
     std::vector<File> files_;
 };
 
 /// Writes one file as a `RoadFileSet` does.
-RoadResult WriteDerivedFile(const QString& path, QByteArray bytes, const QString& sourcePath);
+RoadResult WriteDerivedFile(const QString& path, std::string bytes, const QString& sourcePath);
 RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath);
 
 } // namespace fieldcalc

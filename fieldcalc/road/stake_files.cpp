@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 
 namespace fieldcalc {
 namespace {
@@ -21,12 +22,20 @@ namespace {
 /// The lines of a stake file, in code page 936; the names and codes of stakes are mostly ASCII.
 class LineWriter {
 public:
+    /// Room for that many lines of the usual length.
+    explicit LineWriter(std::size_t lineCount)
+    {
+        constexpr std::size_t usualLength = 64;
+        lines_.reserve(lineCount * usualLength);
+    }
+
     void Text(const QString& text)
     {
         const bool isAscii =
             std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
         if (!isAscii) {
-            lines_.append(platform::EncodeCp936(text));
+            const QByteArray encoded = platform::EncodeCp936(text);
+            lines_.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
             return;
         }
         for (const QChar character : text) {
@@ -39,12 +48,12 @@ public:
         std::array<char, 512> text; // the largest double has 309 digits
         const auto written =
             std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, decimals);
-        lines_.append(text.data(), written.ptr - text.data());
+        lines_.append(text.data(), written.ptr);
     }
 
-    void Pad(qsizetype width)
+    void Pad(std::size_t width)
     {
-        const qsizetype length = lines_.size() - lineStart_;
+        const std::size_t length = lines_.size() - lineStart_;
         if (length < width) {
             lines_.append(width - length, ' ');
         }
@@ -58,11 +67,11 @@ public:
         lineStart_ = lines_.size();
     }
 
-    [[nodiscard]] QByteArray Take() { return std::move(lines_); }
+    [[nodiscard]] std::string Take() { return std::move(lines_); }
 
 private:
-    QByteArray lines_;
-    qsizetype lineStart_ = 0;
+    std::string lines_;
+    std::size_t lineStart_ = 0;
 };
 
 /// The height is written by `appendHeight`, so that the older form's "0.0" and the newer one's four
@@ -70,7 +79,7 @@ private:
 template <typename AppendHeight>
 void AppendStake(LineWriter& line, const StakeData& stake, double azimuth, AppendHeight appendHeight)
 {
-    constexpr qsizetype nameWidth = 8;
+    constexpr std::size_t nameWidth = 8;
     line.Text(stake.name);
     line.Pad(nameWidth);
     line.Char(',');
@@ -87,9 +96,9 @@ void AppendStake(LineWriter& line, const StakeData& stake, double azimuth, Appen
 
 } // namespace
 
-QByteArray StakeTableText(std::span<const StakeData> stakes)
+std::string StakeTableText(std::span<const StakeData> stakes)
 {
-    LineWriter line;
+    LineWriter line(stakes.size());
     for (const StakeData& stake : stakes) {
         AppendStake(line, stake, stake.azimuth, [](LineWriter& writer, const StakeData&) {
             writer.Char('0');
@@ -101,10 +110,10 @@ QByteArray StakeTableText(std::span<const StakeData> stakes)
     return line.Take();
 }
 
-QByteArray AlignmentStakesText(std::span<const StakeData> stakes)
+std::string AlignmentStakesText(std::span<const StakeData> stakes)
 {
     constexpr double nearlyNorth = 1e-5; // due north is written as 360 degrees
-    LineWriter line;
+    LineWriter line(stakes.size());
     for (const StakeData& stake : stakes) {
         const double azimuth = stake.azimuth < nearlyNorth ? stake.azimuth + 2 * geodesy::pi : stake.azimuth;
         AppendStake(line, stake, azimuth,
