@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/lines.h"
+#include "platform/output_file.h"
 
 #include <cmath>
 #include <functional>
@@ -196,7 +197,8 @@ RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobPa
     stakes_ = std::move(table->rows);
 
     const QString stakePath = StakeFilePath(request, roadFileName_);
-    RoadResult added = files.Add(stakePath, StakeTableText(stakes_), roadFileName_);
+    RoadResult added = files.Add(
+        stakePath, [this](platform::OutputFile& file) { WriteStakeTable(file, stakes_); }, roadFileName_);
     if (!added || !request.writeKml) {
         return added;
     }

@@ -53,10 +53,20 @@ QString PathStem(const QString& path)
 
 RoadResult RoadFileSet::Add(const QString& path, std::string bytes, const QString& sourcePath)
 {
+    return Add(
+        path,
+        [bytes = std::move(bytes)](platform::OutputFile& file) {
+            file.Write(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        },
+        sourcePath);
+}
+
+RoadResult RoadFileSet::Add(const QString& path, Writer write, const QString& sourcePath)
+{
     if (platform::IsSameFile(path, sourcePath)) {
         return {RoadFault::OwnSource, path};
     }
-    files_.push_back({path, std::move(bytes)});
+    files_.push_back({path, std::move(write)});
     return {};
 }
 
@@ -71,8 +81,10 @@ RoadResult RoadFileSet::Add(const QString& path, const QStringList& lines, const
 
 RoadResult RoadFileSet::Write() const
 {
-    for (const auto& [path, bytes] : files_) {
-        if (!platform::WriteFile(path, bytes)) {
+    for (const auto& [path, write] : files_) {
+        platform::OutputFile file(path);
+        write(file);
+        if (!file.Commit()) {
             return {RoadFault::Unwritable, path};
         }
     }

@@ -4,11 +4,17 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 /// What the readers and writers of road files share. See docs/formats/road-files.md.
+namespace platform {
+class OutputFile;
+}
+
 namespace fieldcalc {
 
 inline const QString elementFileHeader = "CLINE FILE V1.0(Element)";
@@ -40,6 +46,11 @@ public:
     RoadResult Add(const QString& path, std::string bytes, const QString& sourcePath = {});
     RoadResult Add(const QString& path, const QStringList& lines, const QString& sourcePath = {});
 
+    /// For a file too long to hold twice: `write` gives its bytes at `Write`, a piece at a time, from
+    /// data that must last until then.
+    using Writer = std::function<void(platform::OutputFile&)>;
+    RoadResult Add(const QString& path, Writer write, const QString& sourcePath = {});
+
     /// Writes each file whole, in the order of adding. The first that cannot be written is named, and it
     /// and those after it keep what they held.
     [[nodiscard]] RoadResult Write() const;
@@ -47,7 +58,7 @@ public:
 private:
     struct File {
         QString path;
-        std::string bytes;
+        Writer write;
     };
     std::vector<File> files_;
 };

@@ -22,13 +22,6 @@ namespace {
 /// The lines of a stake file, in code page 936; the names and codes of stakes are mostly ASCII.
 class LineWriter {
 public:
-    /// Room for that many lines of the usual length.
-    explicit LineWriter(std::size_t lineCount)
-    {
-        constexpr std::size_t usualLength = 64;
-        lines_.reserve(lineCount * usualLength);
-    }
-
     void Text(const QString& text)
     {
         const bool isAscii =
@@ -61,13 +54,24 @@ public:
 
     void Char(char character) { lines_ += character; }
 
-    void EndLine()
+    /// Ends the line with CR LF. The lines go to the file a piece at a time, so that a long table needs
+    /// no buffer of the file's size.
+    void EndLine(platform::OutputFile& file)
     {
+        constexpr std::size_t pieceSize = 1 << 20;
         lines_ += "\r\n";
         lineStart_ = lines_.size();
+        if (lines_.size() >= pieceSize) {
+            Flush(file);
+        }
     }
 
-    [[nodiscard]] std::string Take() { return std::move(lines_); }
+    void Flush(platform::OutputFile& file)
+    {
+        file.Write(QByteArrayView(lines_.data(), static_cast<qsizetype>(lines_.size())));
+        lines_.clear();
+        lineStart_ = 0;
+    }
 
 private:
     std::string lines_;
@@ -96,31 +100,31 @@ void AppendStake(LineWriter& line, const StakeData& stake, double azimuth, Appen
 
 } // namespace
 
-std::string StakeTableText(std::span<const StakeData> stakes)
+void WriteStakeTable(platform::OutputFile& file, std::span<const StakeData> stakes)
 {
-    LineWriter line(stakes.size());
+    LineWriter line;
     for (const StakeData& stake : stakes) {
         AppendStake(line, stake, stake.azimuth, [](LineWriter& writer, const StakeData&) {
             writer.Char('0');
             writer.Char('.');
             writer.Char('0');
         });
-        line.EndLine();
+        line.EndLine(file);
     }
-    return line.Take();
+    line.Flush(file);
 }
 
-std::string AlignmentStakesText(std::span<const StakeData> stakes)
+void WriteAlignmentStakes(platform::OutputFile& file, std::span<const StakeData> stakes)
 {
     constexpr double nearlyNorth = 1e-5; // due north is written as 360 degrees
-    LineWriter line(stakes.size());
+    LineWriter line;
     for (const StakeData& stake : stakes) {
         const double azimuth = stake.azimuth < nearlyNorth ? stake.azimuth + 2 * geodesy::pi : stake.azimuth;
         AppendStake(line, stake, azimuth,
                     [](LineWriter& writer, const StakeData& height) { writer.Fixed(height.height, 4); });
-        line.EndLine();
+        line.EndLine(file);
     }
-    return line.Take();
+    line.Flush(file);
 }
 
 RoadResult AppendAddedStake(const QString& roadPath, Station station, geodesy::NorthEast point)

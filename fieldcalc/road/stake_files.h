@@ -6,14 +6,17 @@
 
 #include <QStringList>
 
+namespace platform {
+class OutputFile;
+}
+
 #include <span>
-#include <string>
 
 namespace fieldcalc {
 
 /// A stake file, in the form of the older and of the newer computation.
-[[nodiscard]] std::string StakeTableText(std::span<const StakeData> stakes);
-[[nodiscard]] std::string AlignmentStakesText(std::span<const StakeData> stakes);
+void WriteStakeTable(platform::OutputFile& file, std::span<const StakeData> stakes);
+void WriteAlignmentStakes(platform::OutputFile& file, std::span<const StakeData> stakes);
 
 /// Adds one computed point to the road's "-pk.dat" file, which nothing ever shortens.
 RoadResult AppendAddedStake(const QString& roadPath, Station station, geodesy::NorthEast point);
