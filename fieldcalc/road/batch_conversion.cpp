@@ -1,11 +1,11 @@
 #include "fieldcalc/road/batch_conversion.h"
 
 #include "fieldcalc/road/road_calc.h"
+#include "fieldcalc/road/road_files.h"
 #include "platform/cp936.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/lines.h"
-#include "platform/output_file.h"
 
 namespace fieldcalc {
 namespace {
@@ -37,17 +37,30 @@ std::optional<QString> ConvertLine(const CRoadCalc& road, BatchKind kind, const 
 
 BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath)
 {
+    RoadFileSet files;
+    const BatchResult result = ConvertBatch(road, kind, inputPath, files);
+    if (!result) {
+        return result;
+    }
+    if (RoadResult written = files.Write(); !written) {
+        return {written};
+    }
+    return result;
+}
+
+BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath, RoadFileSet& files)
+{
     const QString outputPath = platform::WithExtension(inputPath, u"dat");
     if (platform::HasExtension(inputPath, u"dat") || platform::IsSameFile(inputPath, outputPath)) {
         return {{RoadFault::OwnSource, inputPath}};
     }
 
     BatchResult result;
+    QStringList output;
     platform::LineReader input(inputPath);
-    platform::OutputFile output(outputPath);
-    for (auto line = input.Next(); line && !line->isEmpty() && !output.Failed(); line = input.Next()) {
+    for (auto line = input.Next(); line && !line->isEmpty(); line = input.Next()) {
         if (const auto converted = ConvertLine(road, kind, platform::Fields(platform::DecodeCp936(*line)))) {
-            output.WriteLine(*converted);
+            output.append(*converted);
             ++result.converted;
         } else {
             ++result.offRoad;
@@ -56,8 +69,8 @@ BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& i
     if (input.Failed()) {
         return {{RoadFault::Unreadable, inputPath}};
     }
-    if (!output.Commit()) {
-        return {{RoadFault::Unwritable, outputPath}};
+    if (RoadResult added = files.Add(outputPath, output); !added) {
+        return {added};
     }
     return result;
 }

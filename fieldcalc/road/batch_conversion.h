@@ -7,6 +7,7 @@
 namespace fieldcalc {
 
 class CRoadCalc;
+class RoadFileSet;
 
 enum class BatchKind {
     Coordinates, ///< from lines of name, chainage and offset
@@ -21,5 +22,8 @@ struct [[nodiscard]] BatchResult : RoadResult {
 /// Converts a list, up to its first empty line, by the road's older computation. Writes name, chainage,
 /// offset, north and east of every line that lies on the road to the file of the same name with "dat".
 BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath);
+
+/// The same, adding that file to `files` in place of writing it.
+BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath, RoadFileSet& files);
 
 } // namespace fieldcalc

@@ -1,5 +1,6 @@
 #include "fieldcalc/road/html_report.h"
 
+#include "platform/cp936.h"
 #include "platform/escape.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -9,11 +10,15 @@ namespace fieldcalc {
 
 bool CHtmlReport::Write() const
 {
+    return platform::WriteFile(fileName_, Document());
+}
+
+QByteArray CHtmlReport::Document() const
+{
     using platform::EscapeMarkup;
     using platform::FixedText;
 
-    platform::OutputFile file(fileName_);
-    file.WriteText(
+    QString page =
         platform::Format("<html>\r\n"
                          "<body background=\"background.jpg\">\r\n"
                          "<table  width=\"95%\"  border=\"1\" cellspacing=\"0\" bordercolor=\"#000000\" "
@@ -26,18 +31,17 @@ bool CHtmlReport::Write() const
                          "\t\t<th width = \"%25\"> 东坐标 </th>\r\n"
                          "\t\t<th width = \"%15\">高程</th>\r\n"
                          "\t\t</tr>\r\n",
-                         EscapeMarkup(title)));
+                         EscapeMarkup(title));
     for (const StakeData& row : rows) {
-        file.WriteLine(u"<tr>");
+        page += u"<tr>\r\n";
         for (const QString& cell : {row.name, row.code, FixedText(row.point.north, 3),
                                     FixedText(row.point.east, 3), FixedText(row.height, 3)}) {
-            file.WriteLine(
-                platform::Format("\t\t<td><div align=\"center\">{}</div></td>", EscapeMarkup(cell)));
+            page += platform::Format("\t\t<td><div align=\"center\">{}</div></td>\r\n", EscapeMarkup(cell));
         }
-        file.WriteLine(u"\t\t</tr>");
+        page += u"\t\t</tr>\r\n";
     }
-    file.WriteText(u"</table>\r\n</body>\r\n</html>\r\n");
-    return file.Commit();
+    page += u"</table>\r\n</body>\r\n</html>\r\n";
+    return platform::EncodeCp936(page);
 }
 
 } // namespace fieldcalc

@@ -16,6 +16,9 @@ public:
     /// False when the file cannot be written; an earlier one then stays as it was.
     [[nodiscard]] bool Write() const;
 
+    /// What `Write` writes.
+    [[nodiscard]] QByteArray Document() const;
+
     QString title;
     std::vector<StakeData> rows;
 

@@ -35,21 +35,19 @@ RoadResult AddChain(CKmlWriter& writer, std::span<const NamedPoint> chain, const
 
 } // namespace
 
-RoadResult WriteKeyPointHtml(const QString& path, std::span<const StakeData> keyPoints)
+RoadResult AddKeyPointHtml(RoadFileSet& files, const QString& path, std::span<const StakeData> keyPoints)
 {
     CHtmlReport report;
-    report.SetFileName(path);
     report.title = "中桩设计表";
     report.rows.assign(keyPoints.begin(), keyPoints.end());
-    return report.Write() ? RoadResult{} : RoadResult{RoadFault::Unwritable, path};
+    return files.Add(path, report.Document().toStdString());
 }
 
-RoadResult WriteKeyPointKml(const QString& path, const QString& roadName,
-                            std::span<const StakeData> keyPoints,
-                            std::span<const IntersectionPoint> intersections, const JobParameter& job)
+RoadResult AddKeyPointKml(RoadFileSet& files, const QString& path, const QString& roadName,
+                          std::span<const StakeData> keyPoints,
+                          std::span<const IntersectionPoint> intersections, const JobParameter& job)
 {
     CKmlWriter writer;
-    writer.SetFileName(path);
     writer.SetFolderName(roadName);
     if (RoadResult added = AddChain(writer, keyPoints, job, path); !added) {
         return added;
@@ -57,7 +55,7 @@ RoadResult WriteKeyPointKml(const QString& path, const QString& roadName,
     if (RoadResult added = AddChain(writer, intersections, job, path); !added) {
         return added;
     }
-    return writer.Write() ? RoadResult{} : RoadResult{RoadFault::Unwritable, path};
+    return files.Add(path, writer.Document());
 }
 
 } // namespace fieldcalc

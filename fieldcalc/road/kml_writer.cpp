@@ -31,32 +31,32 @@ std::string Opening(const QString& folderName)
                        EscapeMarkup(folderName));
 }
 
-void WritePointPlacemark(platform::OutputFile& file, const KmlPointData& point)
+std::string PointPlacemark(const KmlPointData& point)
 {
-    file.Write(fmt::format("    <Placemark>\r\n"
-                           "        <name>{0}</name>\r\n"
-                           "        <LookAt>\r\n"
-                           "        <longitude>{1:.13f}</longitude>\r\n"
-                           "        <latitude>{2:.13f}</latitude>\r\n"
-                           "        <altitude>{3:.3f}</altitude>\r\n"
-                           "        <range>500</range>\r\n"
-                           "        <tilt>0</tilt>\r\n"
-                           "        <heading>0</heading>\r\n"
-                           "\t\t</LookAt>\r\n"
-                           "    <styleUrl>#khStyle538</styleUrl>\r\n"
-                           "  <Style>\r\n"
-                           "        <IconStyle>\r\n"
-                           "\t\t<scale>0.6</scale>\r\n"
-                           "        </IconStyle>\r\n"
-                           "     <LabelStyle>\r\n"
-                           "\t\t<scale>1.2</scale>\r\n"
-                           "        </LabelStyle>\r\n"
-                           "\t\t</Style>\r\n"
-                           "    <Point>\r\n"
-                           "\t\t<coordinates>{1:.13f},{2:.13f},{3:.3f}</coordinates>\r\n"
-                           "\t\t</Point>\r\n"
-                           "    </Placemark>\r\n",
-                           EscapeMarkup(point.name), point.longitude, point.latitude, point.altitude));
+    return fmt::format("    <Placemark>\r\n"
+                       "        <name>{0}</name>\r\n"
+                       "        <LookAt>\r\n"
+                       "        <longitude>{1:.13f}</longitude>\r\n"
+                       "        <latitude>{2:.13f}</latitude>\r\n"
+                       "        <altitude>{3:.3f}</altitude>\r\n"
+                       "        <range>500</range>\r\n"
+                       "        <tilt>0</tilt>\r\n"
+                       "        <heading>0</heading>\r\n"
+                       "\t\t</LookAt>\r\n"
+                       "    <styleUrl>#khStyle538</styleUrl>\r\n"
+                       "  <Style>\r\n"
+                       "        <IconStyle>\r\n"
+                       "\t\t<scale>0.6</scale>\r\n"
+                       "        </IconStyle>\r\n"
+                       "     <LabelStyle>\r\n"
+                       "\t\t<scale>1.2</scale>\r\n"
+                       "        </LabelStyle>\r\n"
+                       "\t\t</Style>\r\n"
+                       "    <Point>\r\n"
+                       "\t\t<coordinates>{1:.13f},{2:.13f},{3:.3f}</coordinates>\r\n"
+                       "\t\t</Point>\r\n"
+                       "    </Placemark>\r\n",
+                       EscapeMarkup(point.name), point.longitude, point.latitude, point.altitude);
 }
 
 std::string LineEnd(const KmlPointData& point)
@@ -66,42 +66,46 @@ std::string LineEnd(const KmlPointData& point)
     return fmt::format("{:.13f},{:.13f},{:.3f}", point.longitude, point.latitude, altitude);
 }
 
-void WriteLinePlacemark(platform::OutputFile& file, const KmlLineData& line)
+std::string LinePlacemark(const KmlLineData& line)
 {
-    file.Write(fmt::format("<Placemark>\r\n"
-                           "\t\t<name>{}</name>\r\n"
-                           "        <Style>\r\n"
-                           "        <LineStyle>\r\n"
-                           "        <color>fc0000ff</color>\r\n"
-                           "        <width>1</width>\r\n"
-                           "        </LineStyle>\r\n"
-                           "        </Style>\r\n"
-                           "        <LineString>\r\n"
-                           "        <tessellate>2</tessellate>\r\n"
-                           "        <coordinates>\r\n"
-                           "        {}\r\n"
-                           "        {}\r\n"
-                           "      </coordinates>\r\n"
-                           "        </LineString>\r\n"
-                           "      </Placemark>\r\n",
-                           EscapeMarkup(QString(line.start.name + line.end.name)), LineEnd(line.start),
-                           LineEnd(line.end)));
+    return fmt::format("<Placemark>\r\n"
+                       "\t\t<name>{}</name>\r\n"
+                       "        <Style>\r\n"
+                       "        <LineStyle>\r\n"
+                       "        <color>fc0000ff</color>\r\n"
+                       "        <width>1</width>\r\n"
+                       "        </LineStyle>\r\n"
+                       "        </Style>\r\n"
+                       "        <LineString>\r\n"
+                       "        <tessellate>2</tessellate>\r\n"
+                       "        <coordinates>\r\n"
+                       "        {}\r\n"
+                       "        {}\r\n"
+                       "      </coordinates>\r\n"
+                       "        </LineString>\r\n"
+                       "      </Placemark>\r\n",
+                       EscapeMarkup(QString(line.start.name + line.end.name)), LineEnd(line.start),
+                       LineEnd(line.end));
 }
 
 } // namespace
 
 bool CKmlWriter::Write() const
 {
-    platform::OutputFile file(fileName_);
-    file.Write(Opening(folderName_));
+    return platform::WriteFile(fileName_, Document());
+}
+
+std::string CKmlWriter::Document() const
+{
+    std::string document = Opening(folderName_);
     for (const KmlPointData& point : points) {
-        WritePointPlacemark(file, point);
+        document += PointPlacemark(point);
     }
     for (const KmlLineData& line : lines) {
-        WriteLinePlacemark(file, line);
+        document += LinePlacemark(line);
     }
-    file.Write("</Folder>\r\n</kml>\r\n");
-    return file.Commit();
+    document += "</Folder>\r\n</kml>\r\n";
+    return document;
 }
 
 } // namespace fieldcalc

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace fieldcalc {
@@ -26,6 +27,9 @@ public:
 
     /// False when the file cannot be written; an earlier one then stays as it was.
     [[nodiscard]] bool Write() const;
+
+    /// What `Write` writes.
+    [[nodiscard]] std::string Document() const;
 
     std::vector<KmlPointData> points;
     std::vector<KmlLineData> lines;

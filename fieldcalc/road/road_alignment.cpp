@@ -2,6 +2,7 @@
 
 #include "fieldcalc/road/alignment_stakes.h"
 #include "fieldcalc/road/road_file_check.h"
+#include "fieldcalc/road/road_files.h"
 #include "fieldcalc/road/stake_files.h"
 #include "platform/files.h"
 #include "platform/lines.h"
@@ -114,9 +115,11 @@ RoadResult CRoadAlignment::BuildStakes(const StakeLayout& layout)
         return {RoadFault::Computation};
     }
     stakes_ = std::move(*stakes);
-    return WriteDerivedFile(
+    RoadFileSet files;
+    const RoadResult added = files.Add(
         platform::WithExtension(name_, u"dat"),
         [this](platform::OutputFile& file) { WriteAlignmentStakes(file, stakes_); }, name_);
+    return added ? files.Write() : added;
 }
 
 } // namespace fieldcalc

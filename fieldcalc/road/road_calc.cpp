@@ -89,6 +89,19 @@ RoadResult CRoadCalc::ReadElementFile()
 
 RoadResult CRoadCalc::ProcessElements()
 {
+    RoadFileSet files;
+    RoadResult processed = ProcessElements(files);
+    if (processed) {
+        processed = files.Write();
+    }
+    if (!processed) {
+        records_ = {};
+    }
+    return processed;
+}
+
+RoadResult CRoadCalc::ProcessElements(RoadFileSet& files)
+{
     records_ = {};
     QStringList knownLines = elementLines_;
     knownLines.removeIf(std::not_fn(IsRoadLine));
@@ -97,22 +110,36 @@ RoadResult CRoadCalc::ProcessElements()
         return {RoadFault::Computation};
     }
     const QString copyPath = platform::WithExtension(roadFileName_, u"ROD1");
-    if (RoadResult copied = WriteDerivedFile(copyPath, knownLines, roadFileName_); !copied) {
+    if (RoadResult copied = files.Add(copyPath, knownLines, roadFileName_); !copied) {
         return copied;
     }
     records_ = std::move(*records);
     return {};
 }
 
-/// An intersection file's element file is written only once the road that it makes has been computed.
 RoadResult CRoadCalc::Compute(const QString& path)
+{
+    RoadFileSet files;
+    RoadResult computed = Compute(path, files);
+    if (computed) {
+        computed = files.Write();
+    }
+    if (!computed) {
+        records_ = {};
+        intersections_.clear();
+    }
+    return computed;
+}
+
+/// An intersection file's element file comes before the copy of its lines, which is never written without it.
+RoadResult CRoadCalc::Compute(const QString& path, RoadFileSet& files)
 {
     records_ = {};
     intersections_.clear();
     if (platform::HasExtension(path, u"rod")) {
         roadFileName_ = path;
         RoadResult read = ReadElementFile();
-        return read ? ProcessElements() : read;
+        return read ? ProcessElements(files) : read;
     }
     if (!platform::HasExtension(path, u"ip")) {
         return {RoadFault::UnknownKind, path};
@@ -121,15 +148,14 @@ RoadResult CRoadCalc::Compute(const QString& path)
     if (RoadResult converted = ConvertIntersections(path, elementLines_); !converted) {
         return converted;
     }
-    RoadResult processed = ProcessElements();
-    if (processed) {
-        processed = WriteDerivedFile(roadFileName_, elementLines_, path);
+    RoadResult computed = files.Add(roadFileName_, elementLines_, path);
+    if (computed) {
+        computed = ProcessElements(files);
     }
-    if (!processed) {
-        records_ = {};
+    if (!computed) {
         intersections_.clear();
     }
-    return processed;
+    return computed;
 }
 
 RoadResult CRoadCalc::LoadAlignment(const QString& path)
@@ -142,14 +168,23 @@ RoadResult CRoadCalc::LoadAlignment(const QString& path)
 
 RoadResult CRoadCalc::BuildStakeTable(const StakeRequest& request, const JobParameter& job)
 {
+    RoadFileSet files;
+    RoadResult built = BuildStakeTable(request, job, files);
+    return built ? files.Write() : built;
+}
+
+RoadResult CRoadCalc::BuildStakeTable(const StakeRequest& request, const JobParameter& job,
+                                      RoadFileSet& files)
+{
     if (!request.newAlgorithm) {
-        return BuildRecordStakes(request, job);
+        return BuildRecordStakes(request, job, files);
     }
     RoadResult loaded = LoadAlignment(roadFileName_);
     return loaded ? alignment_.BuildStakes(request.layout) : loaded;
 }
 
-RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobParameter& job)
+RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobParameter& job,
+                                        RoadFileSet& files)
 {
     stakes_.clear();
     if (!IsUsableInterval(request.layout.interval, records_.endChainage - records_.startChainage)) {
@@ -162,18 +197,19 @@ RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobPa
     stakes_ = std::move(table->rows);
 
     const QString stakePath = StakeFilePath(request, roadFileName_);
-    RoadResult written = WriteDerivedFile(
+    RoadResult added = files.Add(
         stakePath, [this](platform::OutputFile& file) { WriteStakeTable(file, stakes_); }, roadFileName_);
-    if (!written || !request.writeKml) {
-        return written;
+    if (!added || !request.writeKml) {
+        return added;
     }
     const QString stem = PathStem(stakePath);
-    if (RoadResult reported = WriteKeyPointHtml(stem + ".htm", table->keyPoints); !reported) {
-        return reported;
+    added = AddKeyPointHtml(files, stem + ".htm", table->keyPoints);
+    if (!added) {
+        return added;
     }
     const std::size_t intersectionCount = request.includeIntersections ? intersections_.size() : 0;
-    return WriteKeyPointKml(stem + ".kml", records_.name, table->keyPoints,
-                            std::span(intersections_).first(intersectionCount), job);
+    return AddKeyPointKml(files, stem + ".kml", records_.name, table->keyPoints,
+                          std::span(intersections_).first(intersectionCount), job);
 }
 
 std::optional<Pose> CRoadCalc::ChainageToPoint(Station station) const

@@ -2,6 +2,7 @@
 
 #include "fieldcalc/road/intersection_file.h"
 #include "fieldcalc/road/road_alignment.h"
+#include "fieldcalc/road/road_files.h"
 #include "fieldcalc/road/road_records.h"
 #include "fieldcalc/road/road_result.h"
 #include "fieldcalc/road/stake_data.h"
@@ -48,11 +49,20 @@ public:
     /// and writes no file.
     RoadResult Compute(const QString& path);
 
+    /// The same, adding the files to `files` in place of writing them, so that a command can write them
+    /// with those of its later steps once all have succeeded.
+    RoadResult ProcessElements(RoadFileSet& files);
+    RoadResult Compute(const QString& path, RoadFileSet& files);
+
     /// The newer computation.
     RoadResult LoadAlignment(const QString& path);
 
-    /// Builds the stake table and writes its files. A road that cannot be computed gets none.
+    /// Builds the stake table and writes its files. A road that cannot be computed, or whose key points
+    /// the job cannot put on the globe for the KML file, gets none.
     RoadResult BuildStakeTable(const StakeRequest& request, const JobParameter& job);
+
+    /// The same, adding the older computation's files to `files`. The newer one writes its stake file.
+    RoadResult BuildStakeTable(const StakeRequest& request, const JobParameter& job, RoadFileSet& files);
 
     [[nodiscard]] std::optional<Pose> ChainageToPoint(Station station) const;
     [[nodiscard]] std::optional<Station> PointToChainage(geodesy::NorthEast point) const;
@@ -72,7 +82,7 @@ public:
 private:
     /// Reads and converts an intersection file, writing nothing.
     RoadResult ConvertIntersections(const QString& path, QStringList& elementLines);
-    RoadResult BuildRecordStakes(const StakeRequest& request, const JobParameter& job);
+    RoadResult BuildRecordStakes(const StakeRequest& request, const JobParameter& job, RoadFileSet& files);
 
     QString roadFileName_;
     QStringList elementLines_;

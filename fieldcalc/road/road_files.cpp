@@ -1,5 +1,6 @@
 #include "fieldcalc/road/road_files.h"
 
+#include "platform/cp936.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
@@ -50,29 +51,58 @@ QString PathStem(const QString& path)
     return dot < 0 ? path : path.left(dot);
 }
 
-RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath)
+RoadResult RoadFileSet::Add(const QString& path, std::string bytes, const QString& sourcePath)
+{
+    return Add(
+        path,
+        [bytes = std::move(bytes)](platform::OutputFile& file) {
+            file.Write(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        },
+        sourcePath);
+}
+
+RoadResult RoadFileSet::Add(const QString& path, Writer write, const QString& sourcePath)
 {
     if (platform::IsSameFile(path, sourcePath)) {
         return {RoadFault::OwnSource, path};
     }
-    if (!platform::WriteLines(path, lines)) {
-        return {RoadFault::Unwritable, path};
+    files_.push_back({path, std::move(write)});
+    return {};
+}
+
+RoadResult RoadFileSet::Add(const QString& path, const QStringList& lines, const QString& sourcePath)
+{
+    std::string bytes;
+    for (const QString& line : lines) {
+        bytes += platform::EncodeCp936(line).toStdString() + "\r\n";
+    }
+    return Add(path, std::move(bytes), sourcePath);
+}
+
+RoadResult RoadFileSet::Write() const
+{
+    for (const auto& [path, write] : files_) {
+        platform::OutputFile file(path);
+        write(file);
+        if (!file.Commit()) {
+            return {RoadFault::Unwritable, path};
+        }
     }
     return {};
 }
 
-RoadResult WriteDerivedFile(const QString& path, const std::function<void(platform::OutputFile&)>& write,
-                            const QString& sourcePath)
+RoadResult WriteDerivedFile(const QString& path, std::string bytes, const QString& sourcePath)
 {
-    if (platform::IsSameFile(path, sourcePath)) {
-        return {RoadFault::OwnSource, path};
-    }
-    platform::OutputFile file(path);
-    write(file);
-    if (!file.Commit()) {
-        return {RoadFault::Unwritable, path};
-    }
-    return {};
+    RoadFileSet files;
+    RoadResult added = files.Add(path, std::move(bytes), sourcePath);
+    return added ? files.Write() : added;
+}
+
+RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath)
+{
+    RoadFileSet files;
+    RoadResult added = files.Add(path, lines, sourcePath);
+    return added ? files.Write() : added;
 }
 
 } // namespace fieldcalc

@@ -5,13 +5,16 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the readers and writers of road files share. See docs/formats/road-files.md.
 namespace platform {
 class OutputFile;
 }
 
-/// What the readers and writers of road files share. See docs/formats/road-files.md.
 namespace fieldcalc {
 
 inline const QString elementFileHeader = "CLINE FILE V1.0(Element)";
@@ -36,9 +39,32 @@ enum class ElementKind { Point, Straight, Arc, Spiral };
 /// The path up to the first dot of its file name.
 [[nodiscard]] QString PathStem(const QString& path);
 
-/// Writes the lines, each with CR LF, unless that would replace the file that they were made from.
+/// The files of one command, held until all of its computation has succeeded and then written together.
+class RoadFileSet {
+public:
+    /// Refuses a file that would replace the one that it is made from. Lines are written with CR LF.
+    RoadResult Add(const QString& path, std::string bytes, const QString& sourcePath = {});
+    RoadResult Add(const QString& path, const QStringList& lines, const QString& sourcePath = {});
+
+    /// For a file too long to hold twice: `write` gives its bytes at `Write`, a piece at a time, from
+    /// data that must last until then.
+    using Writer = std::function<void(platform::OutputFile&)>;
+    RoadResult Add(const QString& path, Writer write, const QString& sourcePath = {});
+
+    /// Writes each file whole, in the order of adding. The first that cannot be written is named, and it
+    /// and those after it keep what they held.
+    [[nodiscard]] RoadResult Write() const;
+
+private:
+    struct File {
+        QString path;
+        Writer write;
+    };
+    std::vector<File> files_;
+};
+
+/// Writes one file as a `RoadFileSet` does.
+RoadResult WriteDerivedFile(const QString& path, std::string bytes, const QString& sourcePath);
 RoadResult WriteDerivedFile(const QString& path, const QStringList& lines, const QString& sourcePath);
-RoadResult WriteDerivedFile(const QString& path, const std::function<void(platform::OutputFile&)>& write,
-                            const QString& sourcePath);
 
 } // namespace fieldcalc

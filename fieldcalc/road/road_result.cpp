@@ -25,7 +25,7 @@ QString RoadResult::Message() const
     case RoadFault::UnknownKind:
         return "线路文件的扩展名应为rod或ip!\n" + path;
     case RoadFault::NotOnTheGlobe:
-        return "无法按当前工程参数求得经纬度，未生成KML文件!";
+        return "无法按当前工程参数求得经纬度，未生成结果文件!";
     case RoadFault::BeyondZone:
         return BeyondZoneText(zoneDistance);
     }

@@ -13,7 +13,7 @@ enum class RoadFault {
     Unwritable,    ///< the file cannot be written; an earlier one is untouched
     OwnSource,     ///< the file would replace the one that it is made from
     UnknownKind,   ///< the file is neither an element file nor an intersection file
-    NotOnTheGlobe, ///< the job gives no latitude and longitude: everything but the KML file was written
+    NotOnTheGlobe, ///< the job gives no latitude and longitude for the KML file: no file was written
     BeyondZone     ///< as `NotOnTheGlobe`, for a point beyond the reach of the job's Gauss-Krüger projection
 };
 

@@ -17,10 +17,18 @@ const QString caption = "信息提示:";
 const QString fileFilter = "道路设计文件(*.rod)";
 
 /// The older computation of the road's file, whatever its extension.
-RoadResult ComputeRecords(CRoadCalc& road)
+RoadResult ComputeRecords(CRoadCalc& road, RoadFileSet& files)
 {
     RoadResult read = road.ReadElementFile();
-    return read ? road.ProcessElements() : read;
+    return read ? road.ProcessElements(files) : read;
+}
+
+/// The stake table, and then every file of the command, once all of it has been computed.
+RoadResult BuildAndWrite(CRoadCalc& road, const StakeRequest& request, const JobParameter& job,
+                         RoadFileSet& files)
+{
+    RoadResult built = road.BuildStakeTable(request, job, files);
+    return built ? files.Write() : built;
 }
 
 } // namespace
@@ -113,9 +121,10 @@ void CElementModeDlg::OnSave()
     }
     CRoadCalc& road = ResetRoad();
     road.SetRoadFileName(RoadFile());
+    RoadFileSet files;
     if (!newAlgorithm_) {
         WarnOfOrder();
-        if (!Report(ComputeRecords(road))) {
+        if (!Report(ComputeRecords(road, files))) {
             return;
         }
         NoteElementEnds(rows_, road.Records());
@@ -124,7 +133,7 @@ void CElementModeDlg::OnSave()
     const StakeRequest request{.layout = Spacing(offset_->Value()),
                                .newAlgorithm = newAlgorithm_,
                                .writeKml = writeKml_->isChecked()};
-    if (RunAndReport([&] { return road.BuildStakeTable(request, Job()); })) {
+    if (RunAndReport([&] { return BuildAndWrite(road, request, Job(), files); })) {
         platform::ShowInformation("道路设计文件保存完毕!", caption);
     }
 }
@@ -140,9 +149,10 @@ void CElementModeDlg::OnCogo()
     if (newAlgorithm_ && !Report(road.LoadAlignment(RoadFile()))) {
         return;
     }
-    if (Report(ComputeRecords(road))) {
+    RoadFileSet files;
+    if (Report(ComputeRecords(road, files))) {
         const StakeRequest request{.layout = Spacing(offset_->Value()), .writeKml = true};
-        RunAndReport([&] { return road.BuildStakeTable(request, Job()); });
+        RunAndReport([&] { return BuildAndWrite(road, request, Job(), files); });
     } else if (!newAlgorithm_) {
         return;
     }

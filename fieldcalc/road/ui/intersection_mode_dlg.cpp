@@ -85,12 +85,16 @@ void CIntersectionModeDlg::OnCompute()
 void CIntersectionModeDlg::OnCogo()
 {
     CRoadCalc road;
-    if (!Report(road.Compute(RoadFile()))) {
+    RoadFileSet files;
+    if (!Report(road.Compute(RoadFile(), files))) {
         return;
     }
     const StakeRequest request{
         .layout = Spacing(0), .writeKml = true, .includeIntersections = includeIntersections_->isChecked()};
-    RunAndReport([&] { return road.BuildStakeTable(request, Job()); });
+    RunAndReport([&] {
+        RoadResult built = road.BuildStakeTable(request, Job(), files);
+        return built ? files.Write() : built;
+    });
     CStakeOffsetDlg(std::move(road), /*newAlgorithm=*/false, this).exec();
 }
 

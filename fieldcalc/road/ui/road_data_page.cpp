@@ -293,11 +293,16 @@ void RoadDataPage::OnBatch(BatchKind kind, QLineEdit& pathBox)
     if (road_.RoadFileName() != roadFile_) {
         road_ = {}; // or the drawing would mix in the alignment of the road that was open before
     }
-    if (!RunAndReport([this] { return road_.Compute(roadFile_); })) {
+    RoadFileSet files;
+    if (!RunAndReport([&] { return road_.Compute(roadFile_, files); })) {
         return;
     }
     BatchResult result;
-    if (RunAndReport([&] { return result = ConvertBatch(road_, kind, *input); })) {
+    const auto convertAndWrite = [&] {
+        result = ConvertBatch(road_, kind, *input, files);
+        return result ? files.Write() : result;
+    };
+    if (RunAndReport(convertAndWrite)) {
         QString text = kind == BatchKind::Coordinates ? "坐标数据计算完毕!" : "里程偏距计算完毕!";
         if (result.offRoad > 0) {
             text += platform::Format("\n已转换{}行,{}行不在线路范围内", result.converted, result.offRoad);

@@ -140,6 +140,112 @@ TEST_F(RoadFiles, WhatIsNoRoadIsRefusedBeforeAnyFileIsWritten)
     }
 }
 
+TEST_F(RoadFiles, ARoadThatTheJobCannotPutOnTheGlobeGetsNoFileAtAll)
+{
+    ComputeGoodRoad();
+    const Snapshot before = Files();
+    const QByteArray road = before.at("road.ip");
+    // Eastings with the number of their 3° zone in front, in a fresh job's zone at the meridian 0.
+    const QByteArray zoned = QByteArray(road).replace(",51", ",3851");
+    // The same road with a wider curve, in a job that has no projection; every file of it would differ.
+    const QByteArray wider = QByteArray(road).replace("600.0000", "650.0000");
+    const QByteArray widerElements = QByteArray(before.at("road.rod")).replace("600.000000", "650.000000");
+    const QString noProjection = "无法按当前工程参数求得经纬度，未生成结果文件!";
+    const struct {
+        Command page;
+        QString roadFile;
+        QByteArray bytes;
+        double scale;
+        QStringList buttons;
+        QString message;
+    } cases[] = {
+        {Command::RoadIntersectionMode,
+         "road.ip",
+         zoned,
+         1,
+         {"cogo"},
+         "点位距中央子午线89.7°,超出投影带范围,请检查中央子午线!"},
+        {Command::RoadIntersectionMode, "road.ip", wider, 0, {"cogo"}, noProjection},
+        {Command::RoadElementMode, "road.rod", widerElements, 0, {"writeKml", "compute"}, noProjection},
+        {Command::RoadElementMode, "road.rod", widerElements, 0, {"cogo"}, noProjection},
+    };
+    for (const auto& [page, roadFile, bytes, scale, buttons, message] : cases) {
+        SCOPED_TRACE(buttons.join(u' ').toStdString() + " " + message.toStdString());
+        ASSERT_NE(bytes, before.at(roadFile));
+        Write(roadFile, bytes);
+        Job().szdTk = scale;
+        RunDialog(page, [&](QDialog& window) {
+            ClickAndChoose(window, "open", Path(roadFile));
+            for (const QString& button : buttons) {
+                if (button == "cogo") {
+                    support::WithDialog([&] { Click(window, button); },
+                                        [](QDialog& dialog) { Click(dialog, "cancel"); });
+                } else {
+                    Click(window, button);
+                }
+            }
+        });
+        Job().szdTk = 1;
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(message));
+        if (buttons.contains("compute")) {
+            EXPECT_TRUE(BytesOf(Path(roadFile)).contains(",650.0000000000,")); // the page's own file is saved
+        }
+        Write(roadFile, before.at(roadFile));
+        EXPECT_EQ(Files(), before);
+    }
+}
+
+TEST_F(RoadFiles, AFileThatCannotBeWrittenIsNamedAndNoFileAfterItIsWritten)
+{
+    ComputeGoodRoad();
+    const Snapshot before = Files();
+    const QByteArray wider = QByteArray(before.at("road.ip")).replace("600.0000", "650.0000");
+    const struct {
+        QString blocked; ///< a folder of that name stands in the file's way
+        QString button;
+        QString message;
+    } cases[] = {{"road.rod", "compute", "无法写入文件!\n"},
+                 {"road.rod", "cogo", "无法写入文件!\n"},
+                 {"road.rod", "batchCoordinates", "无法写入文件!\n"},
+                 {"stations.txt", "batchCoordinates", "无法读取文件!\n"},
+                 {"road.kml", "cogo", "无法写入文件!\n"}};
+    for (const auto& [blocked, button, message] : cases) {
+        SCOPED_TRACE((blocked + " " + button).toStdString());
+        Write("road.ip", wider);
+        ASSERT_TRUE(QFile::remove(Path(blocked)));
+        ASSERT_TRUE(QDir(Path()).mkdir(blocked));
+        RunDialog(Command::RoadIntersectionMode, [&](QDialog& window) {
+            ClickAndChoose(window, "open", Path("road.ip"));
+            if (button == "cogo") {
+                support::WithDialog([&] { Click(window, button); },
+                                    [](QDialog& dialog) { Click(dialog, "cancel"); });
+            } else if (button == "batchCoordinates") {
+                ClickAndChoose(window, button, Path("stations.txt"));
+            } else {
+                Click(window, button);
+            }
+        });
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(message + Path(blocked)));
+        ASSERT_TRUE(QDir(Path(blocked)).removeRecursively());
+        const Snapshot after = Files();
+        if (blocked != "road.kml") {
+            // The element file comes first: neither its copy nor the stakes nor the batch's list are
+            // written without it, nor is the road's file without the list.
+            Snapshot expected = before;
+            expected.erase(blocked);
+            expected["road.ip"] = wider;
+            EXPECT_EQ(after, expected);
+        } else {
+            for (const QString name : {"road.rod", "road.ROD1", "road.dat", "road.htm"}) {
+                EXPECT_NE(after.at(name), before.at(name)) << name.toStdString();
+            }
+        }
+        for (const auto& [name, bytes] : before) {
+            Write(name, bytes);
+        }
+    }
+}
+
 TEST_F(RoadFiles, AComputationWritesBackEveryNumberAsItWasRead)
 {
     // Decimals that no page writes, and an azimuth that a round trip through dd.mmss would change.
