@@ -1,4 +1,3 @@
-#include "platform/desktop/native_prompts.h"
 #include "platform/environment.h"
 #include "tests/terrabook/ui/frame_fixture.h"
 
@@ -19,13 +18,6 @@ protected:
             Type(dialog, "meridian", meridian);
             Click(dialog, "ok");
         });
-    }
-
-    /// The message as the user sees it, saved as `<name>.png` where SCREENSHOTS says.
-    static void ShowAsTheUserWould(const platform::Message& message, const QString& name)
-    {
-        platform::NativePrompts native;
-        WithDialog([&] { native.Show(message); }, [&](QDialog& box) { Screenshot(box, name); });
     }
 };
 
