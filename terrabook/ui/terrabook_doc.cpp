@@ -70,6 +70,7 @@ void CTerrabookDoc::Import(const QString& path)
         return;
     }
     const platform::WaitCursor waitCursor;
+    const int told = CountLeftOut(project_.Entities());
     if (!(isProject ? project_.ImportProject(path) : project_.LoadTrackFile(path))) {
         const QString failure = isProject ? "导入工程文件失败！" : "导入航迹文件失败！";
         Finish(failure, failure);
@@ -80,7 +81,7 @@ void CTerrabookDoc::Import(const QString& path)
     isOpen_ = true;
     onChanged_(isProject ? Change::Project : Change::Track);
     status_.SetProgress(100);
-    TellLeftOut();
+    TellLeftOut(told);
 }
 
 bool CTerrabookDoc::ConfirmImport(const QString& path) const
@@ -151,9 +152,9 @@ void CTerrabookDoc::SetCoordinateSystem(const ConfigSettings& settings, bool reo
     }
 }
 
-void CTerrabookDoc::TellLeftOut() const
+void CTerrabookDoc::TellLeftOut(int told) const
 {
-    if (const int count = CountLeftOut(project_.Entities()); count > 0) {
+    if (const int count = CountLeftOut(project_.Entities()) - told; count > 0) {
         platform::ShowMessage(QString("%1个要素超出投影带范围,未显示").arg(count));
     }
 }
