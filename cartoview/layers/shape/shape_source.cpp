@@ -198,7 +198,12 @@ std::optional<RangeData> ShapeSource::GetRangeShapeByID(int fid) const
 std::optional<RangeData> ShapeSource::GetRangeSurveyByID(int fid) const
 {
     const std::optional<RangeData> range = GetRangeShapeByID(fid);
-    return range ? std::optional(ToSurvey(*range)) : std::nullopt;
+    if (!range) {
+        return std::nullopt;
+    }
+    const RangeData survey = ToSurvey(*range);
+    const bool placed = std::isfinite(survey.xMin + survey.xMax + survey.yMin + survey.yMax);
+    return placed ? std::optional(survey) : std::nullopt;
 }
 
 void ShapeSource::Draw(QPainter& painter)
