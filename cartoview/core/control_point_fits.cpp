@@ -13,19 +13,44 @@ namespace {
 
 using geodesy::SurfaceShape;
 
-/// Known minus converted.
-CoordinateXYH MeanMisfit(std::span<const ControlPoint> points, const CCoordinateSystemParameter& system)
+/// In the order of the points; empty when one of them cannot be converted.
+std::optional<std::vector<CoordinateXYH>> ConvertAll(std::span<const ControlPoint> points,
+                                                     const CCoordinateSystemParameter& system)
 {
     const CCoordinateTransform transform = LoadCoordinateSystem(system);
+    std::vector<CoordinateXYH> converted;
+    for (const ControlPoint& point : points) {
+        const std::optional<CoordinateXYH> place = point.Converted(transform);
+        if (!place) {
+            return std::nullopt;
+        }
+        converted.push_back(*place);
+    }
+    return converted;
+}
+
+/// Known minus converted.
+CoordinateXYH MeanMisfit(std::span<const ControlPoint> points, const std::vector<CoordinateXYH>& converted)
+{
     const auto count = static_cast<double>(points.size());
     CoordinateXYH mean;
-    for (const ControlPoint& point : points) {
-        const CoordinateXYH converted = point.Converted(transform);
-        mean.x += (point.known.x - converted.x) / count;
-        mean.y += (point.known.y - converted.y) / count;
-        mean.h += (point.known.h - converted.h) / count;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        mean.x += (points[index].known.x - converted[index].x) / count;
+        mean.y += (points[index].known.y - converted[index].y) / count;
+        mean.h += (points[index].known.h - converted[index].h) / count;
     }
     return mean;
+}
+
+/// Empty when a point cannot be converted.
+std::optional<CoordinateXYH> MeanMisfit(std::span<const ControlPoint> points,
+                                        const CCoordinateSystemParameter& system)
+{
+    const std::optional<std::vector<CoordinateXYH>> converted = ConvertAll(points, system);
+    if (!converted) {
+        return std::nullopt;
+    }
+    return MeanMisfit(points, *converted);
 }
 
 SurfaceShape ShapeFor(HeightFittingMode mode, std::size_t pointCount)
@@ -68,10 +93,12 @@ ControlPoint::ControlPoint(const ControlCoordinateLibraryData& data)
 {
 }
 
-CoordinateXYH ControlPoint::Converted(const CCoordinateTransform& transform) const
+std::optional<CoordinateXYH> ControlPoint::Converted(const CCoordinateTransform& transform) const
 {
     CoordinateXYH converted;
-    transform.BLHToxyh(measured, converted);
+    if (!transform.BLHToxyh(measured, converted)) {
+        return std::nullopt;
+    }
     return converted;
 }
 
@@ -113,9 +140,12 @@ bool SolvePlaneShift(std::span<const ControlPoint> points, CCoordinateSystemPara
     if (points.empty()) {
         return true;
     }
-    const CoordinateXYH misfit = MeanMisfit(points, system);
-    system.correction = {true, misfit.x, misfit.y, system.correction.heightShift};
-    return std::isfinite(misfit.x) && std::isfinite(misfit.y);
+    const std::optional<CoordinateXYH> misfit = MeanMisfit(points, system);
+    if (!misfit) {
+        return false;
+    }
+    system.correction = {true, misfit->x, misfit->y, system.correction.heightShift};
+    return std::isfinite(misfit->x) && std::isfinite(misfit->y);
 }
 
 bool SolveHeightShift(std::span<const ControlPoint> points, CCoordinateSystemParameter& system)
@@ -123,7 +153,11 @@ bool SolveHeightShift(std::span<const ControlPoint> points, CCoordinateSystemPar
     if (points.empty()) {
         return true;
     }
-    system.correction.heightShift = MeanMisfit(points, system).h;
+    const std::optional<CoordinateXYH> misfit = MeanMisfit(points, system);
+    if (!misfit) {
+        return false;
+    }
+    system.correction.heightShift = misfit->h;
     system.correction.use = true;
     return std::isfinite(system.correction.heightShift);
 }
@@ -134,15 +168,18 @@ bool SolveFourParameter(std::span<const ControlPoint> points, CCoordinateSystemP
         return SolvePlaneShift(points, system);
     }
     system.four = {};
-    const CCoordinateTransform transform = LoadCoordinateSystem(system);
+    const std::optional<std::vector<CoordinateXYH>> converted = ConvertAll(points, system);
+    if (!converted) {
+        return false;
+    }
     std::vector<geodesy::PlanePair> pairs;
-    for (const ControlPoint& point : points) {
-        const CoordinateXYH converted = point.Converted(transform);
-        pairs.push_back({{converted.x, converted.y}, {point.known.x, point.known.y}});
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        pairs.push_back(
+            {{(*converted)[index].x, (*converted)[index].y}, {points[index].known.x, points[index].known.y}});
     }
 
     // Points that coincide fix neither rotation nor scale, but still a shift.
-    const CoordinateXYH misfit = MeanMisfit(points, system);
+    const CoordinateXYH misfit = MeanMisfit(points, *converted);
     const auto fit = geodesy::FitFourParameters(pairs).value_or(geodesy::FourParameters{misfit.x, misfit.y});
     system.four = {true, fit.northShift, fit.eastShift, fit.rotation, fit.scale};
     return std::isfinite(fit.northShift) && std::isfinite(fit.eastShift);
@@ -156,10 +193,14 @@ bool SolveHeightSurface(std::span<const ControlPoint> points, HeightFittingMode 
         return SolveHeightShift(points, system);
     }
     system.heightFitting = {};
-    const CCoordinateTransform transform = LoadCoordinateSystem(system);
+    const std::optional<std::vector<CoordinateXYH>> converted = ConvertAll(points, system);
+    if (!converted) {
+        return false;
+    }
     std::vector<geodesy::HeightSample> anomalies;
-    for (const ControlPoint& point : points) {
-        anomalies.push_back({{point.known.x, point.known.y}, point.Converted(transform).h - point.known.h});
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const ControlPoint& point = points[index];
+        anomalies.push_back({{point.known.x, point.known.y}, (*converted)[index].h - point.known.h});
     }
 
     const auto fit = geodesy::FitHeightSurface(anomalies, shape);

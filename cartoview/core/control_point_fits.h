@@ -3,6 +3,7 @@
 #include "cartoview/coordinate_calculate.h"
 #include "cartoview/coordinate_transform.h"
 
+#include <optional>
 #include <span>
 
 namespace cartoview {
@@ -14,8 +15,8 @@ namespace cartoview {
 struct ControlPoint {
     explicit ControlPoint(const ControlCoordinateLibraryData& data);
 
-    /// NaN when the projection refuses the point.
-    [[nodiscard]] CoordinateXYH Converted(const CCoordinateTransform& transform) const;
+    /// Empty when the projection refuses the point: beyond its reach.
+    [[nodiscard]] std::optional<CoordinateXYH> Converted(const CCoordinateTransform& transform) const;
 
     CoordinateBLH measured;
     CoordinateXYH known;
@@ -25,7 +26,8 @@ struct ControlPoint {
 [[nodiscard]] CCoordinateTransform LoadCoordinateSystem(const CCoordinateSystemParameter& system);
 
 // Each fit converts the points through exactly those sets of the system that stay in use beside the one
-// it stores. It returns false when the points determine nothing, and leaves the system unusable then.
+// it stores. It returns false when the points determine nothing or one of them cannot be converted,
+// and leaves the system unusable then.
 
 /// The system has no set in use.
 [[nodiscard]] bool SolveSevenParameter(std::span<const ControlPoint> points,

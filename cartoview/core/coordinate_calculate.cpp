@@ -4,11 +4,13 @@
 #include "platform/prompts.h"
 
 #include <cmath>
+#include <limits>
 
 namespace cartoview {
 namespace {
 
 constexpr auto defaultSystemName = "Beijing54";
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 /// The control points, sorted by their flags.
 struct FlaggedPoints {
@@ -93,7 +95,7 @@ bool CCoordinateCalculate::UpdateResidualsIf(bool solved)
         const CCoordinateTransform transform = LoadCoordinateSystem(result_);
         for (ControlCoordinateLibraryData& data : library_) {
             const ControlPoint point(data);
-            const CoordinateXYH converted = point.Converted(transform);
+            const CoordinateXYH converted = point.Converted(transform).value_or(CoordinateXYH{nan, nan, nan});
             data.horizontalResidual = std::hypot(converted.x - point.known.x, converted.y - point.known.y);
             data.verticalResidual = converted.h - point.known.h;
         }

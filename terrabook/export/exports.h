@@ -6,6 +6,10 @@
 /// The six exports. Each returns whether the whole file was written, and otherwise leaves an earlier
 /// file of that name as it was. Those in plane coordinates fail when a place has none. Only GPX has the
 /// tracks.
+///
+/// `WriteExport` gives those in plane coordinates only the entities that the view shows: one with a
+/// place beyond the reach of the projection is left out and counted, and the export fails when it
+/// leaves out all there are.
 namespace terrabook {
 
 class Project;
@@ -25,6 +29,9 @@ struct ExportOutcome {
 
     /// Labels with a character beyond U+FFFF, which the format cannot carry and which became U+FFFD.
     int labelsWithLostCharacters = 0;
+
+    /// Entities not written, having a place beyond the reach of the projection.
+    int entitiesLeftOut = 0;
 };
 
 /// Runs the export of that type.

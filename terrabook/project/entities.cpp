@@ -59,11 +59,22 @@ bool IsLeftOut(const CTrackInfo& track)
 
 int CountLeftOut(const CEntityData& data)
 {
-    const auto count = [](const auto& entities) {
-        return static_cast<int>(
-            std::ranges::count_if(entities, [](const auto& entity) { return IsLeftOut(entity); }));
+    return CountLeftOut(data.points) + CountLeftOut(data.lines) + CountLeftOut(data.surfaces) +
+           CountLeftOut(data.tracks);
+}
+
+CEntityData WithoutLeftOut(const CEntityData& data)
+{
+    const auto placed = [](const auto& entities) {
+        std::remove_cvref_t<decltype(entities)> kept;
+        std::ranges::copy_if(entities, std::back_inserter(kept),
+                             [](const auto& entity) { return !IsLeftOut(entity); });
+        return kept;
     };
-    return count(data.points) + count(data.lines) + count(data.surfaces) + count(data.tracks);
+    return {.points = placed(data.points),
+            .lines = placed(data.lines),
+            .surfaces = placed(data.surfaces),
+            .tracks = placed(data.tracks)};
 }
 
 double CLineInfo::GetLength(LengthUnit unit) const

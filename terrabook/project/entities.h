@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -122,8 +123,19 @@ struct CEntityData {
 [[nodiscard]] bool IsLeftOut(const Figure& figure);
 [[nodiscard]] bool IsLeftOut(const CTrackInfo& track);
 
+/// Of the points, lines, surfaces or tracks given.
+template <typename Entity>
+[[nodiscard]] int CountLeftOut(const std::vector<Entity>& entities)
+{
+    return static_cast<int>(
+        std::ranges::count_if(entities, [](const Entity& entity) { return IsLeftOut(entity); }));
+}
+
 /// Of the points, lines, surfaces and tracks.
 [[nodiscard]] int CountLeftOut(const CEntityData& data);
+
+/// A copy of the data without what the view leaves out.
+[[nodiscard]] CEntityData WithoutLeftOut(const CEntityData& data);
 
 /// Visits every entity, vertex and track point of a `CEntityData`, const or not, as a `Position`.
 template <typename Data, typename Visitor>

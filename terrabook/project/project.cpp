@@ -83,8 +83,9 @@ bool Project::Owns(const RecordSource& source) const
 
 std::vector<CoorXyh> Project::PlaneCoordinates() const
 {
+    const CEntityData shown = WithoutLeftOut(entities_);
     std::vector<CoorXyh> coordinates;
-    ForEachPosition(entities_, [&](const Position& position) {
+    ForEachPosition(shown, [&](const Position& position) {
         if (position.HasPlane()) {
             coordinates.push_back(position.plane);
         }

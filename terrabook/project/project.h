@@ -47,7 +47,8 @@ public:
 
     [[nodiscard]] const CEntityData& Entities() const { return entities_; }
 
-    /// Of every entity, vertex and track point that has a plane position.
+    /// Of every entity, vertex and track point that has a plane position, leaving out what the view
+    /// leaves out.
     [[nodiscard]] std::vector<CoorXyh> PlaneCoordinates() const;
 
 private:

@@ -70,6 +70,7 @@ void CTerrabookDoc::Import(const QString& path)
         return;
     }
     const platform::WaitCursor waitCursor;
+    const int told = CountLeftOut(project_.Entities());
     if (!(isProject ? project_.ImportProject(path) : project_.LoadTrackFile(path))) {
         const QString failure = isProject ? "导入工程文件失败！" : "导入航迹文件失败！";
         Finish(failure, failure);
@@ -80,7 +81,7 @@ void CTerrabookDoc::Import(const QString& path)
     isOpen_ = true;
     onChanged_(isProject ? Change::Project : Change::Track);
     status_.SetProgress(100);
-    TellLeftOut();
+    TellLeftOut(told);
 }
 
 bool CTerrabookDoc::ConfirmImport(const QString& path) const
@@ -98,15 +99,21 @@ void CTerrabookDoc::ExportData(const QString& path, ExportType type, const Excel
 {
     const platform::WaitCursor waitCursor;
     const ExportOutcome outcome = WriteExport(project_, path, type, options, status_);
-    if (outcome.written && outcome.labelsWithLostCharacters > 0) {
-        Finish("数据转换成功！",
-               platform::Format("数据转换成功！\n有{}个标注含有无法写入的字符，已用“\uFFFD”代替。",
-                                outcome.labelsWithLostCharacters));
-    } else if (outcome.written) {
-        Finish("数据转换成功！", "数据转换成功！");
-    } else {
-        Finish("数据转换失败！", "创建文件或者数据转换过程中出现错误！");
+    const QString leftOut =
+        outcome.entitiesLeftOut > 0
+            ? platform::Format("\n有{}个要素超出投影带范围,未导出", outcome.entitiesLeftOut)
+            : QString();
+    if (!outcome.written) {
+        Finish("数据转换失败！",
+               leftOut.isEmpty() ? "创建文件或者数据转换过程中出现错误！" : "数据转换失败！" + leftOut);
+        return;
     }
+    const QString lostCharacters =
+        outcome.labelsWithLostCharacters > 0
+            ? platform::Format("\n有{}个标注含有无法写入的字符，已用“\uFFFD”代替。",
+                               outcome.labelsWithLostCharacters)
+            : QString();
+    Finish("数据转换成功！", "数据转换成功！" + lostCharacters + leftOut);
 }
 
 void CTerrabookDoc::DeleteEntity(const RecordSource& source)
@@ -145,9 +152,9 @@ void CTerrabookDoc::SetCoordinateSystem(const ConfigSettings& settings, bool reo
     }
 }
 
-void CTerrabookDoc::TellLeftOut() const
+void CTerrabookDoc::TellLeftOut(int told) const
 {
-    if (const int count = CountLeftOut(project_.Entities()); count > 0) {
+    if (const int count = CountLeftOut(project_.Entities()) - told; count > 0) {
         platform::ShowMessage(QString("%1个要素超出投影带范围,未显示").arg(count));
     }
 }

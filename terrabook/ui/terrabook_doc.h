@@ -52,8 +52,8 @@ private:
     void FinishEdit(EditResult result);
     void Finish(const QString& statusText, const QString& message);
 
-    /// Tells how many entities the view leaves out, if any.
-    void TellLeftOut() const;
+    /// Tells how many entities the view leaves out beyond those that the user has been told of already.
+    void TellLeftOut(int told = 0) const;
 
     StatusSink& status_;
     Project project_;

@@ -18,8 +18,8 @@ struct ControlCoordinateLibraryData {
     QString B{};            ///< measured on WGS84; the angles in dd.mmss
     QString L{};
     QString H{};
-    double horizontalResidual = 0;
-    double verticalResidual = 0; ///< converted minus known
+    double horizontalResidual = 0; ///< NaN for a point beyond the reach of the projection
+    double verticalResidual = 0;   ///< converted minus known
     bool useHorizontal = false;
     bool useVertical = false;
     double reserved = 0; ///< carried for the host, never read
@@ -44,7 +44,8 @@ struct ConvertCalculateParameter {
 /// Derives the adjustments of a coordinate system from control points, by unweighted least squares.
 ///
 /// A computation returns false when no point is flagged for it. It also does so, after showing
-/// "Calculate error!" and without storing any set, when the points do not determine a solution.
+/// "Calculate error!" and without storing any set, when the points do not determine a solution or one
+/// that it projects lies beyond the reach of the projection.
 class CARTOVIEW_EXPORT CCoordinateCalculate {
 public:
     CCoordinateCalculate();

@@ -58,6 +58,7 @@ public:
     [[nodiscard]] virtual RangeData GetRange_Shape() const = 0;
     [[nodiscard]] virtual RangeData GetRange_Survey() const = 0;
     [[nodiscard]] virtual std::optional<RangeData> GetRangeShapeByID(int fid) const = 0;
+    /// Empty also for a feature that the survey system places nowhere.
     [[nodiscard]] virtual std::optional<RangeData> GetRangeSurveyByID(int fid) const = 0;
 
     /// The selection, in the order in which it was made.

@@ -169,8 +169,8 @@ void CMap_Google::SetRange(const Extent& box, Units units)
         return Coordinate{degrees.x + offset.x, degrees.y + offset.y};
     };
     // A corner beyond the survey system's reach is told from where it last places a position on the
-    // corner's northing; the longitudes of the whole box follow from the share of it between the two,
-    // and its centre from the box's middle.
+    // corner's northing; the longitudes of the whole box, and of its middle, follow from the share of
+    // its width between the two.
     const ZoneReach reach = degrees_.Reach();
     const Coordinate least{box.minNorth, box.minEast};
     const Coordinate most{box.maxNorth, box.maxEast};
@@ -185,7 +185,7 @@ void CMap_Google::SetRange(const Extent& box, Units units)
         const double from = (west.y - least.y) / (most.y - least.y);
         const double to = (east.y - least.y) / (most.y - least.y);
         longitudes /= to - from;
-        centre_ = shifted(reach.IntoReach({(least.x + most.x) / 2, (least.y + most.y) / 2}));
+        centre_.y = southWest.y + (0.5 - from) * longitudes;
         reach_ = {from, to};
     }
     if (drawRect_.IsEmpty()) {

@@ -16,9 +16,30 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace cartoview {
 namespace {
+
+/// A pick's corners moved within the columns of pixels that are drawn, so that nothing is picked where
+/// nothing is drawn; empty when the pick lies wholly beyond them.
+std::optional<std::pair<QPoint, QPoint>> WithinReach(QPoint press, QPoint release,
+                                                     const std::optional<QRectF>& reach)
+{
+    if (!reach) {
+        return std::pair(press, release);
+    }
+    const auto left = static_cast<int>(std::ceil(reach->left()));
+    const auto right = static_cast<int>(std::floor(reach->right()));
+    const bool bothWest = press.x() < left && release.x() < left;
+    const bool bothEast = press.x() > right && release.x() > right;
+    if (left > right || bothWest || bothEast) {
+        return std::nullopt;
+    }
+    const auto limit = [&](QPoint pixel) { return QPoint(std::clamp(pixel.x(), left, right), pixel.y()); };
+    return std::pair(limit(press), limit(release));
+}
 
 constexpr int usualLabelHeight = 13;
 constexpr int lowestLabel = 10;
@@ -177,7 +198,12 @@ std::optional<RangeData> ShapeSource::GetRangeShapeByID(int fid) const
 std::optional<RangeData> ShapeSource::GetRangeSurveyByID(int fid) const
 {
     const std::optional<RangeData> range = GetRangeShapeByID(fid);
-    return range ? std::optional(ToSurvey(*range)) : std::nullopt;
+    if (!range) {
+        return std::nullopt;
+    }
+    const RangeData survey = ToSurvey(*range);
+    const bool placed = std::isfinite(survey.xMin + survey.xMax + survey.yMin + survey.yMax);
+    return placed ? std::optional(survey) : std::nullopt;
 }
 
 void ShapeSource::Draw(QPainter& painter)
@@ -207,10 +233,12 @@ void ShapeSource::DrawTextW(QPainter& painter) const
 
 void ShapeSource::SelectEntity(QPoint press, QPoint release)
 {
-    if (Item().visible && Item().selectable && convert_.ResetConvert()) {
-        selection_ =
-            file_ ? PickFeatures(*file_, store_, convert_.ShapeView(), press, release) : std::vector<int>();
+    if (!Item().visible || !Item().selectable || !convert_.ResetConvert()) {
+        return;
     }
+    const std::optional<std::pair<QPoint, QPoint>> box = WithinReach(press, release, convert_.Reach());
+    selection_ = file_ && box ? PickFeatures(*file_, store_, convert_.ShapeView(), box->first, box->second)
+                              : std::vector<int>();
 }
 
 void ShapeSource::DrawSelectEntity(QPainter& painter)

@@ -188,6 +188,44 @@ TEST_F(CoordinateCalculate, PointsThatDetermineNothingAreReportedAndStoreNoSet)
     EXPECT_EQ(prompts.messages.size(), 3U);
 }
 
+TEST_F(CoordinateCalculate, APointBeyondTheReachIsReportedAndStoresNoSet)
+{
+    // 125°18′ E lies 11.3° from the meridian, where the projection places nothing.
+    ControlCoordinateLibraryData far = Point(stations[2], Shifted);
+    far.L = "125.18";
+    const auto calculate = [&](const std::function<bool()>& compute) {
+        prompts.messages.clear();
+        EXPECT_FALSE(compute());
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Calculate error!"));
+        const CCoordinateSystemParameter result = Result();
+        EXPECT_FALSE(result.four.use || result.correction.use || result.heightFitting.mode != 0);
+        EXPECT_TRUE(std::isfinite(result.four.northShift + result.four.eastShift +
+                                  result.correction.northShift + result.correction.eastShift +
+                                  result.correction.heightShift));
+    };
+    for (const HeightFittingMode mode : {HeightFittingMode::Constant, HeightFittingMode::Plane}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        calculator.HeightFittingParameter_SetMode(mode);
+        for (const bool horizontal : {true, false}) {
+            SetLibrary(4, Shifted);
+            far.useHorizontal = horizontal;
+            far.useVertical = !horizontal;
+            calculator.ControlCoordinateLibrary_Add(far);
+            calculate([&] { return calculator.Calculate_HAndVPar(false); });
+            calculate([&] { return calculator.Calculate_CorrectPar(); });
+        }
+    }
+    calculate([&] { return calculator.Calculate_AnotherCorrectPar(far); });
+
+    // Unflagged, it leaves the fit as it was, and has no residual.
+    far.useHorizontal = far.useVertical = false;
+    SetLibrary(4, Shifted);
+    calculator.ControlCoordinateLibrary_Add(far);
+    ASSERT_TRUE(calculator.Calculate_CorrectPar());
+    EXPECT_THAT(Result().correction, FieldsAre(true, Near(12), Near(-34), Near(5)));
+    EXPECT_TRUE(std::isnan(At(4).horizontalResidual));
+}
+
 TEST_F(CoordinateCalculate, WithoutFlaggedPointsOnlyTheCorrectionIsCleared)
 {
     system.four = {true, 1, 2, 0, 1};

@@ -142,6 +142,16 @@ TEST_F(LoadFailure, OnlyALayerThatLiesWhollyBeyondTheZoneIsRefused)
     EXPECT_LE(marks.width(), 8);
     EXPECT_LE(marks.height(), 8);
     EXPECT_TRUE(marks.contains(QPoint(200, 150)));
+
+    // A feature wholly beyond has no range to zoom to; one partly within has the range of that part.
+    Configure({WriteShapes(
+        "two.shp",
+        {.rows = {{BoxWkt(110, 30, 112, 32)}, {BoxWkt(125, 30, 130, 40)}, {BoxWkt(110, 30, 130, 40)}},
+         .system = {}})});
+    ASSERT_NE(map.GetShapeLayer(0), nullptr);
+    EXPECT_TRUE(map.GetShapeLayer(0)->GetRangeSurveyByID(0));
+    EXPECT_FALSE(map.GetShapeLayer(0)->GetRangeSurveyByID(1));
+    EXPECT_TRUE(map.GetShapeLayer(0)->GetRangeSurveyByID(2));
 }
 
 TEST_F(LoadFailure, AnEntityTypeThatCannotBeReadIsToldOfInWordsWhileTheRestLoads)

@@ -1,4 +1,3 @@
-#include "platform/desktop/native_prompts.h"
 #include "platform/environment.h"
 #include "tests/terrabook/ui/frame_fixture.h"
 
@@ -20,13 +19,6 @@ protected:
             Click(dialog, "ok");
         });
     }
-
-    /// The message as the user sees it, saved as `<name>.png` where SCREENSHOTS says.
-    static void ShowAsTheUserWould(const platform::Message& message, const QString& name)
-    {
-        platform::NativePrompts native;
-        WithDialog([&] { native.Show(message); }, [&](QDialog& box) { Screenshot(box, name); });
-    }
 };
 
 TEST_F(BeyondTheZone, AnEntityWithAVertexBeyondIsLeftOutAndTheUserIsToldOnce)
@@ -44,6 +36,14 @@ TEST_F(BeyondTheZone, AnEntityWithAVertexBeyondIsLeftOutAndTheUserIsToldOnce)
     ASSERT_TRUE(View().rect().contains(PixelAt(At(0.3, 0.3))));
     EXPECT_FALSE(Shows(factory.colorLine1, PixelAt(At(0.3, 0.3)))) << "the vertex of 远 within";
     Screenshot(*frame, "project_beyond_zone");
+
+    // An import tells of what it adds, not again of what was told.
+    Import(Write("巡线.trk", TrackFileBytes({"巡线", {At(0.1, 0.1), At(0.2, 0.2)}})));
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+    Import(Write("远线.trk", TrackFileBytes({"远线", {At(0.1, 0.1), At(0.2, 1100)}})));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("1个要素超出投影带范围,未显示"));
+    Open(features);
+    prompts.TakeTexts();
 
     // From 120° all lies within reach; from 127° only P9 does.
     ChangeMeridian("120", "settingsReload");

@@ -1,5 +1,6 @@
 #include "tests/terrabook/ui/frame_fixture.h"
 
+#include "platform/desktop/native_prompts.h"
 #include "terrabook/settings/config_file.h"
 #include "tests/support/proj_judge.h"
 
@@ -20,6 +21,8 @@
 namespace terrabook {
 
 using support::Child;
+using support::Choose;
+using support::Click;
 
 support::Fix At(double north, double east)
 {
@@ -109,6 +112,25 @@ void FrameFixture::AddLayer(const QString& path)
 {
     prompts.WillChoose(path);
     Run("addLayer");
+}
+
+QString FrameFixture::Export(int type, const QString& extension)
+{
+    const QString path = Path("export." + extension);
+    RunDialog("export", [&](QDialog& dialog) {
+        Choose(dialog, "type", type);
+        prompts.WillChoose(path);
+        Click(dialog, "browse");
+        EXPECT_EQ(prompts.fileRequests.back().defaultExtension, extension);
+        Click(dialog, "ok");
+    });
+    return path;
+}
+
+void FrameFixture::ShowAsTheUserWould(const platform::Message& message, const QString& name)
+{
+    platform::NativePrompts native;
+    support::WithDialog([&] { native.Show(message); }, [&](QDialog& box) { support::Screenshot(box, name); });
 }
 
 void FrameFixture::Drop(const QStringList& paths) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geodesy/coordinates.h"
+#include "platform/prompts.h"
 #include "terrabook/ui/main_frame.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/widgets.h"
@@ -47,7 +48,13 @@ protected:
     QString Open(const std::vector<support::Feature>& features, const QString& name = "农场.tgs");
     void Import(const QString& path);
     void AddLayer(const QString& path);
+
+    /// Of the export dialog's type, to a file named with the extension that the chooser is told to add.
+    QString Export(int type, const QString& extension);
     void Drop(const QStringList& paths) const;
+
+    /// The message as the user sees it, saved as `<name>.png` where SCREENSHOTS says.
+    static void ShowAsTheUserWould(const platform::Message& message, const QString& name);
 
     [[nodiscard]] CTerrabookView& View() const;
     [[nodiscard]] double Scale() const { return View().Map().convert.GetScale(); }

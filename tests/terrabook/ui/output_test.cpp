@@ -11,20 +11,6 @@ using namespace support;
 
 class Output : public FrameFixture {
 protected:
-    /// Names the file with the extension that the chooser is told to add.
-    QString Export(int type, const QString& extension)
-    {
-        const QString path = Path("export." + extension);
-        RunDialog("export", [&](QDialog& dialog) {
-            Choose(dialog, "type", type);
-            prompts.WillChoose(path);
-            Click(dialog, "browse");
-            EXPECT_EQ(prompts.fileRequests.back().defaultExtension, extension);
-            Click(dialog, "ok");
-        });
-        return path;
-    }
-
     QString SavePicture(const QString& name)
     {
         prompts.WillChoose(Path(name));

@@ -161,6 +161,12 @@ TEST_F(TileStore, TheLevelSuitsTheScale)
     EXPECT_THAT(ColorAt(meeting), LooksLike(black));
     EXPECT_THAT(ColorAt(Coordinate{meeting.x, meeting.y + 500'000}), LooksLike(black));
     EXPECT_EQ(ColorAt(Coordinate{meeting.x, meeting.y + 900'000}), white);
+
+    // With the window's middle beyond the reach, the part within stays where it was.
+    ViewAround({meeting.x, meeting.y + 1'000'000}, 8000);
+    EXPECT_THAT(ColorAt(meeting), LooksLike(black));
+    EXPECT_THAT(ColorAt(Coordinate{meeting.x, meeting.y + 500'000}), LooksLike(black));
+    EXPECT_EQ(ColorAt(Coordinate{meeting.x, meeting.y - 300'000}), white) << "west of the tile";
 }
 
 TEST_F(TileStore, ABoxInDegreesPlacesTheTilesToo)

@@ -204,6 +204,12 @@ TEST_F(ShapeSystems, AMapOfAllChinaShowsInOneZone)
     EXPECT_LT(band.right(), 300);
     EXPECT_EQ(ColorAt(QPoint(band.left() - 3, 150)), white);
     EXPECT_EQ(ColorAt(QPoint(band.right() + 3, 150)), white);
+
+    // What is not drawn is not picked: beyond the band, a click or a box finds nothing.
+    EXPECT_THAT(Picked({band.left() - 10, 150}, {band.left() - 10, 150}), testing::IsEmpty());
+    EXPECT_THAT(Picked({band.right() + 10, 140}, {band.right() + 40, 160}), testing::IsEmpty());
+    EXPECT_THAT(Picked({band.left() + 10, 150}, {band.left() + 10, 150}), testing::SizeIs(1));
+    EXPECT_THAT(Picked({band.left() - 40, 140}, {band.left() + 5, 160}), testing::SizeIs(1));
 }
 
 TEST_F(ShapeSystems, AProjectionThatCannotBeComputedIsRefused)
