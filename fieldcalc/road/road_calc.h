@@ -62,6 +62,8 @@ public:
     RoadResult BuildStakeTable(const StakeRequest& request, const JobParameter& job);
 
     /// The same, adding the older computation's files to `files`. The newer one writes its stake file.
+    /// The stake file is read from this road's stake table when `files` is written: write them before
+    /// the road computes again, is moved or goes away.
     RoadResult BuildStakeTable(const StakeRequest& request, const JobParameter& job, RoadFileSet& files);
 
     [[nodiscard]] std::optional<Pose> ChainageToPoint(Station station) const;

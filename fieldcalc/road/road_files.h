@@ -5,16 +5,15 @@
 #include <QStringList>
 
 #include <functional>
-
 #include <optional>
 #include <string>
 #include <vector>
 
-/// What the readers and writers of road files share. See docs/formats/road-files.md.
 namespace platform {
 class OutputFile;
 }
 
+/// What the readers and writers of road files share. See docs/formats/road-files.md.
 namespace fieldcalc {
 
 inline const QString elementFileHeader = "CLINE FILE V1.0(Element)";
