@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartoview/color.h"
+#include "cartoview/layers/pixel_fill.h"
 #include "cartoview/map_convert.h"
 
 #include <QFont>
@@ -119,12 +120,14 @@ private:
     void StrokePixels();
     void StrokeRing();
     void SetPenReach(int pixels);
+    [[nodiscard]] bool DrawsPixels() const;
 
     QPainter& painter_;
     CMapConvert view_;
     QRectF window_; ///< the client rectangle and a margin from which the pen cannot reach into it
     ColorRef textColor_ = 0;
     QPen noPen_{Qt::NoPen};
+    std::optional<PixelFill> pixelFill_; ///< where the painter allows it, draws small shapes faster
 
     // Kept between shapes to save two allocations for each.
     std::vector<QPointF> path_;

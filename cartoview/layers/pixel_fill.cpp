@@ -1,0 +1,333 @@
+#include "cartoview/layers/pixel_fill.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+namespace cartoview {
+namespace {
+
+// Positions along a line are fixed point: 26.6 for the ends, 16.16 for the steps.
+constexpr int one26 = 64;
+constexpr int half26 = 32;
+constexpr int one16 = 1 << 16;
+
+constexpr QRgb opaque = 0xff000000;
+
+enum Direction : std::uint8_t {
+    NoDirection = 0,
+    TopToBottom = 0x1,
+    BottomToTop = 0x2,
+    LeftToRight = 0x4,
+    RightToLeft = 0x8,
+    VerticalMask = 0x3,
+    HorizontalMask = 0xc,
+};
+
+enum Caps : std::uint8_t { NoCaps = 0, CapBegin = 0x1, CapEnd = 0x2 };
+
+int StepOf(int across, int along)
+{
+    return static_cast<int>(static_cast<std::int64_t>(across) * one16 / along);
+}
+
+int SwapCaps(int caps)
+{
+    return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1);
+}
+
+struct Pixel {
+    int x = INT_MIN;
+    int y = INT_MIN;
+};
+
+/// Walks a polyline pixel by pixel along the major axis of each segment, so that segments meet
+/// without a gap or a pixel drawn twice.
+class Stroker {
+public:
+    Stroker(QImage& image, QRgb color) : image_(image), color_(color) {}
+
+    /// The last pixel and direction of the segment that closes a ring, so that its first segment
+    /// joins it.
+    void PrepareClosing(QPoint from, QPoint to)
+    {
+        last_ = {};
+        const int x1 = from.x() * one26;
+        const int y1 = from.y() * one26;
+        const int x2 = to.x() * one26;
+        const int y2 = to.y() * one26;
+        const int dx = std::abs(x2 - x1);
+        const int dy = std::abs(y2 - y1);
+        if (dx < dy) {
+            Walk(y1, x1, y2, x2, true);
+        } else if (dx != 0) {
+            Walk(x1, y1, x2, y2, false);
+        }
+    }
+
+    void Line(QPoint from, QPoint to, int caps)
+    {
+        const int x1 = from.x() * one26;
+        const int y1 = from.y() * one26;
+        const int x2 = to.x() * one26;
+        const int y2 = to.y() * one26;
+        const int dx = std::abs(x2 - x1);
+        const int dy = std::abs(y2 - y1);
+        if (dx < dy) {
+            Draw(y1, x1, y2, x2, caps, true);
+        } else if (dx != 0) {
+            Draw(x1, y1, x2, y2, caps, false);
+        }
+    }
+
+private:
+    void Put(int along, int across, bool vertical)
+    {
+        const int x = vertical ? across : along;
+        const int y = vertical ? along : across;
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
+            reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color_;
+        }
+    }
+
+    [[nodiscard]] Pixel At(int along, int across, bool vertical) const
+    {
+        return vertical ? Pixel{across, along} : Pixel{along, across};
+    }
+
+    /// As `Draw` for the closing segment of a ring, but only to find where it ends.
+    void Walk(int a1, int c1, int a2, int c2, bool vertical)
+    {
+        bool swapped = false;
+        if (a1 > a2) {
+            swapped = true;
+            std::swap(a1, a2);
+            std::swap(c1, c2);
+        }
+        const int step = StepOf(c2 - c1, a2 - a1);
+        int across = c1 * (1 << 10);
+        const int first = (a1 + half26) >> 6;
+        const int end = (a2 + half26) >> 6;
+        const int round = step > 0 ? half26 : 0;
+        if (first == end) {
+            return;
+        }
+        across += ((first * one26) + round - a1) * step >> 6;
+        if (swapped) {
+            last_ = At(first, across >> 16, vertical);
+            lastDirection_ = vertical ? BottomToTop : RightToLeft;
+        } else {
+            last_ = At(end - 1, (across + (end - first - 1) * step) >> 16, vertical);
+            lastDirection_ = vertical ? TopToBottom : LeftToRight;
+        }
+        lastAxisAligned_ = std::abs(step) < (1 << 14);
+    }
+
+    /// `a` runs along the major axis, `c` across it.
+    void Draw(int a1, int c1, int a2, int c2, int caps, bool vertical)
+    {
+        const int mask = vertical ? VerticalMask : HorizontalMask;
+        int direction = vertical ? TopToBottom : LeftToRight;
+        bool swapped = false;
+        if (a1 > a2) {
+            swapped = true;
+            std::swap(a1, a2);
+            std::swap(c1, c2);
+            caps = SwapCaps(caps);
+            direction = vertical ? BottomToTop : RightToLeft;
+        }
+        const int step = StepOf(c2 - c1, a2 - a1);
+        int across = c1 * (1 << 10);
+        if ((lastDirection_ ^ mask) == direction) {
+            caps |= swapped ? CapEnd : CapBegin;
+        }
+        if ((caps & CapBegin) != 0) {
+            a1 -= half26;
+            across -= step >> 1;
+        }
+        if ((caps & CapEnd) != 0) {
+            a2 += half26;
+        }
+        int along = (a1 + half26) >> 6;
+        int end = (a2 + half26) >> 6;
+        const int round = step > 0 ? half26 : 0;
+        if ((caps & CapBegin) != 0 && (vertical ? last_.y : last_.x) == along + 1) {
+            ++along;
+        }
+        Pixel last = last_;
+        if (along != end) {
+            across += ((along * one26) + round - a1) * step >> 6;
+            Pixel first = At(along, across >> 16, vertical);
+            last = At(end - 1, (across + (end - along - 1) * step) >> 16, vertical);
+            if (swapped) {
+                std::swap(first, last);
+            }
+            const bool axisAligned = std::abs(step) < (1 << 14);
+            if (last_.x > INT_MIN) {
+                if (first.x == last_.x && first.y == last_.y) {
+                    // The previous segment drew this pixel.
+                    if (swapped) {
+                        --end;
+                    } else {
+                        ++along;
+                        across += step;
+                    }
+                } else if (lastDirection_ != direction &&
+                           ((axisAligned && lastAxisAligned_ && last_.x != first.x && last_.y != first.y) ||
+                            std::abs(last_.x - first.x) > 1 || std::abs(last_.y - first.y) > 1)) {
+                    // A gap at the turn: draw one more pixel.
+                    if (swapped) {
+                        ++end;
+                    } else {
+                        --along;
+                        across -= step;
+                    }
+                } else if (lastDirection_ == direction && std::abs(last_.x - first.x) <= 1 &&
+                           std::abs(last_.y - first.y) > 1) {
+                    across += step >> 1;
+                    (vertical ? last.x : last.y) =
+                        (swapped ? across : across + (end - along - 1) * step) >> 16;
+                }
+            }
+            lastDirection_ = direction;
+            lastAxisAligned_ = axisAligned;
+            do {
+                Put(along, across >> 16, vertical);
+                across += step;
+            } while (++along < end);
+        }
+        last_ = last;
+    }
+
+    QImage& image_;
+    QRgb color_;
+    Pixel last_;
+    int lastDirection_ = NoDirection;
+    bool lastAxisAligned_ = false;
+};
+
+} // namespace
+
+std::optional<PixelFill> PixelFill::For(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (!painter.isActive() || device == nullptr || device->devType() != QInternal::Image ||
+        painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Raster) {
+        return std::nullopt;
+    }
+    auto& image = static_cast<QImage&>(*device);
+    const QImage::Format format = image.format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        image.devicePixelRatio() != 1 || !painter.deviceTransform().isIdentity() || painter.hasClipping() ||
+        painter.opacity() != 1 || (painter.renderHints() & QPainter::Antialiasing) != 0) {
+        return std::nullopt;
+    }
+    return PixelFill(image);
+}
+
+PixelFill::PixelFill(QImage& image) : image_(&image), width_(image.width()), height_(image.height()) {}
+
+bool PixelFill::Holds(std::span<const QPoint> points) const
+{
+    return std::ranges::all_of(points, [this](QPoint point) {
+        return point.x() >= 0 && point.y() >= 0 && point.x() < width_ && point.y() < height_;
+    });
+}
+
+void PixelFill::Fill(std::span<const QPoint> polygon, QRgb color, bool andWithImage)
+{
+    // Closed, a ring of fewer than three points encloses nothing.
+    const bool open = !polygon.empty() && polygon.front() != polygon.back();
+    if (polygon.size() + (open ? 1 : 0) < 3) {
+        return;
+    }
+    edges_.clear();
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    const auto addEdge = [&](QPoint a, QPoint b) {
+        if (a.y() > b.y()) {
+            std::swap(a, b);
+        }
+        // Rows whose centres lie between the ends.
+        const int first = a.y();
+        const int last = b.y() - 1;
+        if (first > last) {
+            return;
+        }
+        const int x = one16 / 2 + a.x() * one16;
+        int step = 0;
+        int start = x;
+        if (b.x() != a.x()) {
+            const double slope = (b.x() - a.x()) * one26 / double((b.y() - a.y()) * one26);
+            step = static_cast<int>(slope * one16);
+            const std::int64_t offset = std::int64_t{first} * one16 + one16 / 2 - std::int64_t{a.y()} * one16;
+            start = x + static_cast<int>((std::int64_t{step} * offset) >> 16);
+        }
+        edges_.push_back({start, step, first, last});
+        top = std::min(top, first);
+        bottom = std::max(bottom, last);
+    };
+    for (std::size_t i = 1; i < polygon.size(); ++i) {
+        addEdge(polygon[i - 1], polygon[i]);
+    }
+    if (open) {
+        addEdge(polygon.back(), polygon.front());
+    }
+
+    const QRgb source = color | opaque;
+    for (int y = top; y <= bottom; ++y) {
+        crossings_.clear();
+        for (const Edge& edge : edges_) {
+            if (edge.top <= y && y <= edge.bottom) {
+                crossings_.push_back((edge.x + (y - edge.top) * edge.step) >> 16);
+            }
+        }
+        std::ranges::sort(crossings_);
+        auto* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
+            QRgb* const end = row + crossings_[i + 1];
+            for (QRgb* pixel = row + crossings_[i]; pixel < end; ++pixel) {
+                *pixel = andWithImage ? *pixel & source : source;
+            }
+        }
+    }
+}
+
+void PixelFill::Stroke(std::span<const QPoint> polyline, QRgb color, bool closed)
+{
+    if (polyline.empty()) {
+        return;
+    }
+    Stroker stroker(*image_, color | opaque);
+    const QPoint start = polyline.front();
+    const bool ends = polyline.back() == start;
+    int caps = closed || ends ? NoCaps : CapBegin;
+    if (closed || ends) {
+        const QPoint before = ends && polyline.size() > 2 ? polyline[polyline.size() - 2] : polyline.back();
+        stroker.PrepareClosing(before, start);
+    }
+    for (std::size_t i = 1; i < polyline.size(); ++i) {
+        if (!closed && !ends && i == polyline.size() - 1) {
+            caps |= CapEnd;
+        }
+        stroker.Line(polyline[i - 1], polyline[i], caps);
+        caps = NoCaps;
+    }
+    if (closed) {
+        stroker.Line(polyline.back(), start, NoCaps);
+    }
+}
+
+void PixelFill::Dot(QPoint pixel, QRgb color)
+{
+    if (Holds({&pixel, 1})) {
+        reinterpret_cast<QRgb*>(image_->scanLine(pixel.y()))[pixel.x()] = color | opaque;
+    }
+}
+
+} // namespace cartoview

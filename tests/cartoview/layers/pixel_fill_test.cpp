@@ -1,0 +1,200 @@
+#include "cartoview/layers/pixel_fill.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace cartoview {
+namespace {
+
+using Points = std::vector<QPoint>;
+
+constexpr QSize size(40, 30);
+
+/// Random small polygons, of up to ten vertices within a box of up to 8 pixels, so that repeated and
+/// collinear points and horizontal and vertical edges come often; one in ten is a rectangle.
+Points RandomPolygon(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> boxSize(1, 8);
+    std::uniform_int_distribution<int> count(1, 10);
+    const int width = boxSize(random);
+    const int height = boxSize(random);
+    const int left = std::uniform_int_distribution<int>(-2, size.width() - width + 1)(random);
+    const int top = std::uniform_int_distribution<int>(-2, size.height() - height + 1)(random);
+    std::uniform_int_distribution<int> x(left, left + width);
+    std::uniform_int_distribution<int> y(top, top + height);
+    if (random() % 10 == 0) {
+        Points rectangle{
+            {left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
+        if (random() % 2 == 0) {
+            rectangle.push_back(rectangle.front());
+        }
+        return rectangle;
+    }
+    Points polygon(count(random));
+    for (QPoint& point : polygon) {
+        point = {x(random), y(random)};
+    }
+    if (random() % 3 == 0) {
+        polygon.push_back(polygon.front());
+    }
+    return polygon;
+}
+
+/// Noise of a few colours, so that a raster op shows on every pixel.
+QImage Background(std::mt19937& random, QImage::Format format)
+{
+    constexpr QRgb colors[] = {0xffffffff, 0xff00ff00, 0xff8040c0, 0xff123456, 0xff000000};
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y, colors[random() % std::size(colors)]);
+        }
+    }
+    return image;
+}
+
+QRgb RandomColor(std::mt19937& random)
+{
+    return 0xff000000 | (random() & 0xffffff);
+}
+
+enum class Draw { Fill, BlendFill, Polyline, Ring, PolygonOutline };
+
+/// Draws each polygon both ways on the same picture and compares every pixel.
+void Compare(Draw draw, QImage::Format format)
+{
+    std::mt19937 random(static_cast<unsigned>(draw) * 7 + format);
+    int drawn = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const Points polygon = RandomPolygon(random);
+        const QRgb color = RandomColor(random);
+        const QImage background = Background(random, format);
+        QImage theirs = background;
+        QImage ours = background;
+        {
+            QPainter painter(&ours);
+            std::optional<PixelFill> fill = PixelFill::For(painter);
+            ASSERT_TRUE(fill);
+            if (!fill->Holds(polygon)) {
+                continue;
+            }
+            switch (draw) {
+            case Draw::Fill:
+            case Draw::BlendFill:
+                fill->Fill(polygon, color, draw == Draw::BlendFill);
+                break;
+            case Draw::Polyline:
+                if (polygon.size() == 1) {
+                    fill->Dot(polygon.front(), color);
+                } else {
+                    fill->Stroke(polygon, color, false);
+                }
+                break;
+            case Draw::Ring: {
+                Points ring = polygon;
+                ring.push_back(ring.front());
+                fill->Stroke(ring, color, false);
+                break;
+            }
+            case Draw::PolygonOutline:
+                fill->Stroke(polygon, color, true);
+                break;
+            }
+        }
+        {
+            QPainter painter(&theirs);
+            const int count = static_cast<int>(polygon.size());
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::NoBrush);
+            const QPen pen(QColor::fromRgb(color), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            switch (draw) {
+            case Draw::BlendFill:
+                painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+                [[fallthrough]];
+            case Draw::Fill:
+                painter.setBrush(QColor::fromRgb(color));
+                painter.drawPolygon(polygon.data(), count, Qt::OddEvenFill);
+                break;
+            case Draw::Polyline:
+                painter.setPen(pen);
+                if (count == 1) {
+                    painter.drawPoint(polygon.front());
+                } else {
+                    painter.drawPolyline(polygon.data(), count);
+                }
+                break;
+            case Draw::Ring: {
+                Points ring = polygon;
+                ring.push_back(ring.front());
+                painter.setPen(pen);
+                painter.drawPolyline(ring.data(), count + 1);
+                break;
+            }
+            case Draw::PolygonOutline:
+                painter.setPen(pen);
+                painter.drawPolygon(polygon.data(), count, Qt::OddEvenFill);
+                break;
+            }
+        }
+        ++drawn;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                ASSERT_EQ(ours.pixel(x, y), theirs.pixel(x, y))
+                    << "trial " << trial << " at " << x << ", " << y << ", polygon of " << polygon.size();
+            }
+        }
+    }
+    EXPECT_GT(drawn, 2000);
+}
+
+TEST(PixelFillTest, FillsAsQPainter)
+{
+    Compare(Draw::Fill, QImage::Format_RGB32);
+    Compare(Draw::Fill, QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(PixelFillTest, BlendsAsQPainter)
+{
+    Compare(Draw::BlendFill, QImage::Format_RGB32);
+    Compare(Draw::BlendFill, QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(PixelFillTest, StrokesPolylinesAsQPainter)
+{
+    Compare(Draw::Polyline, QImage::Format_RGB32);
+    Compare(Draw::Ring, QImage::Format_RGB32);
+    Compare(Draw::PolygonOutline, QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(PixelFillTest, LeavesOtherPaintersToQPainter)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter plain(&image);
+    ASSERT_TRUE(PixelFill::For(plain));
+    EXPECT_TRUE(PixelFill::For(plain)->Holds(Points{{0, 0}, {39, 29}}));
+    EXPECT_FALSE(PixelFill::For(plain)->Holds(Points{{0, 0}, {40, 29}}));
+    EXPECT_FALSE(PixelFill::For(plain)->Holds(Points{{0, -1}, {5, 5}}));
+
+    plain.setRenderHint(QPainter::Antialiasing);
+    EXPECT_FALSE(PixelFill::For(plain));
+    plain.setRenderHint(QPainter::Antialiasing, false);
+    plain.translate(1, 0);
+    EXPECT_FALSE(PixelFill::For(plain));
+    plain.resetTransform();
+    plain.setOpacity(0.5);
+    EXPECT_FALSE(PixelFill::For(plain));
+    plain.setOpacity(1);
+    plain.setClipRect(0, 0, 10, 10);
+    EXPECT_FALSE(PixelFill::For(plain));
+
+    QImage rgb888(size, QImage::Format_RGB888);
+    QPainter other(&rgb888);
+    EXPECT_FALSE(PixelFill::For(other));
+}
+
+} // namespace
+} // namespace cartoview
