@@ -50,7 +50,7 @@ struct Pixel {
 /// without a gap or a pixel drawn twice.
 class Stroker {
 public:
-    Stroker(QImage& image, QRgb color) : image_(image), color_(color) {}
+    Stroker(const PixelRows& rows, QRgb color) : rows_(rows), color_(color) {}
 
     /// The last pixel and direction of the segment that closes a ring, so that its first segment
     /// joins it.
@@ -90,8 +90,8 @@ private:
     {
         const int x = vertical ? across : along;
         const int y = vertical ? along : across;
-        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
-            reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color_;
+        if (x >= 0 && y >= 0 && x < rows_.width && y < rows_.height) {
+            rows_.Row(y)[x] = color_;
         }
     }
 
@@ -204,7 +204,7 @@ private:
         last_ = last;
     }
 
-    QImage& image_;
+    const PixelRows& rows_;
     QRgb color_;
     Pixel last_;
     int lastDirection_ = NoDirection;
@@ -230,12 +230,18 @@ std::optional<PixelFill> PixelFill::For(QPainter& painter)
     return PixelFill(image);
 }
 
-PixelFill::PixelFill(QImage& image) : image_(&image), width_(image.width()), height_(image.height()) {}
+PixelFill::PixelFill(QImage& image)
+    : rows_{.first = image.bits(),
+            .stride = image.bytesPerLine(),
+            .width = image.width(),
+            .height = image.height()}
+{
+}
 
 bool PixelFill::Holds(std::span<const QPoint> points) const
 {
     return std::ranges::all_of(points, [this](QPoint point) {
-        return point.x() >= 0 && point.y() >= 0 && point.x() < width_ && point.y() < height_;
+        return point.x() >= 0 && point.y() >= 0 && point.x() < rows_.width && point.y() < rows_.height;
     });
 }
 
@@ -288,7 +294,7 @@ void PixelFill::Fill(std::span<const QPoint> polygon, QRgb color, bool andWithIm
             }
         }
         std::ranges::sort(crossings_);
-        auto* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        QRgb* const row = rows_.Row(y);
         for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
             QRgb* const end = row + crossings_[i + 1];
             for (QRgb* pixel = row + crossings_[i]; pixel < end; ++pixel) {
@@ -303,7 +309,7 @@ void PixelFill::Stroke(std::span<const QPoint> polyline, QRgb color, bool closed
     if (polyline.empty()) {
         return;
     }
-    Stroker stroker(*image_, color | opaque);
+    Stroker stroker(rows_, color | opaque);
     const QPoint start = polyline.front();
     const bool ends = polyline.back() == start;
     int caps = closed || ends ? NoCaps : CapBegin;
@@ -326,7 +332,7 @@ void PixelFill::Stroke(std::span<const QPoint> polyline, QRgb color, bool closed
 void PixelFill::Dot(QPoint pixel, QRgb color)
 {
     if (Holds({&pixel, 1})) {
-        reinterpret_cast<QRgb*>(image_->scanLine(pixel.y()))[pixel.x()] = color | opaque;
+        rows_.Row(pixel.y())[pixel.x()] = color | opaque;
     }
 }
 

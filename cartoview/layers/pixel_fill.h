@@ -12,6 +12,16 @@ class QPainter;
 
 namespace cartoview {
 
+/// The pixels of a 32-bit image, taken once: QImage::scanLine checks for sharing at every call.
+struct PixelRows {
+    unsigned char* first;
+    qsizetype stride;
+    int width;
+    int height;
+
+    [[nodiscard]] QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(first + y * stride); }
+};
+
 /// Fills polygons of whole-pixel vertices and draws one-pixel lines straight into the scanlines of a
 /// 32-bit image, with exactly the pixels that QPainter's raster engine gives for them: an aliased
 /// odd-even fill sampled at pixel centres, and the aliased stroke of a solid pen one pixel wide, with
@@ -50,9 +60,7 @@ private:
         int bottom;
     };
 
-    QImage* image_;
-    int width_;
-    int height_;
+    PixelRows rows_;
     std::vector<Edge> edges_;
     std::vector<int> crossings_;
 };
