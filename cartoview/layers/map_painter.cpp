@@ -28,17 +28,6 @@ bool IsAllOutline(std::span<const QPoint> polygon)
     return right.x() - left.x() <= 1 || bottom.y() - top.y() <= 1;
 }
 
-/// Clockwise from the top left corner, which QPainter fills and outlines by another way.
-bool IsRectangle(std::span<const QPoint> corners)
-{
-    if (corners.size() != 4 && (corners.size() != 5 || corners[4] != corners[0])) {
-        return false;
-    }
-    return corners[0].x() == corners[3].x() && corners[1].x() == corners[2].x() &&
-           corners[0].y() == corners[1].y() && corners[2].y() == corners[3].y() &&
-           corners[0].x() < corners[2].x() && corners[0].y() < corners[2].y();
-}
-
 bool IsOpaqueSolid(const QBrush& brush)
 {
     return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
@@ -211,7 +200,7 @@ void MapPainter::FillPath(Placement placement, Fill fill)
     if (pen.style() == Qt::SolidLine && IsAllOutline(pixels_)) {
         StrokeRing();
     } else if (fill == Fill::Opaque) {
-        if (fillsPixels && (pen.style() == Qt::NoPen || (IsPixelPen(pen) && !IsRectangle(pixels_)))) {
+        if (fillsPixels && (pen.style() == Qt::NoPen || IsPixelPen(pen))) {
             pixelFill_->Fill(pixels_, painter_.brush().color().rgba(), false);
             if (pen.style() != Qt::NoPen) {
                 pixelFill_->Stroke(pixels_, pen.color().rgba(), true);

@@ -1,5 +1,7 @@
 #include "cartoview/layers/pixel_fill.h"
 
+#include "cartoview/layers/map_painter.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -194,6 +196,68 @@ TEST(PixelFillTest, LeavesOtherPaintersToQPainter)
     QImage rgb888(size, QImage::Format_RGB888);
     QPainter other(&rgb888);
     EXPECT_FALSE(PixelFill::For(other));
+}
+
+/// Many overlapping shapes through MapPainter, which draws them itself on an RGB32 image and leaves them
+/// to QPainter on an ARGB32 one: the pictures are the same.
+TEST(PixelFillTest, MapPainterDrawsAsQPainter)
+{
+    std::mt19937 random(18);
+    std::uniform_real_distribution<double> place(-6, 106);
+    std::uniform_real_distribution<double> reach(-4, 4);
+    std::uniform_int_distribution<int> count(1, 9);
+    CMapConvert view;
+    view.SetClientRect({0, 0, 100, 100});
+    for (int picture = 0; picture < 20; ++picture) {
+        QImage fast(100, 100, QImage::Format_RGB32);
+        QImage plain(100, 100, QImage::Format_ARGB32);
+        const QRgb background = RandomColor(random);
+        fast.fill(background);
+        plain.fill(background);
+        QPainter fastPainter(&fast);
+        QPainter plainPainter(&plain);
+        MapPainter fastMap(fastPainter, view);
+        MapPainter plainMap(plainPainter, view);
+        for (int shape = 0; shape < 400; ++shape) {
+            const Coordinate centre{place(random), place(random)};
+            std::vector<Coordinate> vertices(count(random));
+            for (Coordinate& vertex : vertices) {
+                vertex = {centre.x + reach(random), centre.y + reach(random)};
+            }
+            const auto lineColor = static_cast<ColorRef>(RandomColor(random) & 0xffffff);
+            const auto fillColor = static_cast<ColorRef>(RandomColor(random) & 0xffffff);
+            const int pen = static_cast<int>(random() % 4); // none, 1, 1 and 2 pixels
+            const int kind = static_cast<int>(random() % 4);
+            for (MapPainter* map : {&fastMap, &plainMap}) {
+                if (pen == 0) {
+                    map->SetNoPen();
+                } else {
+                    map->SetPen(lineColor, pen == 3 ? 2 : 1);
+                }
+                map->SetBrush(fillColor);
+                switch (kind) {
+                case 0:
+                    map->DrawPolygon(vertices, Fill::Opaque);
+                    break;
+                case 1:
+                    map->DrawPolygon(vertices, Fill::Blend);
+                    break;
+                case 2:
+                    map->DrawOutline(vertices);
+                    break;
+                default:
+                    map->DrawPolyline(vertices);
+                    break;
+                }
+            }
+        }
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y))
+                    << "picture " << picture << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 } // namespace
