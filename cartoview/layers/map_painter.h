@@ -28,7 +28,8 @@ enum class Fill {
 ///
 /// `vertices` is any range of records with `x` (north) and `y` (east); a shape with a vertex that is not
 /// finite is left out. It begins with no pen, no brush and black text in the plain label font, and
-/// leaves the QPainter as it found it.
+/// leaves the QPainter as it found it. While it draws, the QPainter's transform, clip, hints and
+/// opacity stay as they were when it began: on an image, it fills and outlines small shapes itself.
 class MapPainter {
 public:
     MapPainter(QPainter& painter, const CMapConvert& view);
@@ -127,7 +128,7 @@ private:
     QRectF window_; ///< the client rectangle and a margin from which the pen cannot reach into it
     ColorRef textColor_ = 0;
     QPen noPen_{Qt::NoPen};
-    std::optional<PixelFill> pixelFill_; ///< where the painter allows it, draws small shapes faster
+    std::optional<PixelFill> pixelFill_; ///< where the painter allows it
 
     // Kept between shapes to save two allocations for each.
     std::vector<QPointF> path_;
