@@ -37,7 +37,7 @@ bool IsOpaqueSolid(const QBrush& brush)
 bool IsPixelPen(const QPen& pen)
 {
     return pen.style() == Qt::SolidLine && (pen.widthF() == 1 || pen.widthF() == 0) &&
-           IsOpaqueSolid(pen.brush());
+           pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin && IsOpaqueSolid(pen.brush());
 }
 
 } // namespace
@@ -138,8 +138,7 @@ void MapPainter::RoundToPixels(std::span<const QPointF> points)
 
 bool MapPainter::DrawsPixels() const
 {
-    return pixelFill_ && painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           pixelFill_->Holds(pixels_);
+    return pixelFill_ && pixelFill_->Allows(painter_) && pixelFill_->Holds(pixels_);
 }
 
 void MapPainter::StrokePixels()

@@ -28,8 +28,8 @@ enum class Fill {
 ///
 /// `vertices` is any range of records with `x` (north) and `y` (east); a shape with a vertex that is not
 /// finite is left out. It begins with no pen, no brush and black text in the plain label font, and
-/// leaves the QPainter as it found it. While it draws, the QPainter's transform, clip, hints and
-/// opacity stay as they were when it began: on an image, it fills and outlines small shapes itself.
+/// leaves the QPainter as it found it. On an image, it fills and outlines small shapes itself while
+/// the QPainter's state would give the same pixels, and leaves them to QPainter otherwise.
 class MapPainter {
 public:
     MapPainter(QPainter& painter, const CMapConvert& view);

@@ -19,6 +19,9 @@ constexpr int one16 = 1 << 16;
 
 constexpr QRgb opaque = 0xff000000;
 
+// Pixel positions in 16.16 stay within an int up to this side, with room for half a pixel beyond.
+constexpr int maxSide = 16384;
+
 enum Direction : std::uint8_t {
     NoDirection = 0,
     TopToBottom = 0x1,
@@ -223,19 +226,33 @@ std::optional<PixelFill> PixelFill::For(QPainter& painter)
     auto& image = static_cast<QImage&>(*device);
     const QImage::Format format = image.format();
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        image.devicePixelRatio() != 1 || !painter.deviceTransform().isIdentity() || painter.hasClipping() ||
-        painter.opacity() != 1 || (painter.renderHints() & QPainter::Antialiasing) != 0) {
+        image.devicePixelRatio() != 1 || image.width() > maxSide || image.height() > maxSide ||
+        !image.isDetached()) {
         return std::nullopt;
     }
-    return PixelFill(image);
+    PixelFill fill(image);
+    if (!fill.Allows(painter)) {
+        return std::nullopt;
+    }
+    return fill;
 }
 
 PixelFill::PixelFill(QImage& image)
-    : rows_{.first = image.bits(),
+    : image_(&image),
+      rows_{.first = image.bits(),
             .stride = image.bytesPerLine(),
             .width = image.width(),
             .height = image.height()}
 {
+}
+
+bool PixelFill::Allows(const QPainter& painter) const
+{
+    // A copy of the image taken since would share, or have moved, the rows.
+    return image_->isDetached() && image_->constBits() == rows_.first &&
+           painter.deviceTransform().isIdentity() && !painter.hasClipping() && painter.opacity() == 1 &&
+           (painter.renderHints() & QPainter::Antialiasing) == 0 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 bool PixelFill::Holds(std::span<const QPoint> points) const
@@ -247,6 +264,9 @@ bool PixelFill::Holds(std::span<const QPoint> points) const
 
 void PixelFill::Fill(std::span<const QPoint> polygon, QRgb color, bool andWithImage)
 {
+    if (!Holds(polygon)) {
+        return;
+    }
     // Closed, a ring of fewer than three points encloses nothing.
     const bool open = !polygon.empty() && polygon.front() != polygon.back();
     if (polygon.size() + (open ? 1 : 0) < 3) {
@@ -306,7 +326,7 @@ void PixelFill::Fill(std::span<const QPoint> polygon, QRgb color, bool andWithIm
 
 void PixelFill::Stroke(std::span<const QPoint> polyline, QRgb color, bool closed)
 {
-    if (polyline.empty()) {
+    if (polyline.empty() || !Holds(polyline)) {
         return;
     }
     Stroker stroker(rows_, color | opaque);

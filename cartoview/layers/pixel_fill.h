@@ -33,19 +33,23 @@ struct PixelRows {
 /// opacity), and only shapes that lie wholly inside the image; everything else goes to QPainter.
 class PixelFill {
 public:
-    /// Empty unless the painter draws, untransformed and unclipped, on an RGB32 or premultiplied ARGB32
-    /// image.
+    /// Empty unless the painter draws, untransformed and unclipped, on an unshared RGB32 or premultiplied
+    /// ARGB32 image no more than 16384 pixels on a side.
     [[nodiscard]] static std::optional<PixelFill> For(QPainter& painter);
+
+    /// Whether the painter still draws as it did for `For`: untransformed, unclipped, aliased, opaque,
+    /// by source-over, on the same unshared rows. Cheap enough to ask for every shape.
+    [[nodiscard]] bool Allows(const QPainter& painter) const;
 
     /// Whether every point lies on a pixel of the image.
     [[nodiscard]] bool Holds(std::span<const QPoint> points) const;
 
     /// The polygon, closed, by the odd-even rule, in an opaque colour or combined with the image by a
-    /// bitwise AND. Draws nothing for fewer than three points. The points must be held.
+    /// bitwise AND. Draws nothing for fewer than three points or for any point not held.
     void Fill(std::span<const QPoint> polygon, QRgb color, bool andWithImage);
 
     /// The polyline in an opaque colour, with round caps unless `closed`, as for a pen of width 1; a
-    /// closed one also joins the last point to the first. The points must be held.
+    /// closed one also joins the last point to the first. Draws nothing for any point not held.
     void Stroke(std::span<const QPoint> polyline, QRgb color, bool closed);
 
     void Dot(QPoint pixel, QRgb color);
@@ -60,6 +64,7 @@ private:
         int bottom;
     };
 
+    const QImage* image_;
     PixelRows rows_;
     std::vector<Edge> edges_;
     std::vector<int> crossings_;

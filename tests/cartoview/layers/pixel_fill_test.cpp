@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -196,6 +197,81 @@ TEST(PixelFillTest, LeavesOtherPaintersToQPainter)
     QImage rgb888(size, QImage::Format_RGB888);
     QPainter other(&rgb888);
     EXPECT_FALSE(PixelFill::For(other));
+
+    QImage wide(16385, 1, QImage::Format_RGB32);
+    QPainter tooWide(&wide);
+    EXPECT_FALSE(PixelFill::For(tooWide));
+}
+
+TEST(PixelFillTest, AllowsOnlyWhileThePainterStaysAsItWas)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    std::optional<PixelFill> fill = PixelFill::For(painter);
+    ASSERT_TRUE(fill);
+    EXPECT_TRUE(fill->Allows(painter));
+    painter.setCompositionMode(QPainter::CompositionMode_Xor);
+    EXPECT_FALSE(fill->Allows(painter));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.scale(2, 2);
+    EXPECT_FALSE(fill->Allows(painter));
+    painter.resetTransform();
+    // A copy of an image being painted does not share its pixels.
+    const QImage copy = image;
+    ASSERT_TRUE(fill->Allows(painter));
+    fill->Fill(Points{{0, 0}, {4, 0}, {4, 4}}, 0xff0000ff, false);
+    EXPECT_EQ(image.pixel(3, 1), 0xff0000ff);
+    EXPECT_EQ(copy.pixel(3, 1), 0xffffffff);
+}
+
+TEST(PixelFillTest, DrawsNothingForPointsOffTheImage)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QImage before = image.copy();
+    {
+        QPainter painter(&image);
+        std::optional<PixelFill> fill = PixelFill::For(painter);
+        ASSERT_TRUE(fill);
+        for (const Points& polygon : {Points{{0, 0}, {40, 0}, {40, 30}, {0, 30}},
+                                      Points{{-5, 2}, {10, 2}, {10, 9}},
+                                      Points{{INT_MIN, 0}, {INT_MAX, 29}, {0, INT_MAX}},
+                                      Points{{3, 3}, {30, 3}}, Points{{3, 3}, {30, 3}, {9, 3}}}) {
+            fill->Fill(polygon, 0xff0000ff, false);
+            if (!fill->Holds(polygon)) {
+                fill->Stroke(polygon, 0xff0000ff, true);
+            }
+        }
+    }
+    EXPECT_EQ(image, before);
+}
+
+/// A painter moved or clipped after MapPainter began draws the same through MapPainter as through
+/// QPainter.
+TEST(PixelFillTest, MapPainterFollowsThePainterChangedWhileItDraws)
+{
+    CMapConvert view;
+    view.SetClientRect({0, 0, 40, 30});
+    const std::vector<Coordinate> vertices{{12, 8}, {12, 20}, {20, 22}, {21, 9}};
+    const auto drawWith = [&](QImage::Format format) {
+        QImage image(size, format);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        MapPainter map(painter, view);
+        map.SetPen(0x0000ff, 1);
+        map.SetBrush(0x00ff00);
+        painter.translate(7, 3);
+        map.DrawPolygon(vertices, Fill::Opaque);
+        painter.resetTransform();
+        painter.setClipRect(0, 0, 15, 30);
+        map.DrawPolygon(vertices, Fill::Opaque);
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        map.DrawPolyline(std::vector<Coordinate>{{1, 1}, {15, 28}});
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(drawWith(QImage::Format_RGB32), drawWith(QImage::Format_ARGB32));
 }
 
 /// Many overlapping shapes through MapPainter, which draws them itself on an RGB32 image and leaves them
