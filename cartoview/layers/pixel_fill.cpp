@@ -238,11 +238,10 @@ std::optional<PixelFill> PixelFill::For(QPainter& painter)
 }
 
 PixelFill::PixelFill(QImage& image)
-    : image_(&image),
-      rows_{.first = image.bits(),
-            .stride = image.bytesPerLine(),
-            .width = image.width(),
-            .height = image.height()}
+    : image_(&image), rows_{.first = image.bits(),
+                            .stride = image.bytesPerLine(),
+                            .width = image.width(),
+                            .height = image.height()}
 {
 }
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
@@ -234,10 +234,10 @@ TEST(PixelFillTest, DrawsNothingForPointsOffTheImage)
         QPainter painter(&image);
         std::optional<PixelFill> fill = PixelFill::For(painter);
         ASSERT_TRUE(fill);
-        for (const Points& polygon : {Points{{0, 0}, {40, 0}, {40, 30}, {0, 30}},
-                                      Points{{-5, 2}, {10, 2}, {10, 9}},
-                                      Points{{INT_MIN, 0}, {INT_MAX, 29}, {0, INT_MAX}},
-                                      Points{{3, 3}, {30, 3}}, Points{{3, 3}, {30, 3}, {9, 3}}}) {
+        for (const Points& polygon :
+             {Points{{0, 0}, {40, 0}, {40, 30}, {0, 30}}, Points{{-5, 2}, {10, 2}, {10, 9}},
+              Points{{INT_MIN, 0}, {INT_MAX, 29}, {0, INT_MAX}}, Points{{3, 3}, {30, 3}},
+              Points{{3, 3}, {30, 3}, {9, 3}}}) {
             fill->Fill(polygon, 0xff0000ff, false);
             if (!fill->Holds(polygon)) {
                 fill->Stroke(polygon, 0xff0000ff, true);
