@@ -22,26 +22,28 @@ constexpr QRgb opaque = 0xff000000;
 // Pixel positions in 16.16 stay within an int up to this side, with room for half a pixel beyond.
 constexpr int maxSide = 16384;
 
-enum Direction : std::uint8_t {
-    NoDirection = 0,
-    TopToBottom = 0x1,
-    BottomToTop = 0x2,
-    LeftToRight = 0x4,
-    RightToLeft = 0x8,
-    VerticalMask = 0x3,
-    HorizontalMask = 0xc,
+/// Which way a segment runs along its major axis; turns between segments are told by these.
+enum Heading : std::uint8_t {
+    Unset = 0,
+    Down = 0x1,
+    Up = 0x2,
+    Rightward = 0x4,
+    Leftward = 0x8,
+    UpOrDown = 0x3,
+    LeftOrRight = 0xc,
 };
 
-enum Caps : std::uint8_t { NoCaps = 0, CapBegin = 0x1, CapEnd = 0x2 };
+/// Which ends of a segment reach half a pixel further, as those of an open polyline do.
+enum Ends : std::uint8_t { NoEnds = 0, FirstEnd = 0x1, LastEnd = 0x2 };
 
 int StepOf(int across, int along)
 {
     return static_cast<int>(static_cast<std::int64_t>(across) * one16 / along);
 }
 
-int SwapCaps(int caps)
+int Reversed(int ends)
 {
-    return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1);
+    return ((ends & FirstEnd) << 1) | ((ends & LastEnd) >> 1);
 }
 
 struct Pixel {
@@ -55,11 +57,11 @@ class Stroker {
 public:
     Stroker(const PixelRows& rows, QRgb color) : rows_(rows), color_(color) {}
 
-    /// The last pixel and direction of the segment that closes a ring, so that its first segment
+    /// The last pixel and heading of the segment that closes a ring, so that its first segment
     /// joins it.
     void PrepareClosing(QPoint from, QPoint to)
     {
-        last_ = {};
+        lastPixel_ = {};
         const int x1 = from.x() * one26;
         const int y1 = from.y() * one26;
         const int x2 = to.x() * one26;
@@ -67,13 +69,13 @@ public:
         const int dx = std::abs(x2 - x1);
         const int dy = std::abs(y2 - y1);
         if (dx < dy) {
-            Walk(y1, x1, y2, x2, true);
+            FindEnd(y1, x1, y2, x2, true);
         } else if (dx != 0) {
-            Walk(x1, y1, x2, y2, false);
+            FindEnd(x1, y1, x2, y2, false);
         }
     }
 
-    void Line(QPoint from, QPoint to, int caps)
+    void Line(QPoint from, QPoint to, int ends)
     {
         const int x1 = from.x() * one26;
         const int y1 = from.y() * one26;
@@ -82,9 +84,9 @@ public:
         const int dx = std::abs(x2 - x1);
         const int dy = std::abs(y2 - y1);
         if (dx < dy) {
-            Draw(y1, x1, y2, x2, caps, true);
+            Draw(y1, x1, y2, x2, ends, true);
         } else if (dx != 0) {
-            Draw(x1, y1, x2, y2, caps, false);
+            Draw(x1, y1, x2, y2, ends, false);
         }
     }
 
@@ -104,7 +106,7 @@ private:
     }
 
     /// As `Draw` for the closing segment of a ring, but only to find where it ends.
-    void Walk(int a1, int c1, int a2, int c2, bool vertical)
+    void FindEnd(int a1, int c1, int a2, int c2, bool vertical)
     {
         bool swapped = false;
         if (a1 > a2) {
@@ -122,47 +124,47 @@ private:
         }
         across += ((first * one26) + round - a1) * step >> 6;
         if (swapped) {
-            last_ = At(first, across >> 16, vertical);
-            lastDirection_ = vertical ? BottomToTop : RightToLeft;
+            lastPixel_ = At(first, across >> 16, vertical);
+            previousHeading_ = vertical ? Up : Leftward;
         } else {
-            last_ = At(end - 1, (across + (end - first - 1) * step) >> 16, vertical);
-            lastDirection_ = vertical ? TopToBottom : LeftToRight;
+            lastPixel_ = At(end - 1, (across + (end - first - 1) * step) >> 16, vertical);
+            previousHeading_ = vertical ? Down : Rightward;
         }
-        lastAxisAligned_ = std::abs(step) < (1 << 14);
+        previousStraight_ = std::abs(step) < (1 << 14);
     }
 
     /// `a` runs along the major axis, `c` across it.
-    void Draw(int a1, int c1, int a2, int c2, int caps, bool vertical)
+    void Draw(int a1, int c1, int a2, int c2, int ends, bool vertical)
     {
-        const int mask = vertical ? VerticalMask : HorizontalMask;
-        int direction = vertical ? TopToBottom : LeftToRight;
+        const int axis = vertical ? UpOrDown : LeftOrRight;
+        int heading = vertical ? Down : Rightward;
         bool swapped = false;
         if (a1 > a2) {
             swapped = true;
             std::swap(a1, a2);
             std::swap(c1, c2);
-            caps = SwapCaps(caps);
-            direction = vertical ? BottomToTop : RightToLeft;
+            ends = Reversed(ends);
+            heading = vertical ? Up : Leftward;
         }
         const int step = StepOf(c2 - c1, a2 - a1);
         int across = c1 * (1 << 10);
-        if ((lastDirection_ ^ mask) == direction) {
-            caps |= swapped ? CapEnd : CapBegin;
+        if ((previousHeading_ ^ axis) == heading) {
+            ends |= swapped ? LastEnd : FirstEnd;
         }
-        if ((caps & CapBegin) != 0) {
+        if ((ends & FirstEnd) != 0) {
             a1 -= half26;
             across -= step >> 1;
         }
-        if ((caps & CapEnd) != 0) {
+        if ((ends & LastEnd) != 0) {
             a2 += half26;
         }
         int along = (a1 + half26) >> 6;
         int end = (a2 + half26) >> 6;
         const int round = step > 0 ? half26 : 0;
-        if ((caps & CapBegin) != 0 && (vertical ? last_.y : last_.x) == along + 1) {
+        if ((ends & FirstEnd) != 0 && (vertical ? lastPixel_.y : lastPixel_.x) == along + 1) {
             ++along;
         }
-        Pixel last = last_;
+        Pixel last = lastPixel_;
         if (along != end) {
             across += ((along * one26) + round - a1) * step >> 6;
             Pixel first = At(along, across >> 16, vertical);
@@ -170,9 +172,9 @@ private:
             if (swapped) {
                 std::swap(first, last);
             }
-            const bool axisAligned = std::abs(step) < (1 << 14);
-            if (last_.x > INT_MIN) {
-                if (first.x == last_.x && first.y == last_.y) {
+            const bool straight = std::abs(step) < (1 << 14);
+            if (lastPixel_.x > INT_MIN) {
+                if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
                     // The previous segment drew this pixel.
                     if (swapped) {
                         --end;
@@ -180,9 +182,10 @@ private:
                         ++along;
                         across += step;
                     }
-                } else if (lastDirection_ != direction &&
-                           ((axisAligned && lastAxisAligned_ && last_.x != first.x && last_.y != first.y) ||
-                            std::abs(last_.x - first.x) > 1 || std::abs(last_.y - first.y) > 1)) {
+                } else if (previousHeading_ != heading &&
+                           ((straight && previousStraight_ && lastPixel_.x != first.x &&
+                             lastPixel_.y != first.y) ||
+                            std::abs(lastPixel_.x - first.x) > 1 || std::abs(lastPixel_.y - first.y) > 1)) {
                     // A gap at the turn: draw one more pixel.
                     if (swapped) {
                         ++end;
@@ -190,28 +193,28 @@ private:
                         --along;
                         across -= step;
                     }
-                } else if (lastDirection_ == direction && std::abs(last_.x - first.x) <= 1 &&
-                           std::abs(last_.y - first.y) > 1) {
+                } else if (previousHeading_ == heading && std::abs(lastPixel_.x - first.x) <= 1 &&
+                           std::abs(lastPixel_.y - first.y) > 1) {
                     across += step >> 1;
                     (vertical ? last.x : last.y) =
                         (swapped ? across : across + (end - along - 1) * step) >> 16;
                 }
             }
-            lastDirection_ = direction;
-            lastAxisAligned_ = axisAligned;
+            previousHeading_ = heading;
+            previousStraight_ = straight;
             do {
                 Put(along, across >> 16, vertical);
                 across += step;
             } while (++along < end);
         }
-        last_ = last;
+        lastPixel_ = last;
     }
 
     const PixelRows& rows_;
     QRgb color_;
-    Pixel last_;
-    int lastDirection_ = NoDirection;
-    bool lastAxisAligned_ = false;
+    Pixel lastPixel_;
+    int previousHeading_ = Unset;
+    bool previousStraight_ = false;
 };
 
 } // namespace
@@ -330,21 +333,23 @@ void PixelFill::Stroke(std::span<const QPoint> polyline, QRgb color, bool closed
     }
     Stroker stroker(rows_, color | opaque);
     const QPoint start = polyline.front();
-    const bool ends = polyline.back() == start;
-    int caps = closed || ends ? NoCaps : CapBegin;
-    if (closed || ends) {
-        const QPoint before = ends && polyline.size() > 2 ? polyline[polyline.size() - 2] : polyline.back();
+    const bool returns = polyline.back() == start;
+    const bool ring = closed || returns;
+    int ends = ring ? NoEnds : FirstEnd;
+    if (ring) {
+        const QPoint before =
+            returns && polyline.size() > 2 ? polyline[polyline.size() - 2] : polyline.back();
         stroker.PrepareClosing(before, start);
     }
     for (std::size_t i = 1; i < polyline.size(); ++i) {
-        if (!closed && !ends && i == polyline.size() - 1) {
-            caps |= CapEnd;
+        if (!ring && i == polyline.size() - 1) {
+            ends |= LastEnd;
         }
-        stroker.Line(polyline[i - 1], polyline[i], caps);
-        caps = NoCaps;
+        stroker.Line(polyline[i - 1], polyline[i], ends);
+        ends = NoEnds;
     }
     if (closed) {
-        stroker.Line(polyline.back(), start, NoCaps);
+        stroker.Line(polyline.back(), start, NoEnds);
     }
 }
 
