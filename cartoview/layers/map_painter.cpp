@@ -28,6 +28,18 @@ bool IsAllOutline(std::span<const QPoint> polygon)
     return right.x() - left.x() <= 1 || bottom.y() - top.y() <= 1;
 }
 
+bool IsOpaqueSolid(const QBrush& brush)
+{
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
+}
+
+/// What PixelFill strokes as QPainter does.
+bool IsPixelPen(const QPen& pen)
+{
+    return pen.style() == Qt::SolidLine && (pen.widthF() == 1 || pen.widthF() == 0) &&
+           pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin && IsOpaqueSolid(pen.brush());
+}
+
 } // namespace
 
 QFont MapFont(int pixelHeight, QFont::Weight weight)
@@ -39,7 +51,8 @@ QFont MapFont(int pixelHeight, QFont::Weight weight)
     return font;
 }
 
-MapPainter::MapPainter(QPainter& painter, const CMapConvert& view) : painter_(painter), view_(view)
+MapPainter::MapPainter(QPainter& painter, const CMapConvert& view)
+    : painter_(painter), view_(view), pixelFill_(PixelFill::For(painter))
 {
     painter_.save();
     painter_.setBrush(Qt::NoBrush);
@@ -123,9 +136,21 @@ void MapPainter::RoundToPixels(std::span<const QPointF> points)
     }
 }
 
+bool MapPainter::DrawsPixels() const
+{
+    return pixelFill_ && pixelFill_->Allows(painter_) && pixelFill_->Holds(pixels_);
+}
+
 void MapPainter::StrokePixels()
 {
-    if (pixels_.size() == 1) {
+    const QPen& pen = painter_.pen();
+    if (IsPixelPen(pen) && DrawsPixels()) {
+        if (pixels_.size() == 1) {
+            pixelFill_->Dot(pixels_.front(), pen.color().rgba());
+        } else {
+            pixelFill_->Stroke(pixels_, pen.color().rgba(), false);
+        }
+    } else if (pixels_.size() == 1) {
         painter_.drawPoint(pixels_.front());
     } else {
         painter_.drawPolyline(pixels_.data(), static_cast<int>(pixels_.size()));
@@ -169,17 +194,29 @@ void MapPainter::FillPath(Placement placement, Fill fill)
         return;
     }
     const int count = static_cast<int>(pixels_.size());
-    if (painter_.pen().style() == Qt::SolidLine && IsAllOutline(pixels_)) {
+    const QPen& pen = painter_.pen();
+    const bool fillsPixels = IsOpaqueSolid(painter_.brush()) && DrawsPixels();
+    if (pen.style() == Qt::SolidLine && IsAllOutline(pixels_)) {
         StrokeRing();
     } else if (fill == Fill::Opaque) {
-        painter_.drawPolygon(pixels_.data(), count, Qt::OddEvenFill);
+        if (fillsPixels && (pen.style() == Qt::NoPen || IsPixelPen(pen))) {
+            pixelFill_->Fill(pixels_, painter_.brush().color().rgba(), false);
+            if (pen.style() != Qt::NoPen) {
+                pixelFill_->Stroke(pixels_, pen.color().rgba(), true);
+            }
+        } else {
+            painter_.drawPolygon(pixels_.data(), count, Qt::OddEvenFill);
+        }
+    } else if (fillsPixels) {
+        pixelFill_->Fill(pixels_, painter_.brush().color().rgba(), true);
+        StrokeRing();
     } else {
-        const QPen pen = painter_.pen();
+        const QPen kept = pen;
         painter_.setPen(noPen_);
         painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         painter_.drawPolygon(pixels_.data(), count, Qt::OddEvenFill);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter_.setPen(pen);
+        painter_.setPen(kept);
         StrokeRing();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartoview/color.h"
+#include "cartoview/layers/pixel_fill.h"
 #include "cartoview/map_convert.h"
 
 #include <QFont>
@@ -28,7 +29,8 @@ enum class Fill {
 ///
 /// `vertices` is any range of records with `x` (north) and `y` (east); a shape with a vertex that is not
 /// finite is left out. It begins with no pen, no brush and black text in the plain label font, and
-/// leaves the QPainter as it found it.
+/// leaves the QPainter as it found it. On an image, it fills and outlines small shapes itself while
+/// the QPainter's state would give the same pixels, and leaves them to QPainter otherwise.
 class MapPainter {
 public:
     MapPainter(QPainter& painter, const CMapConvert& view);
@@ -123,12 +125,14 @@ private:
     void StrokePixels();
     void StrokeRing();
     void SetPenReach(int pixels);
+    [[nodiscard]] bool DrawsPixels() const;
 
     QPainter& painter_;
     CMapConvert view_;
     QRectF window_; ///< the client rectangle and a margin from which the pen cannot reach into it
     ColorRef textColor_ = 0;
     QPen noPen_{Qt::NoPen};
+    std::optional<PixelFill> pixelFill_; ///< where the painter allows it
 
     // Kept between shapes to save two allocations for each.
     std::vector<QPointF> path_;
