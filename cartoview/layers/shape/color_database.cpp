@@ -107,8 +107,9 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
         }
         return database.compileStatement(QByteArrayView(sql.data(), std::ssize(sql)));
     };
+    // Bound without a copy, so made before the statement and so outliving it.
+    std::array<QByteArray, rowsPerStatement> texts;
     CSqlStatement addValues = compileFor(rowsPerStatement);
-    std::array<QByteArray, rowsPerStatement> texts; // bound without a copy, so kept until the statement runs
     for (std::size_t first = 0; first < colors.size(); first += rowsPerStatement) {
         const std::size_t rows = std::min(rowsPerStatement, colors.size() - first);
         if (rows < rowsPerStatement) {
