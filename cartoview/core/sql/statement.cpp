@@ -33,6 +33,14 @@ void CSqlStatement::bind(int index, QByteArrayView text)
                  "string");
 }
 
+void CSqlStatement::bindBorrowed(int index, QByteArrayView text)
+{
+    const auto* characters = static_cast<const char*>(NeverNull(text.data()));
+    CheckBinding(sqlite3_bind_text64(sql::Checked(statement_.get()), index, characters, text.size(),
+                                     SQLITE_STATIC, SQLITE_UTF8),
+                 "string");
+}
+
 void CSqlStatement::bind(int index, int value)
 {
     CheckBinding(sqlite3_bind_int(sql::Checked(statement_.get()), index, value), "int");

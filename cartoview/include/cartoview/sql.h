@@ -92,6 +92,8 @@ public:
     CSqlStatement() = default;
 
     void bind(int index, QByteArrayView text);
+    /// Without a copy: `text` must stay as it is for every run of the statement until it is bound anew.
+    void bindBorrowed(int index, QByteArrayView text);
     void bind(int index, int value);
     void bind(int index, double value);
     void bind(int index, const void* bytes, int length);

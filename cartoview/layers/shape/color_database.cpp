@@ -12,6 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <fmt/format.h>
 #include <string>
 #include <string_view>
@@ -34,8 +36,9 @@ std::vector<QStringList> ReadDistinctValues(const FeatureFile& file, platform::P
                         [&](const OGRFeature& feature) {
                             for (int field = 0; field < fieldCount; ++field) {
                                 QString value = StoredValue(file, feature, field);
-                                if (!seen[field].contains(value)) {
-                                    seen[field].insert(value);
+                                const qsizetype known = seen[field].size();
+                                seen[field].insert(value);
+                                if (seen[field].size() != known) {
                                     values[field].append(std::move(value));
                                 }
                             }
@@ -46,22 +49,41 @@ std::vector<QStringList> ReadDistinctValues(const FeatureFile& file, platform::P
     return values;
 }
 
+/// A value's text, with its first eight code units packed so that most comparisons need only them.
+struct SortedValue {
+    std::array<std::uint64_t, 2> head;
+    std::u16string_view text;
+    FillColor color;
+};
+
+/// Padded with code unit 0, the smallest, so that heads which differ are ordered as their texts are.
+std::array<std::uint64_t, 2> HeadOf(std::u16string_view text)
+{
+    std::array<std::uint64_t, 2> head{};
+    for (std::size_t unit = 0; unit < 8; ++unit) {
+        head[unit / 4] = head[unit / 4] << 16 | (unit < text.size() ? text[unit] : 0U);
+    }
+    return head;
+}
+
 /// A colour for each value, drawn in the order in which the values came, and the values then in the
 /// order of the table, which is that of their UTF-16 code units. The views borrow the values' texts.
-std::vector<std::pair<std::u16string_view, FillColor>> DrawColors(const QStringList& values)
+std::vector<SortedValue> DrawColors(const QStringList& values)
 {
     const CDefine_Map palette;
-    std::vector<std::pair<std::u16string_view, FillColor>> colors;
+    std::vector<SortedValue> colors;
     colors.reserve(values.size());
     for (const QString& value : values) {
-        colors.emplace_back(
-            std::u16string_view(reinterpret_cast<const char16_t*>(value.utf16()), value.size()),
-            static_cast<FillColor>(palette.GetRandColor()));
+        const std::u16string_view text(reinterpret_cast<const char16_t*>(value.utf16()), value.size());
+        colors.push_back({HeadOf(text), text, static_cast<FillColor>(palette.GetRandColor())});
     }
-    // A plain loop over the code units sorts twice as fast as the character traits.
-    std::ranges::sort(colors, [](const auto& a, const auto& b) {
-        const auto [first, second] = std::ranges::mismatch(a.first, b.first);
-        return first == a.first.end() ? second != b.first.end() : second != b.first.end() && *first < *second;
+    std::ranges::sort(colors, [](const SortedValue& a, const SortedValue& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        // A plain loop over the code units sorts twice as fast as the character traits.
+        const auto [first, second] = std::ranges::mismatch(a.text, b.text);
+        return first == a.text.end() ? second != b.text.end() : second != b.text.end() && *first < *second;
     });
     return colors;
 }
@@ -85,6 +107,8 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
         }
         return database.compileStatement(QByteArrayView(sql.data(), std::ssize(sql)));
     };
+    // Bound without a copy, so made before the statement and so outliving it.
+    std::array<QByteArray, rowsPerStatement> texts;
     CSqlStatement addValues = compileFor(rowsPerStatement);
     for (std::size_t first = 0; first < colors.size(); first += rowsPerStatement) {
         const std::size_t rows = std::min(rowsPerStatement, colors.size() - first);
@@ -92,9 +116,9 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
             addValues = compileFor(rows);
         }
         for (std::size_t row = 0; row < rows; ++row) {
-            const auto& [value, color] = colors[first + row];
-            addValues.bind(static_cast<int>(2 * row + 1),
-                           EncodeCp936(QStringView(value.data(), std::ssize(value))));
+            const auto& [head, value, color] = colors[first + row];
+            texts[row] = EncodeCp936(QStringView(value.data(), std::ssize(value)));
+            addValues.bindBorrowed(static_cast<int>(2 * row + 1), texts[row]);
             addValues.bind(static_cast<int>(2 * row + 2), color);
         }
         addValues.execDML();
@@ -106,7 +130,10 @@ void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter
     const std::vector<QStringList> values = ReadDistinctValues(file, percent);
     CSqlDatabase database;
     database.open(path.toUtf8());
+    // Nothing needs a journal or a flush here: the file is a draft until it is renamed into place whole.
     database.execDML(
+        "pragma journal_mode = off;"
+        "pragma synchronous = off;"
         "begin transaction;"
         "create table [ColorConfig](ColorFiledIndex INT);"
         "create table [FiledConfig](FiledIndex INT, FiledName CHAR, FiledType INT, ColorValid INT);"

@@ -150,5 +150,23 @@ TEST_F(ShapeFillColors, DamagedImportFilesDoNoHarm)
     EXPECT_THAT(Stored("select Filed from [0]"), ElementsAre(hostile, "耕地"));
 }
 
+TEST_F(ShapeFillColors, ValuesAreListedInCodeUnitOrderPastTheirFirstEightUnits)
+{
+    const QStringList values = {"abcdefghZ", "abc", "", "abcdefgh", "！", "中", "abcdefghA", "~", "abcd"};
+    std::vector<ShapeContents::Row> shapes;
+    for (qsizetype index = 0; index < values.size(); ++index) {
+        shapes.push_back({BoxWkt(300.0 * index, 400, 300.0 * index + 50, 450), {values[index]}});
+    }
+    Show(WriteShapes("次序.shp", {shapes, {{"名称"}}}));
+    CSqlDatabase database;
+    database.open(Path("次序.shc").toUtf8());
+    QStringList stored;
+    for (CSqlQuery query = database.execQuery("select Filed from [0]"); !query.eof(); query.nextRow()) {
+        stored.append(platform::DecodeCp936(query.getStringField(0)));
+    }
+    EXPECT_THAT(stored,
+                ElementsAre("", "abc", "abcd", "abcdefgh", "abcdefghA", "abcdefghZ", "~", "中", "！"));
+}
+
 } // namespace
 } // namespace cartoview
