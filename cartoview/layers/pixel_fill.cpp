@@ -62,35 +62,35 @@ public:
     void PrepareClosing(QPoint from, QPoint to)
     {
         lastPixel_ = {};
-        const int x1 = from.x() * one26;
-        const int y1 = from.y() * one26;
-        const int x2 = to.x() * one26;
-        const int y2 = to.y() * one26;
-        const int dx = std::abs(x2 - x1);
-        const int dy = std::abs(y2 - y1);
-        if (dx < dy) {
-            FindEnd(y1, x1, y2, x2, true);
-        } else if (dx != 0) {
-            FindEnd(x1, y1, x2, y2, false);
-        }
+        AlongMajorAxis(from, to, [this](int a1, int b1, int a2, int b2, bool vertical) {
+            FindEnd(a1, b1, a2, b2, vertical);
+        });
     }
 
     void Line(QPoint from, QPoint to, int ends)
+    {
+        AlongMajorAxis(from, to, [this, ends](int a1, int b1, int a2, int b2, bool vertical) {
+            Draw(a1, b1, a2, b2, ends, vertical);
+        });
+    }
+
+private:
+    /// Gives `walk` the segment's ends in 26.6 fixed point, the coordinate of its longer axis first, and
+    /// whether that axis is y. A segment of no length is not walked.
+    template <typename Walk>
+    static void AlongMajorAxis(QPoint from, QPoint to, Walk walk)
     {
         const int x1 = from.x() * one26;
         const int y1 = from.y() * one26;
         const int x2 = to.x() * one26;
         const int y2 = to.y() * one26;
-        const int dx = std::abs(x2 - x1);
-        const int dy = std::abs(y2 - y1);
-        if (dx < dy) {
-            Draw(y1, x1, y2, x2, ends, true);
-        } else if (dx != 0) {
-            Draw(x1, y1, x2, y2, ends, false);
+        if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+            walk(y1, x1, y2, x2, true);
+        } else if (x1 != x2) {
+            walk(x1, y1, x2, y2, false);
         }
     }
 
-private:
     void Put(int along, int across, bool vertical)
     {
         const int x = vertical ? across : along;
