@@ -1,11 +1,12 @@
 #pragma once
 
 #include "cartoview/layers/gcd/gcd_entity.h"
+#include "cartoview/layers/gcd/key_numbers.h"
+#include "cartoview/layers/gcd/numbered_groups.h"
 #include "cartoview/layers/layer_database.h"
 #include "cartoview/sql.h"
 
 #include <QByteArrayView>
-#include <QHash>
 
 #include <cstdint>
 #include <functional>
@@ -29,12 +30,10 @@ public:
     [[nodiscard]] std::span<const Coordinate> Of(QByteArrayView entityId) const;
 
 private:
-    QHash<QByteArray, std::uint32_t> numbers_; ///< of the entities, in the order in which they come
-    QByteArray currentId_;                     ///< that of the last vertex added
-    std::uint32_t current_ = 0;
-    std::vector<std::pair<std::uint32_t, Coordinate>> added_;
-    std::vector<std::uint32_t> starts_; ///< of each entity's vertices, and their end
-    std::vector<Coordinate> vertices_;  ///< by entity
+    KeyNumbers entities_;                            ///< in the order in which they come
+    std::uint32_t current_ = KeyNumbers::none;       ///< that of the last vertex added
+    NumberedGroups<Coordinate> vertices_;            ///< by entity
+    mutable std::uint32_t found_ = KeyNumbers::none; ///< the entity found last, a guess for the next
 };
 
 /// In the file's order, and still without items.
