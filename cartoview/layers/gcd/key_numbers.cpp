@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 namespace cartoview {
 namespace {
 
-/// The order in which keys that need no hash come.
+/// The order in which keys come that need no hash.
 bool Precedes(std::string_view key, std::string_view other)
 {
     return key.size() != other.size() ? key.size() < other.size() : key < other;
@@ -35,7 +34,7 @@ std::uint32_t KeyNumbers::Add(std::string_view key, std::uint32_t guess)
         return Append(key);
     }
     if (2 * (std::size_t(size()) + 1) > slots_.size()) {
-        Grow();
+        Rehash();
     }
     const std::size_t hash = HashOf(key);
     Slot& slot = slots_[SlotOf(key, hash)];
@@ -50,7 +49,13 @@ std::uint32_t KeyNumbers::Find(std::string_view key, std::uint32_t guess) const
     if (IsKeyOf(guess, key)) {
         return guess;
     }
-    return IsHashed() ? slots_[SlotOf(key, HashOf(key))].number : Bisect(key);
+    if (size() == 0) {
+        return none;
+    }
+    if (!IsHashed()) {
+        Rehash();
+    }
+    return slots_[SlotOf(key, HashOf(key))].number;
 }
 
 std::string_view KeyNumbers::KeyOf(std::uint32_t number) const
@@ -71,14 +76,6 @@ std::uint32_t KeyNumbers::Append(std::string_view key)
     return number;
 }
 
-std::uint32_t KeyNumbers::Bisect(std::string_view key) const
-{
-    const auto numbers = std::views::iota(std::uint32_t(0), size());
-    const auto found = std::ranges::lower_bound(numbers, key, Precedes,
-                                                [this](std::uint32_t number) { return KeyOf(number); });
-    return found != numbers.end() && KeyOf(*found) == key ? *found : none;
-}
-
 std::size_t KeyNumbers::SlotOf(std::string_view key, std::size_t hash) const
 {
     const std::size_t mask = slots_.size() - 1;
@@ -91,7 +88,7 @@ std::size_t KeyNumbers::SlotOf(std::string_view key, std::size_t hash) const
     }
 }
 
-void KeyNumbers::Grow()
+void KeyNumbers::Rehash() const
 {
     constexpr std::size_t fewestSlots = 1024;
     std::size_t count = std::max(fewestSlots, 2 * slots_.size());

@@ -11,9 +11,9 @@ namespace cartoview {
 
 /// Numbers byte strings from 0 in the order in which they first come, and finds them again.
 ///
-/// A GCD load spends most of its time here, and its IDs mostly come in order, one after the other. So a
-/// guess of the number is tried first, and keys are hashed only once one has come out of order: until
-/// then each is longer than the one before, or as long and greater, and is found by bisection.
+/// A GCD load spends most of its time here, and its IDs mostly come in order. So a guess of the number is
+/// tried first, and the keys are hashed only once a guess fails or a key comes out of order. In order,
+/// each key is longer than the one before, or as long and greater, and so is new without a search.
 class KeyNumbers {
 public:
     static constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
@@ -21,7 +21,7 @@ public:
     /// The key's number, a new one for a key not seen before.
     std::uint32_t Add(std::string_view key, std::uint32_t guess = none);
 
-    /// `none` for a key that was never added.
+    /// `none` for a key that was never added. Not to be called from two threads at once.
     [[nodiscard]] std::uint32_t Find(std::string_view key, std::uint32_t guess = none) const;
 
     /// The guess for the key after that of `number`, for keys that come in order: the first for `none`.
@@ -40,16 +40,16 @@ private:
     std::uint32_t Append(std::string_view key);
 
     [[nodiscard]] bool IsHashed() const { return !slots_.empty(); }
-    [[nodiscard]] std::uint32_t Bisect(std::string_view key) const;
 
     /// The slot of the key, or the empty one where it would go.
     [[nodiscard]] std::size_t SlotOf(std::string_view key, std::size_t hash) const;
-    /// Makes room for one more key, hashing all of them anew.
-    void Grow();
+
+    /// Hashes every key anew, with room for one more.
+    void Rehash() const;
 
     std::string keys_;                      ///< one after the other, by number
     std::vector<std::size_t> starts_ = {0}; ///< of each key in `keys_`, and the end of the last
-    std::vector<Slot> slots_;               ///< by hash, at most half of them in use; empty while in order
+    mutable std::vector<Slot> slots_;       ///< by hash, at most half in use; empty until needed
 };
 
 } // namespace cartoview

@@ -51,7 +51,8 @@ TEST_P(KeyNumbersTest, NumberKeysOnFirstSightAndFindThemAgain)
             EXPECT_EQ(numbers.Find(absent, 0), KeyNumbers::none) << absent;
         }
     }
-    EXPECT_EQ(numbers.size(), judged.size());
+    EXPECT_EQ(numbers.Add("later"), judged.size());
+    EXPECT_EQ(numbers.Find("later"), judged.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
