@@ -91,9 +91,10 @@ void GcdPath::AddPoints(std::span<const Coordinate> vertices)
     }
     if (vertices_.empty()) {
         extent_ = {};
+        vertices_.reserve(vertices.size());
     }
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (const Coordinate& vertex : vertices) {
+        vertices_.push_back(vertex);
         extent_.Add(vertex.x, vertex.y);
     }
 }
