@@ -266,7 +266,7 @@ void Positions::Finish()
     vertices_.Finish(entities_.size());
 }
 
-std::span<const Coordinate> Positions::Of(QByteArrayView entityId) const
+std::span<const Coordinate> Positions::Of(QByteArrayView entityId)
 {
     // Most entity tables list their entities in the order in which RelationTable has them.
     const std::uint32_t found =

@@ -26,14 +26,14 @@ public:
     /// Ends the adding.
     void Finish();
 
-    /// Empty for an entity without vertices.
-    [[nodiscard]] std::span<const Coordinate> Of(QByteArrayView entityId) const;
+    /// Empty for an entity without vertices. Fastest when asked in the order in which the entities came.
+    [[nodiscard]] std::span<const Coordinate> Of(QByteArrayView entityId);
 
 private:
     KeyNumbers entities_;                            ///< in the order in which they come
     std::uint32_t current_ = KeyNumbers::none;       ///< that of the last vertex added
     NumberedGroups<Coordinate> vertices_;            ///< by entity
-    mutable std::uint32_t found_ = KeyNumbers::none; ///< the entity found last, a guess for the next
+    std::uint32_t found_ = KeyNumbers::none;         ///< the entity found last, a guess for the next
 };
 
 /// In the file's order, and still without items.

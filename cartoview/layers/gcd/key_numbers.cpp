@@ -44,7 +44,7 @@ std::uint32_t KeyNumbers::Add(std::string_view key, std::uint32_t guess)
     return slot.number;
 }
 
-std::uint32_t KeyNumbers::Find(std::string_view key, std::uint32_t guess) const
+std::uint32_t KeyNumbers::Find(std::string_view key, std::uint32_t guess)
 {
     if (IsKeyOf(guess, key)) {
         return guess;
@@ -88,7 +88,7 @@ std::size_t KeyNumbers::SlotOf(std::string_view key, std::size_t hash) const
     }
 }
 
-void KeyNumbers::Rehash() const
+void KeyNumbers::Rehash()
 {
     constexpr std::size_t fewestSlots = 1024;
     std::size_t count = std::max(fewestSlots, 2 * slots_.size());

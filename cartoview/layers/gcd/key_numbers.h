@@ -21,8 +21,8 @@ public:
     /// The key's number, a new one for a key not seen before.
     std::uint32_t Add(std::string_view key, std::uint32_t guess = none);
 
-    /// `none` for a key that was never added. Not to be called from two threads at once.
-    [[nodiscard]] std::uint32_t Find(std::string_view key, std::uint32_t guess = none) const;
+    /// `none` for a key that was never added. Hashes the keys if the guess fails and they are not hashed yet.
+    [[nodiscard]] std::uint32_t Find(std::string_view key, std::uint32_t guess = none);
 
     /// The guess for the key after that of `number`, for keys that come in order: the first for `none`.
     [[nodiscard]] static std::uint32_t After(std::uint32_t number) { return number == none ? 0 : number + 1; }
@@ -45,11 +45,11 @@ private:
     [[nodiscard]] std::size_t SlotOf(std::string_view key, std::size_t hash) const;
 
     /// Hashes every key anew, with room for one more.
-    void Rehash() const;
+    void Rehash();
 
     std::string keys_;                      ///< one after the other, by number
     std::vector<std::size_t> starts_ = {0}; ///< of each key in `keys_`, and the end of the last
-    mutable std::vector<Slot> slots_;       ///< by hash, at most half in use; empty until needed
+    std::vector<Slot> slots_;               ///< by hash, at most half in use; empty until needed
 };
 
 } // namespace cartoview

@@ -36,7 +36,7 @@ std::map<std::string, Vertices> Joined(const CSqlDatabase& file, const char* tie
     return joined;
 }
 
-Vertices Read(const gcd_tables::Positions& positions, const std::string& id)
+Vertices Read(gcd_tables::Positions& positions, const std::string& id)
 {
     Vertices read;
     for (const Coordinate& position : positions.Of(QByteArrayView(id.data(), std::ssize(id)))) {
@@ -58,7 +58,7 @@ protected:
     /// Of entities E1 to E11.
     void ExpectWhatAJoinMatches()
     {
-        const gcd_tables::Positions positions = gcd_tables::ReadPositions(file_);
+        gcd_tables::Positions positions = gcd_tables::ReadPositions(file_);
         const std::map<std::string, Vertices> joined = Joined(file_, GetParam().tieOrder);
         for (int entity = 1; entity <= 11; ++entity) {
             const std::string id = "E" + std::to_string(entity);
@@ -81,7 +81,8 @@ TEST_P(GcdPositions, MatchWhatAJoinMatches)
             (null, 'E5'), (x'61', 'E6'), (3, 'E7'), ('3', 'E8'), (9007199254740993, 'E9'), ('missing', 'E10'),
             ('1.0', 'E11'), ('a', 'E1');)");
     ExpectWhatAJoinMatches();
-    EXPECT_THAT(Read(gcd_tables::ReadPositions(file_), "E1"), testing::SizeIs(testing::Ge(5)));
+    gcd_tables::Positions positions = gcd_tables::ReadPositions(file_);
+    EXPECT_THAT(Read(positions, "E1"), testing::SizeIs(testing::Ge(5)));
 }
 
 // IDs that ascend in GPSTable and among the entities, related partly in their order and partly not.
