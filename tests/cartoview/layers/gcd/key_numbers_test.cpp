@@ -26,6 +26,17 @@ std::map<std::string, std::uint32_t> Judge(const std::vector<std::string>& keys)
     return numbers;
 }
 
+/// "0" to "1999", so that the first hash needs more than its fewest slots; then `more`.
+std::vector<std::string> ManyInOrder(std::vector<std::string> more)
+{
+    std::vector<std::string> keys;
+    for (int key = 0; key < 2000; ++key) {
+        keys.push_back(std::to_string(key));
+    }
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
 class KeyNumbersTest : public testing::TestWithParam<Keys> {};
 
 // Every guess, right or wrong, and keys that were never added.
@@ -68,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  keys.push_back(std::to_string(key * 7 % 1009));
                              }
                              return keys;
-                         }()}),
+                         }()},
+                    Keys{"ManyInOrder", ManyInOrder({})},
+                    Keys{"ManyInOrderThenOneBack", ManyInOrder({"7", "2000"})}),
     [](const testing::TestParamInfo<Keys>& keys) { return std::string(keys.param.name); });
 
 } // namespace
