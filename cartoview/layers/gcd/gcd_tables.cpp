@@ -99,26 +99,17 @@ public:
     void Add(const CSqlQuery& row, int column, const Coordinate& position)
     {
         if (KeyOf(row, column)) {
-            positions_.Add(ids_.Add(key_), position);
+            byId_.Add(key_, position);
         }
     }
 
     /// Ends the adding.
-    void Finish() { positions_.Finish(ids_.size()); }
+    void Finish() { byId_.Finish(); }
 
     /// In GPSTable's order.
     [[nodiscard]] std::span<const Coordinate> MatchesOf(const CSqlQuery& row, int column)
     {
-        if (!KeyOf(row, column)) {
-            return {};
-        }
-        // Most files relate their positions in the order in which GPSTable holds them.
-        const std::uint32_t found = ids_.Find(key_, KeyNumbers::After(found_));
-        if (found == KeyNumbers::none) {
-            return {};
-        }
-        found_ = found;
-        return positions_.Of(found);
+        return KeyOf(row, column) ? byId_.Of(key_) : std::span<const Coordinate>();
     }
 
 private:
@@ -161,10 +152,8 @@ private:
         return false;
     }
 
-    KeyNumbers ids_;
-    NumberedGroups<Coordinate> positions_;   ///< by the number of their ID
-    std::uint32_t found_ = KeyNumbers::none; ///< the number of the last ID found
-    std::string key_;                        ///< of the row at hand
+    Positions byId_;  ///< by the key of their GPS_ID
+    std::string key_; ///< of the row at hand
 };
 
 Positions ReadPositionsByHash(const CSqlDatabase& file)
@@ -251,31 +240,30 @@ GcdLabels ReadLabels(const CSqlDatabase& file, const QString& typeName, const QS
     return row.eof() ? GcdLabels() : LabelsOf(row);
 }
 
-void Positions::Add(QByteArrayView entityId, const Coordinate& position)
+void Positions::Add(QByteArrayView id, const Coordinate& position)
 {
     if (!std::isfinite(position.x + position.y)) {
         return;
     }
-    // Most vertices continue the entity of the one before.
-    current_ = entities_.Add(std::string_view(entityId.data(), entityId.size()), current_);
-    vertices_.Add(current_, position);
+    // An entity's vertices mostly follow one another.
+    current_ = ids_.Add(std::string_view(id.data(), id.size()), current_);
+    positions_.Add(current_, position);
 }
 
 void Positions::Finish()
 {
-    vertices_.Finish(entities_.size());
+    positions_.Finish(ids_.size());
 }
 
-std::span<const Coordinate> Positions::Of(QByteArrayView entityId)
+std::span<const Coordinate> Positions::Of(QByteArrayView id)
 {
-    // Most entity tables list their entities in the order in which RelationTable has them.
-    const std::uint32_t found =
-        entities_.Find(std::string_view(entityId.data(), entityId.size()), KeyNumbers::After(found_));
+    // Most files relate their positions in GPSTable's order, and list their entities in RelationTable's.
+    const std::uint32_t found = ids_.Find(std::string_view(id.data(), id.size()), KeyNumbers::After(found_));
     if (found == KeyNumbers::none) {
         return {};
     }
     found_ = found;
-    return vertices_.Of(found);
+    return positions_.Of(found);
 }
 
 Positions ReadPositions(const CSqlDatabase& file)
