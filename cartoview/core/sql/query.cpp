@@ -107,7 +107,7 @@ int CSqlQuery::getIntField(SqlField field, int nullValue) const
 double CSqlQuery::getFloatField(SqlField field, double nullValue) const
 {
     const int column = Column(field);
-    // SQLite gives +0 for NULL itself, and each question of a column costs a lock.
+    // SQLite reads NULL as +0 itself, and each call on a column takes the connection's mutex.
     if (nullValue == 0 && !std::signbit(nullValue)) {
         return sqlite3_column_double(statement_, column);
     }
