@@ -1,5 +1,6 @@
 #include "cartoview/core/sql/errors.h"
 
+#include <cmath>
 #include <sqlite3.h>
 #include <utility>
 
@@ -105,7 +106,13 @@ int CSqlQuery::getIntField(SqlField field, int nullValue) const
 
 double CSqlQuery::getFloatField(SqlField field, double nullValue) const
 {
-    return fieldIsNull(field) ? nullValue : sqlite3_column_double(statement_, Column(field));
+    const int column = Column(field);
+    // SQLite reads NULL as +0 itself, and each call on a column takes the connection's mutex.
+    if (nullValue == 0 && !std::signbit(nullValue)) {
+        return sqlite3_column_double(statement_, column);
+    }
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL ? nullValue
+                                                                  : sqlite3_column_double(statement_, column);
 }
 
 const char* CSqlQuery::getStringField(SqlField field, const char* nullValue) const

@@ -15,9 +15,7 @@ template <typename Path>
 std::unique_ptr<GcdItem> CreatePath(QString id, GcdLabels labels, std::span<const Coordinate> vertices)
 {
     auto path = std::make_unique<Path>(std::move(id), std::move(labels));
-    for (const Coordinate& vertex : vertices) {
-        path->AddPoint(vertex);
-    }
+    path->AddPoints(vertices);
     return path;
 }
 
@@ -83,11 +81,22 @@ void CPointData::OnDrawText(MapPainter& map, int field) const
 
 void GcdPath::AddPoint(const Coordinate& vertex)
 {
+    AddPoints({&vertex, 1});
+}
+
+void GcdPath::AddPoints(std::span<const Coordinate> vertices)
+{
+    if (vertices.empty()) {
+        return;
+    }
     if (vertices_.empty()) {
         extent_ = {};
+        vertices_.reserve(vertices.size());
     }
-    vertices_.push_back(vertex);
-    extent_.Add(vertex.x, vertex.y);
+    for (const Coordinate& vertex : vertices) {
+        vertices_.push_back(vertex);
+        extent_.Add(vertex.x, vertex.y);
+    }
 }
 
 bool GcdPath::RemovePoint(int index)

@@ -77,6 +77,7 @@ public:
     using GcdItem::GcdItem;
 
     void AddPoint(const Coordinate& vertex);
+    void AddPoints(std::span<const Coordinate> vertices);
     bool RemovePoint(int index);
     void Destroy() { vertices_.clear(); }
 

@@ -126,7 +126,7 @@ void CMap_GCD::AddLayer(CMap_GCDEntity entity)
 void CMap_GCD::LoadItems(long long rowCount, const LoadProgress& progress)
 {
     progress.Begin(GetMapItem().path);
-    const gcd_tables::Positions positions = gcd_tables::ReadPositions(file_);
+    gcd_tables::Positions positions = gcd_tables::ReadPositions(file_);
 
     platform::PercentCounter percent(progress.onPercent, rowCount);
     long long rowsRead = 0;

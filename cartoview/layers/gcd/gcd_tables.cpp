@@ -4,11 +4,10 @@
 #include "platform/cp936.h"
 
 #include <QByteArrayView>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -94,60 +93,26 @@ bool IsIntegral(double value)
 }
 
 /// GPSTable's positions by GPS_ID, matched as SQLite matches two columns that compare as stored:
-/// numbers by value, texts and blobs by their bytes. NULL matches nothing. It keeps the IDs in one block
-/// and finds them by open addressing, since a load spends most of its time here.
+/// numbers by value, texts and blobs by their bytes. NULL matches nothing.
 class PositionIndex {
 public:
     void Add(const CSqlQuery& row, int column, const Coordinate& position)
     {
-        if (!KeyOf(row, column)) {
-            return;
-        }
-        if (2 * (entries_.size() + 1) > slots_.size()) {
-            Grow();
-        }
-        const auto entry = static_cast<std::uint32_t>(entries_.size());
-        std::uint32_t& slot = SlotOf(key_);
-        if (slot == emptySlot) {
-            slot = entry;
-            entries_.push_back({position, Stored(key_), noEntry, entry});
-        } else {
-            Entry& first = entries_[slot];
-            entries_[first.last].next = entry;
-            first.last = entry;
-            entries_.push_back({position, {}, noEntry, entry});
+        if (KeyOf(row, column)) {
+            byId_.Add(key_, position);
         }
     }
 
+    /// Ends the adding.
+    void Finish() { byId_.Finish(); }
+
     /// In GPSTable's order.
-    template <typename Visit>
-    void ForEachMatch(const CSqlQuery& row, int column, const Visit& visit)
+    [[nodiscard]] std::span<const Coordinate> MatchesOf(const CSqlQuery& row, int column)
     {
-        if (!KeyOf(row, column) || slots_.empty()) {
-            return;
-        }
-        for (std::uint32_t entry = SlotOf(key_); entry != noEntry; entry = entries_[entry].next) {
-            visit(entries_[entry].position);
-        }
+        return KeyOf(row, column) ? byId_.Of(key_) : std::span<const Coordinate>();
     }
 
 private:
-    static constexpr std::uint32_t noEntry = std::numeric_limits<std::uint32_t>::max();
-    static constexpr std::uint32_t emptySlot = noEntry;
-
-    /// Where an ID's bytes lie in `keys_`.
-    struct KeySpan {
-        std::size_t offset = 0;
-        std::size_t length = 0;
-    };
-
-    struct Entry {
-        Coordinate position;
-        KeySpan key;                  ///< only in the first entry of an ID
-        std::uint32_t next = noEntry; ///< the next position with the same ID
-        std::uint32_t last = noEntry; ///< in the first entry of an ID, its last one
-    };
-
     /// The value's class and its bytes, in `key_`; false for NULL.
     bool KeyOf(const CSqlQuery& row, int column)
     {
@@ -159,13 +124,18 @@ private:
         const auto appendNumber = [&](char kind, auto number) {
             append(kind, {reinterpret_cast<const char*>(&number), sizeof number});
         };
+        // Big-endian with the sign flipped, so that ascending integers come in the order of `KeyNumbers`.
+        const auto appendInteger = [&](qint64 value) {
+            constexpr quint64 signBit = quint64(1) << 63;
+            appendNumber('i', qToBigEndian(static_cast<quint64>(value) ^ signBit));
+        };
         switch (row.fieldDataType(column)) {
         case SqlType::Integer:
-            appendNumber('i', QByteArrayView(row.getStringField(column)).toLongLong());
+            appendInteger(QByteArrayView(row.getStringField(column)).toLongLong());
             return true;
         case SqlType::Float:
             if (const double value = row.getFloatField(column); IsIntegral(value)) {
-                appendNumber('i', static_cast<qint64>(value));
+                appendInteger(static_cast<qint64>(value));
             } else {
                 appendNumber('f', value);
             }
@@ -182,46 +152,8 @@ private:
         return false;
     }
 
-    KeySpan Stored(std::string_view key)
-    {
-        const KeySpan stored{keys_.size(), key.size()};
-        keys_ += key;
-        return stored;
-    }
-
-    [[nodiscard]] std::string_view KeyAt(std::uint32_t entry) const
-    {
-        const KeySpan& key = entries_[entry].key;
-        return std::string_view(keys_).substr(key.offset, key.length);
-    }
-
-    /// The slot of that ID, or the empty one where it would go.
-    std::uint32_t& SlotOf(std::string_view key)
-    {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
-            if (slots_[slot] == emptySlot || KeyAt(slots_[slot]) == key) {
-                return slots_[slot];
-            }
-        }
-    }
-
-    void Grow()
-    {
-        constexpr std::size_t fewestSlots = 1024;
-        std::vector<std::uint32_t> old(std::max(fewestSlots, 2 * slots_.size()), emptySlot);
-        old.swap(slots_);
-        for (const std::uint32_t entry : old) {
-            if (entry != emptySlot) {
-                SlotOf(KeyAt(entry)) = entry;
-            }
-        }
-    }
-
-    std::vector<Entry> entries_;
-    std::string keys_;
-    std::vector<std::uint32_t> slots_; ///< the first entry of each ID, by the hash of its key
-    std::string key_;                  ///< of the row at hand
+    Positions byId_;  ///< by the key of their GPS_ID
+    std::string key_; ///< of the row at hand
 };
 
 Positions ReadPositionsByHash(const CSqlDatabase& file)
@@ -232,11 +164,14 @@ Positions ReadPositionsByHash(const CSqlDatabase& file)
          !row.eof(); row.nextRow()) {
         index.Add(row, 0, {row.getFloatField(1), row.getFloatField(2)});
     }
+    index.Finish();
     Positions positions;
     for (CSqlQuery row = file.execQuery("select Entity_ID, GPS_ID from RelationTable order by rowid;");
          !row.eof(); row.nextRow()) {
         const QByteArrayView entityId(row.getStringField(0));
-        index.ForEachMatch(row, 1, [&](const Coordinate& position) { positions.Add(entityId, position); });
+        for (const Coordinate& position : index.MatchesOf(row, 1)) {
+            positions.Add(entityId, position);
+        }
     }
     positions.Finish();
     return positions;
@@ -305,45 +240,30 @@ GcdLabels ReadLabels(const CSqlDatabase& file, const QString& typeName, const QS
     return row.eof() ? GcdLabels() : LabelsOf(row);
 }
 
-void Positions::Add(QByteArrayView entityId, const Coordinate& position)
+void Positions::Add(QByteArrayView id, const Coordinate& position)
 {
     if (!std::isfinite(position.x + position.y)) {
         return;
     }
-    // Most vertices continue the entity of the one before.
-    if (added_.empty() || entityId != currentId_) {
-        currentId_ = entityId.toByteArray();
-        auto number = numbers_.constFind(currentId_);
-        if (number == numbers_.cend()) {
-            number = numbers_.insert(currentId_, static_cast<std::uint32_t>(numbers_.size()));
-        }
-        current_ = *number;
-    }
-    added_.emplace_back(current_, position);
+    // An entity's vertices mostly follow one another.
+    current_ = ids_.Add(std::string_view(id.data(), id.size()), current_);
+    positions_.Add(current_, position);
 }
 
 void Positions::Finish()
 {
-    starts_.assign(numbers_.size() + 1, 0);
-    for (const auto& [entity, position] : added_) {
-        ++starts_[entity + 1];
-    }
-    std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
-    std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-    vertices_.resize(added_.size());
-    for (const auto& [entity, position] : added_) {
-        vertices_[next[entity]++] = position;
-    }
-    added_ = {};
+    positions_.Finish(ids_.size());
 }
 
-std::span<const Coordinate> Positions::Of(QByteArrayView entityId) const
+std::span<const Coordinate> Positions::Of(QByteArrayView id)
 {
-    const auto found = numbers_.constFind(QByteArray::fromRawData(entityId.data(), entityId.size()));
-    if (found == numbers_.cend()) {
+    // Most files relate their positions in GPSTable's order, and list their entities in RelationTable's.
+    const std::uint32_t found = ids_.Find(std::string_view(id.data(), id.size()), KeyNumbers::After(found_));
+    if (found == KeyNumbers::none) {
         return {};
     }
-    return std::span(vertices_).subspan(starts_[*found], starts_[*found + 1] - starts_[*found]);
+    found_ = found;
+    return positions_.Of(found);
 }
 
 Positions ReadPositions(const CSqlDatabase& file)

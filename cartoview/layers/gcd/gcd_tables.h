@@ -1,11 +1,12 @@
 #pragma once
 
 #include "cartoview/layers/gcd/gcd_entity.h"
+#include "cartoview/layers/gcd/key_numbers.h"
+#include "cartoview/layers/gcd/numbered_groups.h"
 #include "cartoview/layers/layer_database.h"
 #include "cartoview/sql.h"
 
 #include <QByteArrayView>
-#include <QHash>
 
 #include <cstdint>
 #include <functional>
@@ -16,25 +17,24 @@
 /// Reads the tables of a GCD file (docs/formats/layer-files.md). Every failure throws `CSqlException`.
 namespace cartoview::gcd_tables {
 
-/// The vertices of each entity, by the bytes of its ID as the file holds them.
+/// Positions by the bytes of an ID, each ID's in the order in which they came: the vertices of each
+/// entity by its ID as the file holds them.
 class Positions {
 public:
-    /// Appends the entity's next vertex.
-    void Add(QByteArrayView entityId, const Coordinate& position);
+    /// Appends the ID's next position; one that is not finite is left out.
+    void Add(QByteArrayView id, const Coordinate& position);
 
     /// Ends the adding.
     void Finish();
 
-    /// Empty for an entity without vertices.
-    [[nodiscard]] std::span<const Coordinate> Of(QByteArrayView entityId) const;
+    /// Empty for an ID without positions. Fastest when asked in the order in which the IDs came.
+    [[nodiscard]] std::span<const Coordinate> Of(QByteArrayView id);
 
 private:
-    QHash<QByteArray, std::uint32_t> numbers_; ///< of the entities, in the order in which they come
-    QByteArray currentId_;                     ///< that of the last vertex added
-    std::uint32_t current_ = 0;
-    std::vector<std::pair<std::uint32_t, Coordinate>> added_;
-    std::vector<std::uint32_t> starts_; ///< of each entity's vertices, and their end
-    std::vector<Coordinate> vertices_;  ///< by entity
+    KeyNumbers ids_;                           ///< in the order in which they come
+    std::uint32_t current_ = KeyNumbers::none; ///< that of the last position added
+    NumberedGroups<Coordinate> positions_;     ///< by ID
+    std::uint32_t found_ = KeyNumbers::none;   ///< the ID found last, a guess for the next
 };
 
 /// In the file's order, and still without items.

@@ -1,7 +1,9 @@
 #include "cartoview/sql.h"
 #include "tests/support/sandbox.h"
 
+#include <cmath>
 #include <numeric>
+#include <vector>
 
 namespace cartoview {
 namespace {
@@ -58,6 +60,23 @@ TEST_F(Sql, AQueryReadsEveryTypeByIndexAndName)
     query.nextRow();
     query.nextRow();
     EXPECT_TRUE(query.eof());
+}
+
+// Every storage class, and NULL read with a default of +0, -0 and another number.
+TEST_F(Sql, AFloatFieldConvertsEveryStorageClass)
+{
+    const CSqlQuery query =
+        database.execQuery("select null, -7, 2.5, '12.5 m', 'north', x'3132', 9007199254740993;");
+    for (const double nullValue : {0.0, -0.0, 0.5}) {
+        const double read = query.getFloatField(0, nullValue);
+        EXPECT_EQ(read, nullValue);
+        EXPECT_EQ(std::signbit(read), std::signbit(nullValue)) << nullValue;
+    }
+    const std::vector<double> expected{-7, 2.5, 12.5, 0, 12, 9007199254740992.0};
+    for (int column = 1; column <= std::ssize(expected); ++column) {
+        EXPECT_EQ(query.getFloatField(column), expected[column - 1]) << column;
+        EXPECT_EQ(query.getFloatField(column, 0.5), expected[column - 1]) << column;
+    }
 }
 
 TEST_F(Sql, ATableHoldsTheWholeResultAsText)

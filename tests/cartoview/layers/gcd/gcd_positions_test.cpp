@@ -36,7 +36,7 @@ std::map<std::string, Vertices> Joined(const CSqlDatabase& file, const char* tie
     return joined;
 }
 
-Vertices Read(const gcd_tables::Positions& positions, const std::string& id)
+Vertices Read(gcd_tables::Positions& positions, const std::string& id)
 {
     Vertices read;
     for (const Coordinate& position : positions.Of(QByteArrayView(id.data(), std::ssize(id)))) {
@@ -45,30 +45,56 @@ Vertices Read(const gcd_tables::Positions& positions, const std::string& id)
     return read;
 }
 
-class GcdPositions : public support::Sandbox, public testing::WithParamInterface<Schema> {};
+class GcdPositions : public support::Sandbox, public testing::WithParamInterface<Schema> {
+protected:
+    /// The two tables of the schema, with those rows.
+    void Write(const char* rows)
+    {
+        file_.open(Path("field.gcd").toUtf8());
+        file_.execDML(QByteArray("create table GPSTable") + GetParam().gpsTable + ";" +
+                      "create table RelationTable" + GetParam().relationTable + ";" + rows);
+    }
+
+    /// Of entities E1 to E11.
+    void ExpectWhatAJoinMatches()
+    {
+        gcd_tables::Positions positions = gcd_tables::ReadPositions(file_);
+        const std::map<std::string, Vertices> joined = Joined(file_, GetParam().tieOrder);
+        for (int entity = 1; entity <= 11; ++entity) {
+            const std::string id = "E" + std::to_string(entity);
+            const auto judged = joined.find(id);
+            EXPECT_EQ(Read(positions, id), judged == joined.end() ? Vertices() : judged->second) << id;
+        }
+    }
+
+    CSqlDatabase file_;
+};
 
 // GPS IDs of every storage class, some twice in GPSTable, some NULL, and an entity whose rows are apart.
 TEST_P(GcdPositions, MatchWhatAJoinMatches)
 {
-    CSqlDatabase file;
-    file.open(Path("field.gcd").toUtf8());
-    file.execDML(QByteArray("create table GPSTable") + GetParam().gpsTable + ";" +
-                 "create table RelationTable" + GetParam().relationTable + R"(;
+    Write(R"(
         insert into GPSTable values(1, 10, 11), ('1', 12, 13), (1.0, 14, 15), (2.5, 16, 17), ('2.5', 18, 19),
             ('a', 20, 21), ('A', 22, 23), ('a', 24, 25), (null, 26, 27), (x'61', 28, 29), (' 3', 30, 31), (3, 32, 33),
             (9007199254740993, 34, 35);
         insert into RelationTable values('a', 'E1'), (1, 'E2'), ('1', 'E3'), (2.5, 'E4'), ('A', 'E1'),
             (null, 'E5'), (x'61', 'E6'), (3, 'E7'), ('3', 'E8'), (9007199254740993, 'E9'), ('missing', 'E10'),
             ('1.0', 'E11'), ('a', 'E1');)");
-
-    const gcd_tables::Positions positions = gcd_tables::ReadPositions(file);
-    const std::map<std::string, Vertices> joined = Joined(file, GetParam().tieOrder);
-    for (int entity = 1; entity <= 11; ++entity) {
-        const std::string id = "E" + std::to_string(entity);
-        const auto judged = joined.find(id);
-        EXPECT_EQ(Read(positions, id), judged == joined.end() ? Vertices() : judged->second) << id;
-    }
+    ExpectWhatAJoinMatches();
+    gcd_tables::Positions positions = gcd_tables::ReadPositions(file_);
     EXPECT_THAT(Read(positions, "E1"), testing::SizeIs(testing::Ge(5)));
+}
+
+// IDs that ascend in GPSTable and among the entities, related partly in their order and partly not.
+TEST_P(GcdPositions, MatchWhatAJoinMatchesWhereIdsAscend)
+{
+    Write(R"(
+        insert into GPSTable values(0, 8, 9), (1, 10, 11), (2, 12, 13), (3, 14, 15), (4, 16, 17), (5, 18, 19),
+            (6, 20, 21), (7, 22, 23), (8, 24, 25), (9, 26, 27), (10, 28, 29), (11, 30, 31), (12, 32, 33);
+        insert into RelationTable values(1, 'E1'), (2, 'E1'), (3, 'E1'), (9, 'E2'), (4, 'E2'), (12, 'E3'),
+            (13, 'E4'), (5, 'E5'), (5, 'E5'), (6, 'E6'), (0, 'E6'), (7, 'E7'), (11, 'E8'), (10, 'E9'), ('8', 'E9'),
+            (1, 'E11');)");
+    ExpectWhatAJoinMatches();
 }
 
 INSTANTIATE_TEST_SUITE_P(
