@@ -1,0 +1,318 @@
+#include "cartoview/layers/shape/field_values.h"
+
+#include "cartoview/layers/shape/color_database.h"
+#include "platform/cp936.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+namespace cartoview {
+namespace {
+
+/// A run of fewer features costs more to start on a thread of its own than it saves.
+constexpr int leastFeaturesPerRun = 10'000;
+constexpr int mostRuns = 8;
+
+/// How often a run on another thread says how far it has come, and how often the calling thread looks.
+constexpr long long featuresPerCount = 1024;
+constexpr std::chrono::milliseconds lookEvery{10};
+
+constexpr FeatureFile::Wanted everyValue{.geometry = false, .field = FeatureFile::Wanted::everyField};
+
+/// A value's text, with its first eight code units packed so that most comparisons need only them.
+struct SortedValue {
+    std::array<std::uint64_t, 2> head;
+    std::u16string_view text;
+    std::uint32_t place = 0; ///< in the order in which the values first came in their run
+};
+
+/// Padded with code unit 0, the smallest, so that heads which differ are ordered as their texts are.
+std::array<std::uint64_t, 2> HeadOf(std::u16string_view text)
+{
+    std::array<std::uint64_t, 2> head{};
+    for (std::size_t unit = 0; unit < 8; ++unit) {
+        head[unit / 4] = head[unit / 4] << 16 | (unit < text.size() ? text[unit] : 0U);
+    }
+    return head;
+}
+
+/// That of the texts' UTF-16 code units.
+bool InTableOrder(const SortedValue& a, const SortedValue& b)
+{
+    if (a.head != b.head) {
+        return a.head < b.head;
+    }
+    // A plain loop over the code units sorts twice as fast as the character traits.
+    const auto [first, second] = std::ranges::mismatch(a.text, b.text);
+    return first == a.text.end() ? second != b.text.end() : second != b.text.end() && *first < *second;
+}
+
+bool IsSame(const SortedValue& a, const SortedValue& b)
+{
+    return a.head == b.head && a.text == b.text;
+}
+
+} // namespace
+
+struct FieldValues::Run {
+    struct Field {
+        QStringList values{};              ///< in the order in which they first came in the run
+        std::vector<SortedValue> sorted{}; ///< the same in the order of the table, borrowing their texts
+        std::vector<QByteArray> stored{};  ///< the same in code page 936, in the order of the table
+    };
+
+    std::vector<Field> fields{};
+    bool ranOut = false; ///< the file failed before the run's end, as a single pass would have stopped there
+};
+
+namespace {
+
+using Run = FieldValues::Run;
+
+/// A run's distinct values, gathered as its features come.
+class RunGatherer {
+public:
+    explicit RunGatherer(const FeatureFile& file)
+        : file_(file), seen_(file.FieldCount()), values_(file.FieldCount())
+    {
+    }
+
+    void Add(const OGRFeature& feature)
+    {
+        for (std::size_t field = 0; field < values_.size(); ++field) {
+            QString value = color_database::StoredValue(file_, feature, static_cast<int>(field));
+            const qsizetype known = seen_[field].size();
+            seen_[field].insert(value);
+            if (seen_[field].size() != known) {
+                values_[field].append(std::move(value));
+            }
+        }
+    }
+
+    [[nodiscard]] Run Finish(bool ranOut) &&
+    {
+        Run run{.ranOut = ranOut};
+        for (QStringList& values : values_) {
+            Run::Field& field = run.fields.emplace_back(Run::Field{.values = std::move(values)});
+            field.sorted.reserve(field.values.size());
+            for (const QString& value : std::as_const(field.values)) {
+                const std::u16string_view text(reinterpret_cast<const char16_t*>(value.utf16()),
+                                               value.size());
+                field.sorted.push_back({HeadOf(text), text, static_cast<std::uint32_t>(field.sorted.size())});
+            }
+            std::ranges::sort(field.sorted, InTableOrder);
+            field.stored.reserve(field.sorted.size());
+            for (const SortedValue& value : field.sorted) {
+                field.stored.push_back(
+                    platform::EncodeCp936(QStringView(value.text.data(), std::ssize(value.text))));
+            }
+        }
+        return run;
+    }
+
+private:
+    const FeatureFile& file_;
+    std::vector<QSet<QString>> seen_;
+    std::vector<QStringList> values_;
+};
+
+Run ReadWhole(const FeatureFile& file, platform::PercentCounter& percent)
+{
+    RunGatherer gatherer(file);
+    long long handled = 0;
+    file.ForEachFeature(everyValue, [&](const OGRFeature& feature) {
+        gatherer.Add(feature);
+        handled += file.FieldCount();
+        percent.Reach(handled);
+        return true;
+    });
+    return std::move(gatherer).Finish(false);
+}
+
+Run ReadRun(const FeatureFile& file, FeatureFile::FidRange range, const std::function<void()>& onFeature)
+{
+    RunGatherer gatherer(file);
+    const bool reachedEnd = file.ForEachFeatureIn(range, everyValue, [&](const OGRFeature& feature) {
+        gatherer.Add(feature);
+        onFeature();
+        return true;
+    });
+    return std::move(gatherer).Finish(!reachedEnd);
+}
+
+/// The features read so far by a run on another thread, alone on the cache line that the thread writes.
+struct alignas(64) ReadCount {
+    std::atomic<long long> features = 0;
+};
+
+std::vector<FeatureFile::FidRange> Split(int featureCount, int runCount)
+{
+    std::vector<FeatureFile::FidRange> ranges;
+    const auto boundary = [&](int run) {
+        return static_cast<int>(static_cast<long long>(featureCount) * run / runCount);
+    };
+    for (int run = 0; run < runCount; ++run) {
+        ranges.push_back({boundary(run), boundary(run + 1)});
+    }
+    return ranges;
+}
+
+/// The first run on the calling thread, the others each on a thread of its own.
+std::vector<Run> ReadRuns(const FeatureFile& file, int runCount, platform::PercentCounter& percent)
+{
+    // Opened here, since opening a file changes one of GDAL's settings for every thread for a moment.
+    std::vector<std::unique_ptr<FeatureFile>> readers;
+    for (int run = 1; run < runCount; ++run) {
+        readers.push_back(file.Reopen());
+        if (!readers.back()) {
+            std::vector<Run> whole;
+            whole.push_back(ReadWhole(file, percent));
+            return whole;
+        }
+    }
+    const std::vector<FeatureFile::FidRange> ranges = Split(file.FeatureCount(), runCount);
+    std::vector<ReadCount> counts(runCount);
+    long long ownCount = 0;
+    const auto tell = [&] {
+        long long features = ownCount;
+        for (const ReadCount& count : counts) {
+            features += count.features.load(std::memory_order_relaxed);
+        }
+        percent.Reach(features * file.FieldCount());
+    };
+
+    // Declared last, so that an error here waits for every thread before anything that they use goes. A run
+    // for which no thread can be started is read on this one, when its values are asked for.
+    std::vector<std::future<Run>> others;
+    for (int run = 1; run < runCount; ++run) {
+        others.push_back(std::async(std::launch::async | std::launch::deferred, [&, run] {
+            long long read = 0;
+            Run values = ReadRun(*readers[run - 1], ranges[run], [&] {
+                if (++read % featuresPerCount == 0) {
+                    counts[run].features.store(read, std::memory_order_relaxed);
+                }
+            });
+            counts[run].features.store(read, std::memory_order_relaxed);
+            return values;
+        }));
+    }
+    std::vector<Run> runs;
+    runs.push_back(ReadRun(file, ranges[0], [&] {
+        ++ownCount;
+        tell();
+    }));
+    for (std::future<Run>& other : others) {
+        while (other.wait_for(lookEvery) == std::future_status::timeout) {
+            tell();
+        }
+        runs.push_back(other.get());
+    }
+    tell();
+    const auto ranOut = std::ranges::find_if(runs, &Run::ranOut);
+    runs.erase(ranOut == runs.end() ? ranOut : std::next(ranOut), runs.end());
+    return runs;
+}
+
+int RunsFor(const FeatureFile& file, int asked)
+{
+    if (!file.CanStartAnywhere()) {
+        return 1;
+    }
+    if (asked > 0) {
+        return std::clamp(asked, 1, std::max(1, file.FeatureCount()));
+    }
+    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return std::clamp(file.FeatureCount() / leastFeaturesPerRun, 1, std::min(threads, mostRuns));
+}
+
+} // namespace
+
+FieldValues::FieldValues(std::vector<Run> runs) : runs_(std::move(runs)) {}
+FieldValues::FieldValues(FieldValues&&) noexcept = default;
+FieldValues::~FieldValues() = default;
+
+FieldValues FieldValues::Read(const FeatureFile& file, platform::PercentCounter& percent, int runs)
+{
+    const int runCount = RunsFor(file, runs);
+    if (runCount > 1) {
+        return FieldValues(ReadRuns(file, runCount, percent));
+    }
+    std::vector<Run> whole;
+    whole.push_back(ReadWhole(file, percent));
+    return FieldValues(std::move(whole));
+}
+
+std::vector<ValueColor> FieldValues::Colored(int field, const CDefine_Map& palette) const
+{
+    struct Entry {
+        const SortedValue* value;
+        const QByteArray* stored;
+        std::uint32_t run;
+    };
+    // Every run's sorted values, merged pairwise and stably, so that of equal values those of earlier runs
+    // come first: the first of them is the one that first came in the file.
+    std::size_t valueCount = 0;
+    for (const Run& run : runs_) {
+        valueCount += run.fields[field].sorted.size();
+    }
+    std::vector<Entry> entries;
+    entries.reserve(valueCount);
+    std::vector<std::size_t> runStarts;
+    for (std::uint32_t run = 0; run < runs_.size(); ++run) {
+        runStarts.push_back(entries.size());
+        const Run::Field& values = runs_[run].fields[field];
+        for (std::size_t index = 0; index < values.sorted.size(); ++index) {
+            entries.push_back({&values.sorted[index], &values.stored[index], run});
+        }
+    }
+    runStarts.push_back(entries.size());
+    const auto byValue = [](const Entry& a, const Entry& b) { return InTableOrder(*a.value, *b.value); };
+    for (std::size_t width = 1; width < runs_.size(); width *= 2) {
+        for (std::size_t first = 0; first + width < runs_.size(); first += 2 * width) {
+            const std::size_t last = std::min(first + 2 * width, runs_.size());
+            std::inplace_merge(entries.begin() + runStarts[first], entries.begin() + runStarts[first + width],
+                               entries.begin() + runStarts[last], byValue);
+        }
+    }
+
+    // Then each value gets a row, and the rows their colours in the order in which their values came.
+    constexpr std::uint32_t noRow = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::vector<std::uint32_t>>
+        rowAt; ///< of each run, by place, the row of a value first come there
+    for (const Run& run : runs_) {
+        rowAt.emplace_back(run.fields[field].sorted.size(), noRow);
+    }
+    std::vector<ValueColor> rows;
+    rows.reserve(valueCount);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (index == 0 || !IsSame(*entries[index - 1].value, *entry.value)) {
+            rowAt[entry.run][entry.value->place] = static_cast<std::uint32_t>(rows.size());
+            rows.push_back({*entry.stored});
+        }
+    }
+    for (const std::vector<std::uint32_t>& rowOfPlace : rowAt) {
+        for (const std::uint32_t row : rowOfPlace) {
+            if (row != noRow) {
+                rows[row].color = static_cast<FillColor>(palette.GetRandColor());
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace cartoview

@@ -1,0 +1,152 @@
+#include "cartoview/layers/shape/color_database.h"
+#include "platform/binary.h"
+#include "platform/cp936.h"
+#include "tests/cartoview/layers/shape/shape_fixture.h"
+
+#include <QSet>
+
+#include <thread>
+
+namespace cartoview {
+namespace {
+
+using testing::Each;
+using testing::ElementsAreArray;
+using testing::Eq;
+
+constexpr int featureCount = 60;
+
+/// The colour of the palette's draw of that number.
+ColorRef Drawn(unsigned number)
+{
+    return CDefine_Map([number] { return number; }).GetRandColor();
+}
+
+/// Draws 0, 1, 2 and so on.
+color_database::Making Counting(int runs)
+{
+    return {.runs = runs, .palette = CDefine_Map([next = 0U]() mutable { return next++; })};
+}
+
+/// Values that first come in every part of the file, some only at its end, and some again in later parts.
+ShapeContents Parcels()
+{
+    ShapeContents contents{.rows = {}, .fields = {{"名称"}, {"CODE", OFTInteger, 6}, {"RATE", OFTReal}}};
+    for (int row = 0; row < featureCount; ++row) {
+        const QString name = row >= 50 ? QString("末 %1").arg(row % 3) : QString("地%1").arg(row * 7 % 13);
+        const int code = row % 9 == 0 ? row : row % 5;
+        contents.rows.push_back(
+            {BoxWkt(row, 0, row + 1, 1), {name, QString::number(code), QString::number(row / 4 * 0.25)}});
+    }
+    return contents;
+}
+
+/// Each field's values in text order with the number of the draw that gives their colour, for the first
+/// `rows` of the parcels: they are drawn in the order in which values first come, field after field.
+std::vector<QStringList> ExpectedTables(int rows)
+{
+    const ShapeContents contents = Parcels();
+    std::vector<QStringList> tables;
+    unsigned draw = 0;
+    for (std::size_t field = 0; field < contents.fields.size(); ++field) {
+        QList<std::pair<QString, unsigned>> values;
+        QSet<QString> seen;
+        for (int row = 0; row < rows; ++row) {
+            QString value = contents.rows[row].values[static_cast<qsizetype>(field)];
+            value.remove(u' ');
+            if (!seen.contains(value)) {
+                seen.insert(value);
+                values.append({value, draw++});
+            }
+        }
+        std::ranges::sort(values);
+        QStringList table;
+        for (const auto& [value, number] : values) {
+            table.append(value + "|" + QString::number(Drawn(number)));
+        }
+        tables.push_back(table);
+    }
+    return tables;
+}
+
+class ColorDatabase : public ShapeFixture {
+protected:
+    ColorDatabase() : file(FeatureFile::Open(WriteShapes("a.shp", Parcels()).path)) {}
+
+    /// Made from the parcels in so many runs; its bytes.
+    QByteArray Create(int runs, const LoadProgress& progress = {})
+    {
+        const QString path = Path(QString("runs%1.shc").arg(runs));
+        color_database::Create(path, "colours", *file, progress, Counting(runs));
+        return support::BytesOf(path);
+    }
+
+    /// Each field's rows, value and colour joined by "|".
+    std::vector<QStringList> Tables(int runs) const
+    {
+        CSqlDatabase database;
+        database.open(Path(QString("runs%1.shc").arg(runs)).toUtf8());
+        std::vector<QStringList> tables;
+        for (int field = 0; field < file->FieldCount(); ++field) {
+            QStringList table;
+            for (CSqlQuery rows = database.execQuery(QString("select * from [%1]").arg(field).toUtf8());
+                 !rows.eof(); rows.nextRow()) {
+                table.append(platform::DecodeCp936(rows.getStringField(0)) + "|" +
+                             platform::DecodeCp936(rows.getStringField(1)));
+            }
+            tables.push_back(table);
+        }
+        return tables;
+    }
+
+    std::unique_ptr<FeatureFile> file;
+};
+
+TEST_F(ColorDatabase, ColoursAreDrawnAsValuesFirstComeInTheFileHoweverManyRunsReadIt)
+{
+    ASSERT_TRUE(file && file->CanStartAnywhere());
+    const QByteArray alone = Create(1);
+    EXPECT_EQ(Tables(1), ExpectedTables(featureCount));
+    for (const int runs : {2, 3, 7, featureCount, 2 * featureCount}) {
+        EXPECT_EQ(Create(runs), alone) << runs << " runs";
+    }
+}
+
+TEST_F(ColorDatabase, AFileThatFailsMidwayGivesTheValuesBeforeHoweverManyRunsReadIt)
+{
+    constexpr int completeRows = 37;
+    QByteArray table = support::BytesOf(Path("a.dbf"));
+    platform::BinaryReader header(table);
+    const int rowSize = header.Get<std::uint16_t>(10);
+    table.truncate(header.Get<std::uint16_t>(8) + completeRows * rowSize + rowSize / 2);
+    Write("a.dbf", table);
+    file = FeatureFile::Open(Path("a.shp"));
+    ASSERT_TRUE(file && file->CanStartAnywhere());
+
+    const QByteArray alone = Create(1);
+    EXPECT_EQ(Tables(1), ExpectedTables(completeRows));
+    for (const int runs : {2, 4, 6}) {
+        EXPECT_EQ(Create(runs), alone) << runs << " runs";
+    }
+}
+
+TEST_F(ColorDatabase, ProgressIsToldOnTheCallingThreadOnly)
+{
+    std::vector<std::thread::id> tellers;
+    std::vector<int> told;
+    Create(4,
+           {.onCaption = [&](const QString& /*caption*/) { tellers.push_back(std::this_thread::get_id()); },
+            .onPercent =
+                [&](int percent) {
+                    tellers.push_back(std::this_thread::get_id());
+                    told.push_back(percent);
+                }});
+    EXPECT_THAT(tellers, Each(Eq(std::this_thread::get_id())));
+    ASSERT_GT(told.size(), 3U) << "it moves";
+    EXPECT_EQ(told.front(), 0);
+    EXPECT_EQ(told.back(), 100);
+    EXPECT_EQ(std::ranges::adjacent_find(told, std::greater_equal()), told.end()) << "it only grows";
+}
+
+} // namespace
+} // namespace cartoview
