@@ -2,6 +2,7 @@
 #include "platform/binary.h"
 #include "platform/cp936.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
+#include "tests/support/damaged_copies.h"
 
 #include <QSet>
 
@@ -77,6 +78,7 @@ protected:
     QByteArray Create(int runs, const LoadProgress& progress = {})
     {
         const QString path = Path(QString("runs%1.shc").arg(runs));
+        QFile::remove(path);
         color_database::Create(path, "colours", *file, progress, Counting(runs));
         return support::BytesOf(path);
     }
@@ -112,8 +114,19 @@ TEST_F(ColorDatabase, ColoursAreDrawnAsValuesFirstComeInTheFileHoweverManyRunsRe
     }
 }
 
-TEST_F(ColorDatabase, AFileThatFailsMidwayGivesTheValuesBeforeHoweverManyRunsReadIt)
+TEST_F(ColorDatabase, ADamagedTableGivesWhatOnePassGivesHoweverManyRunsReadIt)
 {
+    support::ForEachDamagedFile(
+        Path("a.dbf"),
+        [&] {
+            file = FeatureFile::Open(Path("a.shp"));
+            if (file) {
+                EXPECT_EQ(Create(3), Create(1));
+            }
+        },
+        40);
+
+    // One that is cut off midway gives the values before.
     constexpr int completeRows = 37;
     QByteArray table = support::BytesOf(Path("a.dbf"));
     platform::BinaryReader header(table);
