@@ -229,7 +229,7 @@ std::vector<Run> ReadRuns(const FeatureFile& file, int runCount, platform::Perce
 
 int RunsFor(const FeatureFile& file, int asked)
 {
-    if (!file.CanStartAnywhere()) {
+    if (!file.CanStartAnywhere() || file.FieldCount() == 0) {
         return 1;
     }
     if (asked > 0) {
