@@ -23,9 +23,11 @@
 namespace cartoview {
 namespace {
 
-/// A run of fewer features costs more to start on a thread of its own than it saves.
+/// A run of fewer features costs more to start on a thread of its own than it saves. The memory that a
+/// thread gathers its values in stays with the process for later use; past four threads, that grows
+/// faster than the time that they save shrinks.
 constexpr int leastFeaturesPerRun = 10'000;
-constexpr int mostRuns = 8;
+constexpr int mostRuns = 4;
 
 /// How often a run on another thread says how far it has come, and how often the calling thread looks.
 constexpr long long featuresPerCount = 1024;
