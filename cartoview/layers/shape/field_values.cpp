@@ -71,10 +71,19 @@ bool IsSame(const SortedValue& a, const SortedValue& b)
 } // namespace
 
 struct FieldValues::Run {
+    /// In a few large blocks rather than one for each value: memory that another thread took is slow for
+    /// the calling thread to give back, and stays with the process.
     struct Field {
-        QStringList values{};              ///< in the order in which they first came in the run
-        std::vector<SortedValue> sorted{}; ///< the same in the order of the table, borrowing their texts
-        std::vector<QByteArray> stored{};  ///< the same in code page 936, in the order of the table
+        std::vector<char16_t> texts{};     ///< one after another, in the order in which they first came
+        std::vector<SortedValue> sorted{}; ///< in the order of the table, borrowing from `texts`
+        QByteArray stored{};               ///< in code page 936, one after another in the order of the table
+        std::vector<qsizetype> storedEnds{};
+
+        [[nodiscard]] QByteArrayView Stored(std::size_t index) const
+        {
+            const qsizetype begin = index == 0 ? 0 : storedEnds[index - 1];
+            return QByteArrayView(stored).sliced(begin, storedEnds[index] - begin);
+        }
     };
 
     std::vector<Field> fields{};
@@ -84,6 +93,29 @@ struct FieldValues::Run {
 namespace {
 
 using Run = FieldValues::Run;
+
+/// A field's values in a run, given in the order in which they first came there, made ready for the table.
+Run::Field ForTheTable(const QStringList& values)
+{
+    Run::Field field;
+    std::vector<std::size_t> ends;
+    for (const QStringView value : values) {
+        field.texts.insert(field.texts.end(), value.utf16(), value.utf16() + value.size());
+        ends.push_back(field.texts.size());
+    }
+    std::size_t begin = 0;
+    for (std::uint32_t place = 0; place < ends.size(); ++place) {
+        const std::u16string_view text(field.texts.data() + begin, ends[place] - begin);
+        field.sorted.push_back({HeadOf(text), text, place});
+        begin = ends[place];
+    }
+    std::ranges::sort(field.sorted, InTableOrder);
+    for (const SortedValue& value : field.sorted) {
+        field.stored.append(platform::EncodeCp936(QStringView(value.text.data(), std::ssize(value.text))));
+        field.storedEnds.push_back(field.stored.size());
+    }
+    return field;
+}
 
 /// A run's distinct values, gathered as its features come.
 class RunGatherer {
@@ -108,20 +140,8 @@ public:
     [[nodiscard]] Run Finish(bool ranOut) &&
     {
         Run run{.ranOut = ranOut};
-        for (QStringList& values : values_) {
-            Run::Field& field = run.fields.emplace_back(Run::Field{.values = std::move(values)});
-            field.sorted.reserve(field.values.size());
-            for (const QString& value : std::as_const(field.values)) {
-                const std::u16string_view text(reinterpret_cast<const char16_t*>(value.utf16()),
-                                               value.size());
-                field.sorted.push_back({HeadOf(text), text, static_cast<std::uint32_t>(field.sorted.size())});
-            }
-            std::ranges::sort(field.sorted, InTableOrder);
-            field.stored.reserve(field.sorted.size());
-            for (const SortedValue& value : field.sorted) {
-                field.stored.push_back(
-                    platform::EncodeCp936(QStringView(value.text.data(), std::ssize(value.text))));
-            }
+        for (const QStringList& values : values_) {
+            run.fields.push_back(ForTheTable(values));
         }
         return run;
     }
@@ -262,7 +282,7 @@ std::vector<ValueColor> FieldValues::Colored(int field, const CDefine_Map& palet
 {
     struct Entry {
         const SortedValue* value;
-        const QByteArray* stored;
+        QByteArrayView stored;
         std::uint32_t run;
     };
     // Every run's sorted values, merged pairwise and stably, so that of equal values those of earlier runs
@@ -278,7 +298,7 @@ std::vector<ValueColor> FieldValues::Colored(int field, const CDefine_Map& palet
         runStarts.push_back(entries.size());
         const Run::Field& values = runs_[run].fields[field];
         for (std::size_t index = 0; index < values.sorted.size(); ++index) {
-            entries.push_back({&values.sorted[index], &values.stored[index], run});
+            entries.push_back({&values.sorted[index], values.Stored(index), run});
         }
     }
     runStarts.push_back(entries.size());
@@ -304,7 +324,7 @@ std::vector<ValueColor> FieldValues::Colored(int field, const CDefine_Map& palet
         const Entry& entry = entries[index];
         if (index == 0 || !IsSame(*entries[index - 1].value, *entry.value)) {
             rowAt[entry.run][entry.value->place] = static_cast<std::uint32_t>(rows.size());
-            rows.push_back({*entry.stored});
+            rows.push_back({entry.stored});
         }
     }
     for (const std::vector<std::uint32_t>& rowOfPlace : rowAt) {
