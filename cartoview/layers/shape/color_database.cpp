@@ -30,6 +30,7 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
     addField.execDML();
 
     database.execDML(fmt::format("create table [{}](Filed CHAR, Color INT64);", field));
+    // Their texts are bound without a copy, since they are those of `values`, which outlive the statements.
     const std::vector<ValueColor> rows = values.Colored(field, palette);
     // Many rows to a statement, since running one costs as much as filling in a row.
     constexpr std::size_t rowsPerStatement = 256;

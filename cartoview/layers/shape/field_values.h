@@ -19,7 +19,7 @@ struct ValueColor {
 
 /// Every field's distinct values in a feature file. A large file that can start anywhere is read in
 /// runs of features on several threads at once; the calling thread reads one of them, and it alone tells
-/// of progress, in steps of a value of a feature.
+/// of progress, which counts a field of a feature as one.
 class FieldValues {
 public:
     /// So many runs at once; 0 for as many as pay.
