@@ -23,13 +23,14 @@
 namespace cartoview {
 namespace {
 
-/// A run of fewer features costs more to start on a thread of its own than it saves. The memory that a
-/// thread gathers its values in stays with the process for later use; past four threads, that grows
-/// faster than the time that they save shrinks.
-constexpr int leastFeaturesPerRun = 10'000;
-constexpr int mostRuns = 4;
+/// A thread for fewer features costs more to start than it saves. Each leaves the process the few megabytes
+/// that it gathered its values in, for later use, so there are at most eight. Each reads several runs in
+/// turn, so that one that the system lets run less often holds the others up less.
+constexpr int leastFeaturesPerThread = 10'000;
+constexpr int mostThreads = 8;
+constexpr int runsPerThread = 4;
 
-/// How often a run on another thread says how far it has come, and how often the calling thread looks.
+/// How often another thread says how far it has come, and how often the calling thread looks.
 constexpr long long featuresPerCount = 1024;
 constexpr std::chrono::milliseconds lookEvery{10};
 
@@ -176,10 +177,31 @@ Run ReadRun(const FeatureFile& file, FeatureFile::FidRange range, const std::fun
     return std::move(gatherer).Finish(!reachedEnd);
 }
 
-/// The features read so far by a run on another thread, alone on the cache line that the thread writes.
+/// The features read so far by another thread, alone on the cache line that the thread writes.
 struct alignas(64) ReadCount {
     std::atomic<long long> features = 0;
 };
+
+/// So many runs, read by so many threads.
+struct Sharing {
+    int runs = 1;
+    int threads = 1;
+};
+
+Sharing SharingFor(const FeatureFile& file, int askedRuns)
+{
+    if (!file.CanStartAnywhere() || file.FieldCount() == 0) {
+        return {};
+    }
+    const int hardware = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int available = std::min(hardware, mostThreads);
+    if (askedRuns > 0) {
+        const int runs = std::clamp(askedRuns, 1, std::max(1, file.FeatureCount()));
+        return {.runs = runs, .threads = std::min(runs, available)};
+    }
+    const int threads = std::clamp(file.FeatureCount() / leastFeaturesPerThread, 1, available);
+    return {.runs = threads == 1 ? 1 : threads * runsPerThread, .threads = threads};
+}
 
 std::vector<FeatureFile::FidRange> Split(int featureCount, int runCount)
 {
@@ -193,12 +215,12 @@ std::vector<FeatureFile::FidRange> Split(int featureCount, int runCount)
     return ranges;
 }
 
-/// The first run on the calling thread, the others each on a thread of its own.
-std::vector<Run> ReadRuns(const FeatureFile& file, int runCount, platform::PercentCounter& percent)
+/// The runs in turn, on the calling thread and on the others, each with a reader of its own.
+std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::PercentCounter& percent)
 {
     // Opened here, since opening a file changes one of GDAL's settings for every thread for a moment.
     std::vector<std::unique_ptr<FeatureFile>> readers;
-    for (int run = 1; run < runCount; ++run) {
+    for (int thread = 1; thread < sharing.threads; ++thread) {
         readers.push_back(file.Reopen());
         if (!readers.back()) {
             std::vector<Run> whole;
@@ -206,8 +228,15 @@ std::vector<Run> ReadRuns(const FeatureFile& file, int runCount, platform::Perce
             return whole;
         }
     }
-    const std::vector<FeatureFile::FidRange> ranges = Split(file.FeatureCount(), runCount);
-    std::vector<ReadCount> counts(runCount);
+    const std::vector<FeatureFile::FidRange> ranges = Split(file.FeatureCount(), sharing.runs);
+    std::vector<Run> runs(sharing.runs);
+    std::atomic<int> nextRun = 0;
+    const auto readRuns = [&](const FeatureFile& reader, const std::function<void()>& onFeature) {
+        for (int run = nextRun++; run < sharing.runs; run = nextRun++) {
+            runs[run] = ReadRun(reader, ranges[run], onFeature);
+        }
+    };
+    std::vector<ReadCount> counts(sharing.threads);
     long long ownCount = 0;
     const auto tell = [&] {
         long long features = ownCount;
@@ -217,48 +246,34 @@ std::vector<Run> ReadRuns(const FeatureFile& file, int runCount, platform::Perce
         percent.Reach(features * file.FieldCount());
     };
 
-    // Declared last, so that an error here waits for every thread before anything that they use goes. A run
-    // for which no thread can be started is read on this one, when its values are asked for.
-    std::vector<std::future<Run>> others;
-    for (int run = 1; run < runCount; ++run) {
-        others.push_back(std::async(std::launch::async | std::launch::deferred, [&, run] {
+    // Declared last, so that an error here waits for every thread before anything that they use goes. Where
+    // no thread can be started, this one has read every run by the time that it waits for that one.
+    std::vector<std::future<void>> others;
+    for (int thread = 1; thread < sharing.threads; ++thread) {
+        others.push_back(std::async(std::launch::async | std::launch::deferred, [&, thread] {
             long long read = 0;
-            Run values = ReadRun(*readers[run - 1], ranges[run], [&] {
+            readRuns(*readers[thread - 1], [&] {
                 if (++read % featuresPerCount == 0) {
-                    counts[run].features.store(read, std::memory_order_relaxed);
+                    counts[thread].features.store(read, std::memory_order_relaxed);
                 }
             });
-            counts[run].features.store(read, std::memory_order_relaxed);
-            return values;
+            counts[thread].features.store(read, std::memory_order_relaxed);
         }));
     }
-    std::vector<Run> runs;
-    runs.push_back(ReadRun(file, ranges[0], [&] {
+    readRuns(file, [&] {
         ++ownCount;
         tell();
-    }));
-    for (std::future<Run>& other : others) {
+    });
+    for (std::future<void>& other : others) {
         while (other.wait_for(lookEvery) == std::future_status::timeout) {
             tell();
         }
-        runs.push_back(other.get());
+        other.get();
     }
     tell();
     const auto ranOut = std::ranges::find_if(runs, &Run::ranOut);
     runs.erase(ranOut == runs.end() ? ranOut : std::next(ranOut), runs.end());
     return runs;
-}
-
-int RunsFor(const FeatureFile& file, int asked)
-{
-    if (!file.CanStartAnywhere() || file.FieldCount() == 0) {
-        return 1;
-    }
-    if (asked > 0) {
-        return std::clamp(asked, 1, std::max(1, file.FeatureCount()));
-    }
-    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    return std::clamp(file.FeatureCount() / leastFeaturesPerRun, 1, std::min(threads, mostRuns));
 }
 
 } // namespace
@@ -269,9 +284,9 @@ FieldValues::~FieldValues() = default;
 
 FieldValues FieldValues::Read(const FeatureFile& file, platform::PercentCounter& percent, int runs)
 {
-    const int runCount = RunsFor(file, runs);
-    if (runCount > 1) {
-        return FieldValues(ReadRuns(file, runCount, percent));
+    const Sharing sharing = SharingFor(file, runs);
+    if (sharing.runs > 1) {
+        return FieldValues(ReadRuns(file, sharing, percent));
     }
     std::vector<Run> whole;
     whole.push_back(ReadWhole(file, percent));

@@ -17,12 +17,12 @@ struct ValueColor {
     FillColor color = noFillColor;
 };
 
-/// Every field's distinct values in a feature file. A large file that can start anywhere is read in
-/// runs of features on several threads at once; the calling thread reads one of them, and it alone tells
-/// of progress, which counts a field of a feature as one.
+/// Every field's distinct values in a feature file. A large file that can start anywhere is cut into runs
+/// of features, which several threads take in turn, the calling thread among them. It alone tells of
+/// progress, which counts a field of a feature as one.
 class FieldValues {
 public:
-    /// So many runs at once; 0 for as many as pay.
+    /// In so many runs; 0 for as many as pay.
     [[nodiscard]] static FieldValues Read(const FeatureFile& file, platform::PercentCounter& percent,
                                           int runs = 0);
 
