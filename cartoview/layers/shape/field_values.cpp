@@ -230,9 +230,10 @@ std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::Pe
     }
     const std::vector<FeatureFile::FidRange> ranges = Split(file.FeatureCount(), sharing.runs);
     std::vector<Run> runs(sharing.runs);
-    std::atomic<int> nextRun = 0;
-    const auto readRuns = [&](const FeatureFile& reader, const std::function<void()>& onFeature) {
-        for (int run = nextRun++; run < sharing.runs; run = nextRun++) {
+    // The calling thread reads the first run, so that progress moves from the start.
+    std::atomic<int> nextRun = 1;
+    const auto readRuns = [&](const FeatureFile& reader, int first, const std::function<void()>& onFeature) {
+        for (int run = first; run < sharing.runs; run = nextRun++) {
             runs[run] = ReadRun(reader, ranges[run], onFeature);
         }
     };
@@ -252,7 +253,7 @@ std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::Pe
     for (int thread = 1; thread < sharing.threads; ++thread) {
         others.push_back(std::async(std::launch::async | std::launch::deferred, [&, thread] {
             long long read = 0;
-            readRuns(*readers[thread - 1], [&] {
+            readRuns(*readers[thread - 1], nextRun++, [&] {
                 if (++read % featuresPerCount == 0) {
                     counts[thread].features.store(read, std::memory_order_relaxed);
                 }
@@ -260,7 +261,7 @@ std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::Pe
             counts[thread].features.store(read, std::memory_order_relaxed);
         }));
     }
-    readRuns(file, [&] {
+    readRuns(file, 0, [&] {
         ++ownCount;
         tell();
     });
