@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <fmt/format.h>
+#include <string>
 #include <thread>
 
 namespace cartoview {
@@ -140,6 +142,40 @@ TEST_F(ColorDatabase, ADamagedTableGivesWhatOnePassGivesHoweverManyRunsReadIt)
     EXPECT_EQ(Tables(1), ExpectedTables(completeRows));
     for (const int runs : {2, 4, 6}) {
         EXPECT_EQ(Create(runs), alone) << runs << " runs";
+    }
+}
+
+TEST_F(ColorDatabase, RowsThatAreDeletedMissingOrExtraGiveWhatOnePassGives)
+{
+    const QByteArray good = support::BytesOf(Path("a.dbf"));
+    platform::BinaryReader header(good);
+    const int rowsStart = header.Get<std::uint16_t>(8);
+    const int rowSize = header.Get<std::uint16_t>(10);
+    const auto withRowCount = [&](QByteArray rows, std::uint32_t count) {
+        platform::BinaryWriter table(good.first(rowsStart) + rows + '\x1a');
+        table.Put<std::uint32_t>(4, count);
+        return table.Bytes();
+    };
+    const QByteArray rows = good.mid(rowsStart, featureCount * rowSize);
+    std::vector<std::pair<std::string, QByteArray>> tables;
+    // The first and last rows, and those on either side of where two, three or four runs meet.
+    for (const int row : {0, 14, 15, 19, 20, 29, 30, 44, 45, 59}) {
+        QByteArray table = good;
+        table[rowsStart + row * rowSize] = '*';
+        tables.emplace_back(fmt::format("row {} deleted", row), table);
+    }
+    tables.emplace_back("more rows than shapes",
+                        withRowCount(rows + rows.first(5 * rowSize), featureCount + 5));
+    tables.emplace_back("fewer rows than shapes", withRowCount(rows.first(40 * rowSize), 40));
+
+    for (const auto& [name, table] : tables) {
+        Write("a.dbf", table);
+        file = FeatureFile::Open(Path("a.shp"));
+        ASSERT_TRUE(file && file->CanStartAnywhere()) << name;
+        const QByteArray alone = Create(1);
+        for (const int runs : {2, 3, 4, 7, featureCount}) {
+            EXPECT_EQ(Create(runs), alone) << name << ", " << runs << " runs";
+        }
     }
 }
 
