@@ -239,12 +239,17 @@ std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::Pe
     };
     std::vector<ReadCount> counts(sharing.threads);
     long long ownCount = 0;
+    long long toldCount = 0;
     const auto tell = [&] {
         long long features = ownCount;
         for (const ReadCount& count : counts) {
             features += count.features.load(std::memory_order_relaxed);
         }
-        percent.Reach(features * file.FieldCount());
+        // Feature by feature, so that the percentages are those of one pass, though the others' counts come
+        // in steps.
+        while (toldCount < features) {
+            percent.Reach(++toldCount * file.FieldCount());
+        }
     };
 
     // Declared last, so that an error here waits for every thread before anything that they use goes. Where

@@ -179,22 +179,28 @@ TEST_F(ColorDatabase, RowsThatAreDeletedMissingOrExtraGiveWhatOnePassGives)
     }
 }
 
-TEST_F(ColorDatabase, ProgressIsToldOnTheCallingThreadOnly)
+TEST_F(ColorDatabase, ProgressIsToldOnTheCallingThreadOnlyAndAsOnePassTellsIt)
 {
     std::vector<std::thread::id> tellers;
-    std::vector<int> told;
-    Create(4,
-           {.onCaption = [&](const QString& /*caption*/) { tellers.push_back(std::this_thread::get_id()); },
-            .onPercent =
-                [&](int percent) {
-                    tellers.push_back(std::this_thread::get_id());
-                    told.push_back(percent);
-                }});
+    const auto told = [&](int runs) {
+        std::vector<int> percentages;
+        Create(runs, {.onCaption =
+                          [&](const QString& /*caption*/) { tellers.push_back(std::this_thread::get_id()); },
+                      .onPercent =
+                          [&](int percent) {
+                              tellers.push_back(std::this_thread::get_id());
+                              percentages.push_back(percent);
+                          }});
+        return percentages;
+    };
+    const std::vector<int> alone = told(1);
+    ASSERT_GT(alone.size(), 3U) << "it moves";
+    EXPECT_EQ(alone.front(), 0);
+    EXPECT_EQ(alone.back(), 100);
+    for (const int runs : {2, 4, 7}) {
+        EXPECT_EQ(told(runs), alone) << runs << " runs";
+    }
     EXPECT_THAT(tellers, Each(Eq(std::this_thread::get_id())));
-    ASSERT_GT(told.size(), 3U) << "it moves";
-    EXPECT_EQ(told.front(), 0);
-    EXPECT_EQ(told.back(), 100);
-    EXPECT_EQ(std::ranges::adjacent_find(told, std::greater_equal()), told.end()) << "it only grows";
 }
 
 } // namespace
