@@ -299,53 +299,67 @@ FieldValues FieldValues::Read(const FeatureFile& file, platform::PercentCounter&
     return FieldValues(std::move(whole));
 }
 
-std::vector<ValueColor> FieldValues::Colored(int field, const CDefine_Map& palette) const
+namespace {
+
+/// A value of one run.
+struct RunValue {
+    const SortedValue* value;
+    QByteArrayView stored;
+    std::uint32_t run;
+};
+
+/// One field's values of every run, merged pairwise and stably, so that of equal values those of earlier
+/// runs come first: the first of them is the one that first came in the file.
+std::vector<RunValue> Merged(std::span<const Run> runs, int field)
 {
-    struct Entry {
-        const SortedValue* value;
-        QByteArrayView stored;
-        std::uint32_t run;
-    };
-    // Every run's sorted values, merged pairwise and stably, so that of equal values those of earlier runs
-    // come first: the first of them is the one that first came in the file.
     std::size_t valueCount = 0;
-    for (const Run& run : runs_) {
+    for (const Run& run : runs) {
         valueCount += run.fields[field].sorted.size();
     }
-    std::vector<Entry> entries;
-    entries.reserve(valueCount);
+    std::vector<RunValue> values;
+    values.reserve(valueCount);
     std::vector<std::size_t> runStarts;
-    for (std::uint32_t run = 0; run < runs_.size(); ++run) {
-        runStarts.push_back(entries.size());
-        const Run::Field& values = runs_[run].fields[field];
-        for (std::size_t index = 0; index < values.sorted.size(); ++index) {
-            entries.push_back({&values.sorted[index], values.Stored(index), run});
+    for (std::uint32_t run = 0; run < runs.size(); ++run) {
+        runStarts.push_back(values.size());
+        const Run::Field& ofRun = runs[run].fields[field];
+        for (std::size_t index = 0; index < ofRun.sorted.size(); ++index) {
+            values.push_back({&ofRun.sorted[index], ofRun.Stored(index), run});
         }
     }
-    runStarts.push_back(entries.size());
-    const auto byValue = [](const Entry& a, const Entry& b) { return InTableOrder(*a.value, *b.value); };
-    for (std::size_t width = 1; width < runs_.size(); width *= 2) {
-        for (std::size_t first = 0; first + width < runs_.size(); first += 2 * width) {
-            const std::size_t last = std::min(first + 2 * width, runs_.size());
-            std::inplace_merge(entries.begin() + runStarts[first], entries.begin() + runStarts[first + width],
-                               entries.begin() + runStarts[last], byValue);
+    runStarts.push_back(values.size());
+    const auto byValue = [](const RunValue& a, const RunValue& b) {
+        return InTableOrder(*a.value, *b.value);
+    };
+    for (std::size_t width = 1; width < runs.size(); width *= 2) {
+        for (std::size_t first = 0; first + width < runs.size(); first += 2 * width) {
+            const std::size_t last = std::min(first + 2 * width, runs.size());
+            std::inplace_merge(values.begin() + runStarts[first], values.begin() + runStarts[first + width],
+                               values.begin() + runStarts[last], byValue);
         }
     }
+    return values;
+}
 
-    // Then each value gets a row, and the rows their colours in the order in which their values came.
+} // namespace
+
+std::vector<ValueColor> FieldValues::Colored(int field, const CDefine_Map& palette) const
+{
+    const std::vector<RunValue> values = Merged(runs_, field);
+
+    // Each value gets a row, and the rows their colours in the order in which their values came. Of each
+    // run, by place, the row of a value that first came there.
     constexpr std::uint32_t noRow = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::vector<std::uint32_t>>
-        rowAt; ///< of each run, by place, the row of a value first come there
+    std::vector<std::vector<std::uint32_t>> rowAt;
     for (const Run& run : runs_) {
         rowAt.emplace_back(run.fields[field].sorted.size(), noRow);
     }
     std::vector<ValueColor> rows;
-    rows.reserve(valueCount);
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Entry& entry = entries[index];
-        if (index == 0 || !IsSame(*entries[index - 1].value, *entry.value)) {
-            rowAt[entry.run][entry.value->place] = static_cast<std::uint32_t>(rows.size());
-            rows.push_back({entry.stored});
+    rows.reserve(values.size());
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const RunValue& value = values[index];
+        if (index == 0 || !IsSame(*values[index - 1].value, *value.value)) {
+            rowAt[value.run][value.value->place] = static_cast<std::uint32_t>(rows.size());
+            rows.push_back({value.stored});
         }
     }
     for (const std::vector<std::uint32_t>& rowOfPlace : rowAt) {
