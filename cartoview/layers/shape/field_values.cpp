@@ -218,7 +218,7 @@ std::vector<FeatureFile::FidRange> Split(int featureCount, int runCount)
 /// The runs in turn, on the calling thread and on the others, each with a reader of its own.
 std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::PercentCounter& percent)
 {
-    // Opened here, since opening a file changes one of GDAL's settings for every thread for a moment.
+    // Opened before any thread starts, so that a file which no longer opens as it did is read in one pass.
     std::vector<std::unique_ptr<FeatureFile>> readers;
     for (int thread = 1; thread < sharing.threads; ++thread) {
         readers.push_back(file.Reopen());
