@@ -1,7 +1,7 @@
 #include "cartoview/layers/shape/color_database.h"
 
 #include "cartoview/layers/layer_database.h"
-#include "cartoview/palette.h"
+#include "cartoview/layers/shape/field_values.h"
 #include "platform/cp936.h"
 #include "platform/progress.h"
 
@@ -9,14 +9,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#include <QSet>
-
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <fmt/format.h>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace cartoview::color_database {
@@ -25,70 +20,8 @@ namespace {
 using platform::DecodeCp936;
 using platform::EncodeCp936;
 
-/// Each field's distinct values, in the order in which they first come, from one pass over the file.
-std::vector<QStringList> ReadDistinctValues(const FeatureFile& file, platform::PercentCounter& percent)
-{
-    const int fieldCount = file.FieldCount();
-    std::vector<QSet<QString>> seen(fieldCount);
-    std::vector<QStringList> values(fieldCount);
-    long long handled = 0;
-    file.ForEachFeature({.geometry = false, .field = FeatureFile::Wanted::everyField},
-                        [&](const OGRFeature& feature) {
-                            for (int field = 0; field < fieldCount; ++field) {
-                                QString value = StoredValue(file, feature, field);
-                                const qsizetype known = seen[field].size();
-                                seen[field].insert(value);
-                                if (seen[field].size() != known) {
-                                    values[field].append(std::move(value));
-                                }
-                            }
-                            handled += fieldCount;
-                            percent.Reach(handled);
-                            return true;
-                        });
-    return values;
-}
-
-/// A value's text, with its first eight code units packed so that most comparisons need only them.
-struct SortedValue {
-    std::array<std::uint64_t, 2> head;
-    std::u16string_view text;
-    FillColor color;
-};
-
-/// Padded with code unit 0, the smallest, so that heads which differ are ordered as their texts are.
-std::array<std::uint64_t, 2> HeadOf(std::u16string_view text)
-{
-    std::array<std::uint64_t, 2> head{};
-    for (std::size_t unit = 0; unit < 8; ++unit) {
-        head[unit / 4] = head[unit / 4] << 16 | (unit < text.size() ? text[unit] : 0U);
-    }
-    return head;
-}
-
-/// A colour for each value, drawn in the order in which the values came, and the values then in the
-/// order of the table, which is that of their UTF-16 code units. The views borrow the values' texts.
-std::vector<SortedValue> DrawColors(const QStringList& values)
-{
-    const CDefine_Map palette;
-    std::vector<SortedValue> colors;
-    colors.reserve(values.size());
-    for (const QString& value : values) {
-        const std::u16string_view text(reinterpret_cast<const char16_t*>(value.utf16()), value.size());
-        colors.push_back({HeadOf(text), text, static_cast<FillColor>(palette.GetRandColor())});
-    }
-    std::ranges::sort(colors, [](const SortedValue& a, const SortedValue& b) {
-        if (a.head != b.head) {
-            return a.head < b.head;
-        }
-        // A plain loop over the code units sorts twice as fast as the character traits.
-        const auto [first, second] = std::ranges::mismatch(a.text, b.text);
-        return first == a.text.end() ? second != b.text.end() : second != b.text.end() && *first < *second;
-    });
-    return colors;
-}
-
-void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const QStringList& values)
+void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const FieldValues& values,
+              const CDefine_Map& palette)
 {
     CSqlStatement addField = database.compileStatement("insert into [FiledConfig] values(?, ?, ?, 1);");
     addField.bind(1, field);
@@ -97,37 +30,36 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
     addField.execDML();
 
     database.execDML(fmt::format("create table [{}](Filed CHAR, Color INT64);", field));
-    const auto colors = DrawColors(values);
+    // Their texts are bound without a copy, since they are those of `values`, which outlive the statements.
+    const std::vector<ValueColor> rows = values.Colored(field, palette);
     // Many rows to a statement, since running one costs as much as filling in a row.
     constexpr std::size_t rowsPerStatement = 256;
-    const auto compileFor = [&](std::size_t rows) {
+    const auto compileFor = [&](std::size_t rowCount) {
         std::string sql = fmt::format("insert into [{}] values(?, ?)", field);
-        for (std::size_t row = 1; row < rows; ++row) {
+        for (std::size_t row = 1; row < rowCount; ++row) {
             sql += ", (?, ?)";
         }
         return database.compileStatement(QByteArrayView(sql.data(), std::ssize(sql)));
     };
-    // Bound without a copy, so made before the statement and so outliving it.
-    std::array<QByteArray, rowsPerStatement> texts;
     CSqlStatement addValues = compileFor(rowsPerStatement);
-    for (std::size_t first = 0; first < colors.size(); first += rowsPerStatement) {
-        const std::size_t rows = std::min(rowsPerStatement, colors.size() - first);
-        if (rows < rowsPerStatement) {
-            addValues = compileFor(rows);
+    for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
+        const std::size_t rowCount = std::min(rowsPerStatement, rows.size() - first);
+        if (rowCount < rowsPerStatement) {
+            addValues = compileFor(rowCount);
         }
-        for (std::size_t row = 0; row < rows; ++row) {
-            const auto& [head, value, color] = colors[first + row];
-            texts[row] = EncodeCp936(QStringView(value.data(), std::ssize(value)));
-            addValues.bindBorrowed(static_cast<int>(2 * row + 1), texts[row]);
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            const auto& [text, color] = rows[first + row];
+            addValues.bindBorrowed(static_cast<int>(2 * row + 1), text);
             addValues.bind(static_cast<int>(2 * row + 2), color);
         }
         addValues.execDML();
     }
 }
 
-void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter& percent)
+void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter& percent,
+          const Making& making)
 {
-    const std::vector<QStringList> values = ReadDistinctValues(file, percent);
+    const FieldValues values = FieldValues::Read(file, percent, making.runs);
     CSqlDatabase database;
     database.open(path.toUtf8());
     // Nothing needs a journal or a flush here: the file is a draft until it is renamed into place whole.
@@ -139,7 +71,7 @@ void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter
         "create table [FiledConfig](FiledIndex INT, FiledName CHAR, FiledType INT, ColorValid INT);"
         "insert into [ColorConfig] values(-1);");
     for (int field = 0; field < file.FieldCount(); ++field) {
-        AddField(database, file, field, values[field]);
+        AddField(database, file, field, values, making.palette);
     }
     database.execDML("commit transaction;");
 }
@@ -179,7 +111,7 @@ QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int fiel
 }
 
 void Create(const QString& path, const QString& caption, const FeatureFile& file,
-            const LoadProgress& progress)
+            const LoadProgress& progress, const Making& making)
 {
     QFile draft(path + ".part");
     draft.remove();
@@ -196,7 +128,7 @@ void Create(const QString& path, const QString& caption, const FeatureFile& file
         QFile::remove(draftPath);
         percent.Reach(total);
     });
-    Fill(draftPath, file, percent);
+    Fill(draftPath, file, percent, making);
     QFile::rename(draftPath, path);
 }
 

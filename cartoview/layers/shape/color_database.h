@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartoview/layers/shape/feature_file.h"
+#include "cartoview/palette.h"
 #include "cartoview/progress.h"
 #include "cartoview/shape_fill_colors.h"
 #include "cartoview/sql.h"
@@ -19,10 +20,17 @@ struct Field {
 /// A feature's value as the file can hold it, which is in code page 936.
 [[nodiscard]] QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int field);
 
+/// What a test may choose of the making of a file: in how many runs at once the features are read, 0 for
+/// as many as pay, and the palette that the colours come from.
+struct Making {
+    int runs = 0;
+    CDefine_Map palette{};
+};
+
 /// Gives every value of every field a random colour. The file appears only when it is complete.
 /// A read-only folder is no error: it just gets no file.
 void Create(const QString& path, const QString& caption, const FeatureFile& file,
-            const LoadProgress& progress);
+            const LoadProgress& progress, const Making& making = {});
 
 [[nodiscard]] QList<Field> ReadFields(const CSqlDatabase& database);
 

@@ -29,44 +29,67 @@ void PutVertex(platform::BinaryWriter& writer, qsizetype offset, ShapeVertex ver
     writer.Put<float>(offset + 4, vertex.y);
 }
 
-/// The features by FID, each to be taken once. A shapefile's FIDs are its row numbers, so they come sorted.
+/// The features by FID, each to be taken once. A shapefile's FIDs are its row numbers, so they come sorted,
+/// and a feature mostly stands as many places before the last as its FID is below the last's. There it is
+/// found without a search, whose every step would wait for memory.
 class FeaturesByFid {
 public:
-    explicit FeaturesByFid(std::span<const StoredFeature> features) : byFid_(features.size())
+    explicit FeaturesByFid(std::span<const StoredFeature> features) : entries_(features.size())
     {
         for (std::uint32_t index = 0; index < features.size(); ++index) {
-            byFid_[index] = {features[index].record.fid, index};
+            entries_[index] = {.fid = features[index].record.fid, .index = index};
         }
-        if (!std::ranges::is_sorted(byFid_)) {
-            std::ranges::sort(byFid_);
+        if (!std::ranges::is_sorted(entries_, {}, &Entry::fid)) {
+            std::ranges::stable_sort(entries_, {}, &Entry::fid);
         }
-        taken_.resize(byFid_.size());
     }
 
     /// The index of a feature with that FID that was not taken yet.
     std::optional<std::uint32_t> Take(std::int32_t fid)
     {
-        const auto first = std::ranges::lower_bound(byFid_, Entry{fid, 0});
-        const auto position = static_cast<std::size_t>(first - byFid_.begin());
-        if (first == byFid_.end() || first->first != fid) {
+        const std::optional<std::size_t> first = FirstOf(fid);
+        if (!first) {
             return std::nullopt;
         }
-        const std::size_t next = position + taken_[position];
-        if (next >= byFid_.size() || byFid_[next].first != fid) {
+        const std::size_t next = *first + entries_[*first].taken;
+        if (next >= entries_.size() || entries_[next].fid != fid) {
             return std::nullopt;
         }
-        ++taken_[position];
-        return byFid_[next].second;
+        ++entries_[*first].taken;
+        return entries_[next].index;
     }
 
 private:
-    using Entry = std::pair<std::int32_t, std::uint32_t>;
+    struct Entry {
+        std::int32_t fid = 0;
+        std::uint32_t index = 0;
+        std::uint32_t taken = 0; ///< at the first of each FID, how many with it are taken
+    };
 
-    std::vector<Entry> byFid_;
-    std::vector<std::uint32_t> taken_; ///< at the first of each FID, how many with it are taken
+    /// The position of the first entry with that FID.
+    [[nodiscard]] std::optional<std::size_t> FirstOf(std::int32_t fid) const
+    {
+        const auto count = std::ssize(entries_);
+        const std::int64_t guess = count == 0 ? -1 : count - 1 - (std::int64_t{entries_.back().fid} - fid);
+        const auto isFirst = [&](std::int64_t position) {
+            return entries_[position].fid == fid && (position == 0 || entries_[position - 1].fid != fid);
+        };
+        if (guess >= 0 && guess < count && isFirst(guess)) {
+            return guess;
+        }
+        const auto found = std::ranges::lower_bound(entries_, fid, {}, &Entry::fid);
+        if (found == entries_.end() || found->fid != fid) {
+            return std::nullopt;
+        }
+        return found - entries_.begin();
+    }
+
+    std::vector<Entry> entries_;
 };
 
-std::optional<std::vector<std::uint32_t>> MatchRecords(const QByteArray& cache,
+/// Matched by FID, and then checked by envelope in the cache's order, in which both are read straight
+/// through rather than the features at random.
+std::optional<std::vector<StoredFeature>> MatchRecords(const QByteArray& cache,
                                                        std::span<const StoredFeature> features)
 {
     FeaturesByFid unmatched(features);
@@ -79,14 +102,18 @@ std::optional<std::vector<std::uint32_t>> MatchRecords(const QByteArray& cache,
         if (!match) {
             return std::nullopt;
         }
-        const FeatureRecord& record = features[*match].record;
-        if (GetVertex(reader, offset + leastOffset) != record.least ||
-            GetVertex(reader, offset + mostOffset) != record.most || !reader.Ok()) {
-            return std::nullopt;
-        }
         order.push_back(*match);
     }
-    return order;
+    std::vector<StoredFeature> arranged = InOrder(features, order);
+    qsizetype offset = 0;
+    for (const StoredFeature& feature : arranged) {
+        if (GetVertex(reader, offset + leastOffset) != feature.record.least ||
+            GetVertex(reader, offset + mostOffset) != feature.record.most) {
+            return std::nullopt;
+        }
+        offset += recordSize;
+    }
+    return reader.Ok() ? std::optional(std::move(arranged)) : std::nullopt;
 }
 
 QByteArray Encode(std::span<const StoredFeature> features)
@@ -111,17 +138,17 @@ QString FeatureCachePath(const QString& layerPath)
     return layerPath + "inf";
 }
 
-std::optional<std::vector<std::uint32_t>> ReadCachedOrder(const QString& cachePath,
+std::optional<std::vector<StoredFeature>> ReadCachedOrder(const QString& cachePath,
                                                           std::span<const StoredFeature> features)
 {
-    std::optional<std::vector<std::uint32_t>> order;
+    std::optional<std::vector<StoredFeature>> arranged;
     if (QFileInfo(cachePath).size() == std::ssize(features) * recordSize) {
-        order = MatchRecords(platform::ReadFile(cachePath).value_or(QByteArray()), features);
+        arranged = MatchRecords(platform::ReadFile(cachePath).value_or(QByteArray()), features);
     }
-    if (!order) {
+    if (!arranged) {
         QFile::remove(cachePath);
     }
-    return order;
+    return arranged;
 }
 
 bool WriteFeatureCache(const QString& cachePath, std::span<const StoredFeature> features)

@@ -14,9 +14,9 @@ namespace cartoview {
 
 [[nodiscard]] QString FeatureCachePath(const QString& layerPath);
 
-/// For each position, the index of the feature that the cache has there. Empty unless the cache holds
-/// exactly these features; one that does not is deleted.
-[[nodiscard]] std::optional<std::vector<std::uint32_t>>
+/// The features in the cache's order. Empty unless the cache holds exactly these features; one that does
+/// not is deleted.
+[[nodiscard]] std::optional<std::vector<StoredFeature>>
 ReadCachedOrder(const QString& cachePath, std::span<const StoredFeature> features);
 
 [[nodiscard]] bool WriteFeatureCache(const QString& cachePath, std::span<const StoredFeature> features);

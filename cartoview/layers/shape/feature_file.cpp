@@ -60,6 +60,13 @@ int CountFeatures(GDALDataset& dataset, OGRLayer& layer)
     return static_cast<int>(std::clamp<qint64>(layer.GetFeatureCount(TRUE), 0, limit));
 }
 
+/// Only where every pass reads every row, which a cut-down count would not.
+bool CanStartAtAnyRow(GDALDataset& dataset, OGRLayer& layer, int featureCount)
+{
+    return std::string_view(dataset.GetDriverName()) == "ESRI Shapefile" &&
+           layer.TestCapability(OLCFastSetNextByIndex) != 0 && layer.GetFeatureCount(TRUE) == featureCount;
+}
+
 bool HasGeometry(const OGRFeature& feature)
 {
     return feature.GetGeometryRef() != nullptr && feature.GetGeometryRef()->IsEmpty() == 0;
@@ -106,12 +113,21 @@ std::unique_ptr<FeatureFile> FeatureFile::Open(const QString& path)
     if (!dataset || dataset->GetLayer(0) == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<FeatureFile>(new FeatureFile(std::move(dataset), namesItsEncoding));
+    return std::unique_ptr<FeatureFile>(new FeatureFile(path, std::move(dataset), namesItsEncoding));
 }
 
-FeatureFile::FeatureFile(Dataset dataset, bool namesItsEncoding)
-    : dataset_(std::move(dataset)), layer_(*dataset_->GetLayer(0)), reference_(layer_.GetSpatialRef()),
-      featureCount_(CountFeatures(*dataset_, layer_))
+std::unique_ptr<FeatureFile> FeatureFile::Reopen() const
+{
+    std::unique_ptr<FeatureFile> other = Open(path_);
+    const bool isAlike =
+        other && other->FeatureCount() == FeatureCount() && other->FieldCount() == FieldCount();
+    return isAlike ? std::move(other) : nullptr;
+}
+
+FeatureFile::FeatureFile(const QString& path, Dataset dataset, bool namesItsEncoding)
+    : path_(path), dataset_(std::move(dataset)), layer_(*dataset_->GetLayer(0)),
+      reference_(layer_.GetSpatialRef()), featureCount_(CountFeatures(*dataset_, layer_)),
+      canStartAnywhere_(CanStartAtAnyRow(*dataset_, layer_, featureCount_))
 {
     if (layer_.TestCapability(OLCStringsAsUTF8) != 0) {
         decode_ = [](const char* text) { return QString::fromUtf8(text); };
@@ -148,19 +164,44 @@ void FeatureFile::IgnoreAllBut(Wanted wanted) const
     layer_.GetLayerDefn()->SetGeometryIgnored(wanted.geometry ? FALSE : TRUE);
 }
 
-void FeatureFile::ForEachFeature(Wanted wanted, const std::function<bool(const OGRFeature&)>& visit) const
+void FeatureFile::Pass(Wanted wanted, const std::function<void()>& read) const
 {
     const QuietGdal quiet;
     IgnoreAllBut(wanted);
-    const auto readAllAgain = qScopeGuard([this] { layer_.SetIgnoredFields(nullptr); });
+    const auto readAllAgain = qScopeGuard([this] {
+        layer_.SetIgnoredFields(nullptr);
+        layer_.ResetReading();
+    });
     layer_.ResetReading();
-    for (int read = 0; read < featureCount_; ++read) {
-        const OGRFeatureUniquePtr feature(layer_.GetNextFeature());
-        if (!feature || !visit(*feature)) {
-            break;
+    read();
+}
+
+void FeatureFile::ForEachFeature(Wanted wanted, const Visitor& visit) const
+{
+    Pass(wanted, [&] {
+        for (int read = 0; read < featureCount_; ++read) {
+            const OGRFeatureUniquePtr feature(layer_.GetNextFeature());
+            if (!feature || !visit(*feature)) {
+                break;
+            }
         }
-    }
-    layer_.ResetReading();
+    });
+}
+
+bool FeatureFile::ForEachFeatureIn(FidRange range, Wanted wanted, const Visitor& visit) const
+{
+    bool ranOut = false;
+    Pass(wanted, [&] {
+        ranOut = layer_.SetNextByIndex(range.first) != OGRERR_NONE;
+        while (!ranOut) {
+            const OGRFeatureUniquePtr feature(layer_.GetNextFeature());
+            ranOut = !feature;
+            if (ranOut || feature->GetFID() >= range.end || !visit(*feature)) {
+                break;
+            }
+        }
+    });
+    return !ranOut;
 }
 
 OGRFeatureUniquePtr FeatureFile::Fetch(int fid) const

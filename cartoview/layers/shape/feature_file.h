@@ -26,8 +26,19 @@ public:
         int field = -1; ///< the one field read, or `everyField`
     };
 
+    /// Features by FID, from `first` to before `end`.
+    struct FidRange {
+        int first = 0;
+        int end = 0;
+    };
+
+    using Visitor = std::function<bool(const OGRFeature&)>;
+
     /// Null when the file cannot be read.
     [[nodiscard]] static std::unique_ptr<FeatureFile> Open(const QString& path);
+
+    /// Another reader of the file, for another thread; null unless it opens as this one did.
+    [[nodiscard]] std::unique_ptr<FeatureFile> Reopen() const;
 
     [[nodiscard]] GDALDataset& DataSource() const { return *dataset_; }
     [[nodiscard]] const OGRSpatialReference* SpatialReference() const { return reference_; }
@@ -42,7 +53,16 @@ public:
     [[nodiscard]] std::optional<GeometryType> FindGeometryType() const;
 
     /// In file order, for as long as `visit` returns true.
-    void ForEachFeature(Wanted wanted, const std::function<bool(const OGRFeature&)>& visit) const;
+    void ForEachFeature(Wanted wanted, const Visitor& visit) const;
+
+    /// Whether a pass can start at any FID, so that readers can share the features out between them:
+    /// a shapefile's FIDs are its row numbers, which every pass reads in turn.
+    [[nodiscard]] bool CanStartAnywhere() const { return canStartAnywhere_; }
+
+    /// Those with FIDs in the range, for as long as `visit` returns true, each as a pass over all would
+    /// read it; only for a file that can start anywhere. False when the file ran out of features before
+    /// the range's end.
+    bool ForEachFeatureIn(FidRange range, Wanted wanted, const Visitor& visit) const;
 
     /// Null unless the feature exists and has a geometry that is not empty.
     [[nodiscard]] OGRFeatureUniquePtr Fetch(int fid) const;
@@ -65,16 +85,20 @@ private:
     };
     using Dataset = std::unique_ptr<GDALDataset, Closer>;
 
-    FeatureFile(Dataset dataset, bool namesItsEncoding);
+    FeatureFile(const QString& path, Dataset dataset, bool namesItsEncoding);
 
+    /// Runs `read` from the first feature on, with only what is wanted, and leaves the layer as it was.
+    void Pass(Wanted wanted, const std::function<void()>& read) const;
     void IgnoreAllBut(Wanted wanted) const;
     [[nodiscard]] QString Decode(const char* text) const;
 
+    QString path_;
     Dataset dataset_;
     OGRLayer& layer_;
     const OGRSpatialReference* reference_;          ///< the layer's own; null when the file names no system
     QString (*decode_)(const char* text) = nullptr; ///< as the file's texts are stored
     int featureCount_;
+    bool canStartAnywhere_ = false;
     Extent extent_;
 };
 

@@ -118,20 +118,19 @@ void FeatureStore::LoadPart(const OGRGeometry& part)
 void FeatureStore::Finish(int featureCount, const QString& cachePath)
 {
     features_.resize(featureCount);
-    std::optional<Order> order = ReadCachedOrder(cachePath, features_);
-    if (!order) {
-        order = type_ == GeometryType::Point ? Interleaved(features_.size()) : LargestFirst(features_);
+    std::optional<std::vector<Feature>> arranged = ReadCachedOrder(cachePath, features_);
+    if (!arranged) {
+        arranged = InOrder(features_, type_ == GeometryType::Point ? Interleaved(features_.size())
+                                                                   : LargestFirst(features_));
     }
-    Rearrange(*order);
+    Rearrange(std::move(*arranged));
     cachePath_ = cachePath;
 }
 
-void FeatureStore::Rearrange(std::span<const std::uint32_t> order)
+void FeatureStore::Rearrange(std::vector<Feature> arranged)
 {
-    // Three short loops, in each of which the processor can wait for many scattered reads at once.
-    std::vector<Feature> features(features_.size());
-    std::ranges::transform(order, features.begin(), [this](std::uint32_t index) { return features_[index]; });
-    features_ = std::move(features);
+    // Short loops, in each of which the processor can wait for many scattered reads at once.
+    features_ = std::move(arranged);
 
     std::vector<Part> parts;
     parts.reserve(parts_.size());

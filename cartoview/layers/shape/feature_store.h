@@ -97,7 +97,8 @@ private:
     }
 
     void LoadPart(const OGRGeometry& part);
-    void Rearrange(std::span<const std::uint32_t> order);
+    /// Takes the features in their new order, and their parts and vertices after them.
+    void Rearrange(std::vector<Feature> arranged);
 
     GeometryType type_ = GeometryType::Unknown;
     bool hasEntities_ = false;

@@ -3,7 +3,10 @@
 #include "cartoview/core/extent.h"
 #include "cartoview/layers/shape/shape_entities.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace cartoview {
 
@@ -26,5 +29,15 @@ struct StoredFeature {
     std::uint32_t firstPart = 0;
     std::uint32_t partCount = 0;
 };
+
+/// The features in that order, which names each by its index. In one short loop, in which the processor
+/// can wait for many scattered reads at once.
+[[nodiscard]] inline std::vector<StoredFeature> InOrder(std::span<const StoredFeature> features,
+                                                        std::span<const std::uint32_t> order)
+{
+    std::vector<StoredFeature> arranged(order.size());
+    std::ranges::transform(order, arranged.begin(), [&](std::uint32_t index) { return features[index]; });
+    return arranged;
+}
 
 } // namespace cartoview
