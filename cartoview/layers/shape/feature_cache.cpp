@@ -138,8 +138,8 @@ QString FeatureCachePath(const QString& layerPath)
     return layerPath + "inf";
 }
 
-std::optional<std::vector<StoredFeature>> ReadCachedOrder(const QString& cachePath,
-                                                          std::span<const StoredFeature> features)
+std::optional<std::vector<StoredFeature>> InCachedOrder(const QString& cachePath,
+                                                        std::span<const StoredFeature> features)
 {
     std::optional<std::vector<StoredFeature>> arranged;
     if (QFileInfo(cachePath).size() == std::ssize(features) * recordSize) {

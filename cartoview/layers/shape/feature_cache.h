@@ -17,7 +17,7 @@ namespace cartoview {
 /// The features in the cache's order. Empty unless the cache holds exactly these features; one that does
 /// not is deleted.
 [[nodiscard]] std::optional<std::vector<StoredFeature>>
-ReadCachedOrder(const QString& cachePath, std::span<const StoredFeature> features);
+InCachedOrder(const QString& cachePath, std::span<const StoredFeature> features);
 
 [[nodiscard]] bool WriteFeatureCache(const QString& cachePath, std::span<const StoredFeature> features);
 

@@ -118,7 +118,7 @@ void FeatureStore::LoadPart(const OGRGeometry& part)
 void FeatureStore::Finish(int featureCount, const QString& cachePath)
 {
     features_.resize(featureCount);
-    std::optional<std::vector<Feature>> arranged = ReadCachedOrder(cachePath, features_);
+    std::optional<std::vector<Feature>> arranged = InCachedOrder(cachePath, features_);
     if (!arranged) {
         arranged = InOrder(features_, type_ == GeometryType::Point ? Interleaved(features_.size())
                                                                    : LargestFirst(features_));

@@ -153,7 +153,8 @@ private:
     std::vector<QStringList> values_;
 };
 
-Run ReadWhole(const FeatureFile& file, platform::PercentCounter& percent)
+/// Every feature in one pass, as a single run.
+std::vector<Run> ReadWhole(const FeatureFile& file, platform::PercentCounter& percent)
 {
     RunGatherer gatherer(file);
     long long handled = 0;
@@ -163,7 +164,9 @@ Run ReadWhole(const FeatureFile& file, platform::PercentCounter& percent)
         percent.Reach(handled);
         return true;
     });
-    return std::move(gatherer).Finish(false);
+    std::vector<Run> whole;
+    whole.push_back(std::move(gatherer).Finish(false));
+    return whole;
 }
 
 Run ReadRun(const FeatureFile& file, FeatureFile::FidRange range, const std::function<void()>& onFeature)
@@ -215,18 +218,70 @@ std::vector<FeatureFile::FidRange> Split(int featureCount, int runCount)
     return ranges;
 }
 
+/// A reader of its own for each thread but the calling one; empty if the file no longer opens as it did.
+/// Opened before any thread starts, so that such a file is read in one pass.
+std::vector<std::unique_ptr<FeatureFile>> OpenReaders(const FeatureFile& file, int threads)
+{
+    std::vector<std::unique_ptr<FeatureFile>> readers;
+    for (int thread = 1; thread < threads; ++thread) {
+        readers.push_back(file.Reopen());
+        if (!readers.back()) {
+            return {};
+        }
+    }
+    return readers;
+}
+
+/// The progress of every thread, told by the calling thread alone.
+class SharedProgress {
+public:
+    SharedProgress(const FeatureFile& file, int threads, platform::PercentCounter& percent)
+        : fieldCount_(file.FieldCount()), counts_(threads), percent_(percent)
+    {
+    }
+
+    /// On another thread, which counts from 1.
+    void OtherRead(int thread, long long features, bool isLast = false)
+    {
+        if (isLast || features % featuresPerCount == 0) {
+            counts_[thread].features.store(features, std::memory_order_relaxed);
+        }
+    }
+
+    /// On the calling thread.
+    void OwnRead()
+    {
+        ++ownCount_;
+        Tell();
+    }
+
+    /// Feature by feature, so that the percentages are those of one pass, though the others' counts come in
+    /// steps.
+    void Tell()
+    {
+        long long features = ownCount_;
+        for (const ReadCount& count : counts_) {
+            features += count.features.load(std::memory_order_relaxed);
+        }
+        while (toldCount_ < features) {
+            percent_.Reach(++toldCount_ * fieldCount_);
+        }
+    }
+
+private:
+    long long fieldCount_;
+    std::vector<ReadCount> counts_;
+    platform::PercentCounter& percent_;
+    long long ownCount_ = 0;
+    long long toldCount_ = 0;
+};
+
 /// The runs in turn, on the calling thread and on the others, each with a reader of its own.
 std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::PercentCounter& percent)
 {
-    // Opened before any thread starts, so that a file which no longer opens as it did is read in one pass.
-    std::vector<std::unique_ptr<FeatureFile>> readers;
-    for (int thread = 1; thread < sharing.threads; ++thread) {
-        readers.push_back(file.Reopen());
-        if (!readers.back()) {
-            std::vector<Run> whole;
-            whole.push_back(ReadWhole(file, percent));
-            return whole;
-        }
+    const std::vector<std::unique_ptr<FeatureFile>> readers = OpenReaders(file, sharing.threads);
+    if (readers.size() + 1 != static_cast<std::size_t>(sharing.threads)) {
+        return ReadWhole(file, percent);
     }
     const std::vector<FeatureFile::FidRange> ranges = Split(file.FeatureCount(), sharing.runs);
     std::vector<Run> runs(sharing.runs);
@@ -237,20 +292,7 @@ std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::Pe
             runs[run] = ReadRun(reader, ranges[run], onFeature);
         }
     };
-    std::vector<ReadCount> counts(sharing.threads);
-    long long ownCount = 0;
-    long long toldCount = 0;
-    const auto tell = [&] {
-        long long features = ownCount;
-        for (const ReadCount& count : counts) {
-            features += count.features.load(std::memory_order_relaxed);
-        }
-        // Feature by feature, so that the percentages are those of one pass, though the others' counts come
-        // in steps.
-        while (toldCount < features) {
-            percent.Reach(++toldCount * file.FieldCount());
-        }
-    };
+    SharedProgress progress(file, sharing.threads, percent);
 
     // Declared last, so that an error here waits for every thread before anything that they use goes. Where
     // no thread can be started, this one has read every run by the time that it waits for that one.
@@ -258,25 +300,18 @@ std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::Pe
     for (int thread = 1; thread < sharing.threads; ++thread) {
         others.push_back(std::async(std::launch::async | std::launch::deferred, [&, thread] {
             long long read = 0;
-            readRuns(*readers[thread - 1], nextRun++, [&] {
-                if (++read % featuresPerCount == 0) {
-                    counts[thread].features.store(read, std::memory_order_relaxed);
-                }
-            });
-            counts[thread].features.store(read, std::memory_order_relaxed);
+            readRuns(*readers[thread - 1], nextRun++, [&] { progress.OtherRead(thread, ++read); });
+            progress.OtherRead(thread, read, true);
         }));
     }
-    readRuns(file, 0, [&] {
-        ++ownCount;
-        tell();
-    });
+    readRuns(file, 0, [&] { progress.OwnRead(); });
     for (std::future<void>& other : others) {
         while (other.wait_for(lookEvery) == std::future_status::timeout) {
-            tell();
+            progress.Tell();
         }
         other.get();
     }
-    tell();
+    progress.Tell();
     const auto ranOut = std::ranges::find_if(runs, &Run::ranOut);
     runs.erase(ranOut == runs.end() ? ranOut : std::next(ranOut), runs.end());
     return runs;
@@ -291,12 +326,7 @@ FieldValues::~FieldValues() = default;
 FieldValues FieldValues::Read(const FeatureFile& file, platform::PercentCounter& percent, int runs)
 {
     const Sharing sharing = SharingFor(file, runs);
-    if (sharing.runs > 1) {
-        return FieldValues(ReadRuns(file, sharing, percent));
-    }
-    std::vector<Run> whole;
-    whole.push_back(ReadWhole(file, percent));
-    return FieldValues(std::move(whole));
+    return FieldValues(sharing.runs > 1 ? ReadRuns(file, sharing, percent) : ReadWhole(file, percent));
 }
 
 namespace {
