@@ -172,6 +172,22 @@ QString FixedText(double value, int decimals)
     return Format("{:.{}f}", value, decimals);
 }
 
+double RoundedProduct(double value, double scale)
+{
+    // `rest` makes the product exact, and decides only where the rounded product lies half-way between
+    // two whole numbers: below 2^52 any other product lies a whole step of the double from half-way.
+    const double product = value * scale;
+    const double rest = std::fma(value, scale, -product);
+    double whole = std::nearbyint(product);
+    const double over = product - whole;
+    if (over == 0.5 && rest > 0) {
+        ++whole;
+    } else if (over == -0.5 && rest < 0) {
+        --whole;
+    }
+    return whole;
+}
+
 void AppendFixed(QByteArray& bytes, double value, int decimals)
 {
     const double magnitude = std::abs(value);
@@ -185,16 +201,8 @@ void AppendFixed(QByteArray& bytes, double value, int decimals)
         bytes.append(text.data(), written.ptr - text.data());
         return;
     }
-    // The exact product rounded half to even, as `std::to_chars` rounds. `rest` makes the product
-    // exact, and decides only where the rounded product lies half-way between two whole numbers.
-    const double rest = std::fma(magnitude, scale, -product);
-    double whole = std::nearbyint(product);
-    const double over = product - whole;
-    if (over == 0.5 && rest > 0) {
-        ++whole;
-    } else if (over == -0.5 && rest < 0) {
-        --whole;
-    }
+    // Rounded half to even, as `std::to_chars` rounds.
+    const double whole = RoundedProduct(magnitude, scale);
     // Digits at the end of the buffer, then the sign and the whole part moved to its front.
     std::array<char, 64> text;
     char* const digits = text.data() + text.size() / 2;

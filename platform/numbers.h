@@ -26,6 +26,10 @@ namespace platform {
 /// The same, but empty when the text does not begin with a number.
 [[nodiscard]] std::optional<double> ParseLeadingNumber(QByteArrayView text);
 
+/// The whole number nearest to `value` times `scale` as if the product had no rounding error, half-way
+/// cases to the even one: the rounding of `AppendFixed`. For products from 0 below 2^52.
+[[nodiscard]] double RoundedProduct(double value, double scale);
+
 /// With exactly that many decimals. `AppendFixed` is for writers of long files, and takes up to 100.
 [[nodiscard]] QString FixedText(double value, int decimals);
 void AppendFixed(QByteArray& bytes, double value, int decimals);

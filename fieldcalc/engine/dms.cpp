@@ -1,7 +1,9 @@
 #include "fieldcalc/engine/dms.h"
 
 #include "geodesy/angles.h"
+#include "platform/dms_split.h"
 #include "platform/format.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +13,11 @@
 namespace fieldcalc {
 namespace {
 
-constexpr double negligibleAngle = 1e-9;
-
-/// A whole minute stored a hair low must not read as the minute before and 100 seconds: this is far
-/// above the error of a double below 360°, and far below the last of ten decimals.
-constexpr double minuteGuard = 1e-9;
-
 /// Two for the minutes and two for the seconds.
 constexpr int wholeSecondDecimals = 4;
+
+/// Four decimals of the seconds, as angles are shown.
+constexpr int textDecimals = 8;
 
 constexpr std::int64_t PowerOfTen(int exponent)
 {
@@ -36,35 +35,21 @@ constexpr double largestDegrees = 1e6;
 
 double DmsToRadians(double dms)
 {
-    if (std::abs(dms) <= negligibleAngle) {
-        return 0;
-    }
-    const double magnitude = std::abs(dms);
-    const double degrees = std::trunc(magnitude);
-    const double minutesAndSeconds = (magnitude - degrees) * 100;
-    const double minutes = std::floor(minutesAndSeconds + minuteGuard);
-    const double seconds = (minutesAndSeconds - minutes) * 100; // a hair below 0 for a whole minute
-    return std::copysign(geodesy::Radians(degrees + minutes / 60 + seconds / 3600), dms);
+    return geodesy::Radians(DmsToDegrees(dms));
 }
 
 double DmsToDegrees(double dms)
 {
-    return geodesy::Degrees(DmsToRadians(dms));
+    return std::isfinite(dms) ? platform::SplitDms(dms).Degrees() : dms;
 }
 
 double RadiansToDms(double radians, int decimals)
 {
-    if (std::abs(radians) <= negligibleAngle) {
-        return 0;
-    }
     return DegreesToDms(geodesy::Degrees(radians), decimals);
 }
 
 double DegreesToDms(double degrees, int decimals)
 {
-    if (std::abs(geodesy::Radians(degrees)) <= negligibleAngle) {
-        return 0;
-    }
     if (!(std::abs(degrees) < largestDegrees)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
@@ -73,8 +58,17 @@ double DegreesToDms(double degrees, int decimals)
     const std::int64_t unitsPerMinute = 60 * unitsPerSecond;
     const std::int64_t unitsPerDegree = 60 * unitsPerMinute;
 
-    // Rounding once, to the last decimal written, carries seconds into minutes and minutes into degrees.
-    const auto units = static_cast<std::int64_t>(std::round(std::abs(degrees) * unitsPerDegree));
+    // Whole degrees and their fraction are exact parts of the value, and the fraction is rounded once, to
+    // the last decimal written, as if its product had no error: that carries seconds into minutes and
+    // minutes into degrees.
+    const double magnitude = std::abs(degrees);
+    const double whole = std::trunc(magnitude);
+    const auto units = static_cast<std::int64_t>(whole) * unitsPerDegree +
+                       static_cast<std::int64_t>(platform::RoundedProduct(
+                           magnitude - whole, static_cast<double>(unitsPerDegree)));
+    if (units == 0) {
+        return 0; // not -0, which would print with a sign
+    }
     const std::int64_t wholeDegrees = units / unitsPerDegree;
     const std::int64_t minutes = units % unitsPerDegree / unitsPerMinute;
     const std::int64_t seconds = units % unitsPerMinute;
@@ -84,15 +78,14 @@ double DegreesToDms(double degrees, int decimals)
 
 QString FormatAngleDms(double degrees)
 {
-    // Rounding once, to the last digit shown, lets it carry into the minutes and degrees.
-    constexpr double ticksPerSecond = 10000;
-    constexpr double ticksPerMinute = 60 * ticksPerSecond;
-    constexpr double ticksPerDegree = 60 * ticksPerMinute;
-    const double ticks = std::round((std::abs(degrees) + negligibleAngle) * ticksPerDegree);
-    return platform::Format("{}{:03.0f}:{:02.0f}:{:07.4f}", degrees < 0 && ticks > 0 ? "-" : "",
-                            std::floor(ticks / ticksPerDegree),
-                            std::floor(std::fmod(ticks, ticksPerDegree) / ticksPerMinute),
-                            std::fmod(ticks, ticksPerMinute) / ticksPerSecond);
+    const double dms = DegreesToDms(degrees, textDecimals);
+    if (!std::isfinite(dms)) {
+        return platform::NumberText(degrees);
+    }
+    const platform::DmsSplit split = platform::SplitDms(dms);
+    constexpr double unitsPerSecond = platform::DmsSplit::unitsPerSecond;
+    return platform::Format("{}{:03.0f}:{:02d}:{:07.4f}", split.negative ? "-" : "", split.degrees,
+                            split.minutes, static_cast<double>(split.secondsUnits) / unitsPerSecond);
 }
 
 } // namespace fieldcalc

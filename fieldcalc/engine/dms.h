@@ -4,8 +4,10 @@
 
 /// The dd.mmss notation, in which 30.153045 is 30° 15′ 30.45″.
 ///
-/// Both ways are exact to the double's own rounding: to dd.mmss gives the nearest value of ten decimals
-/// (a millionth of a second), and a negative angle is the mirror of a positive one.
+/// A dd.mmss number reads as the angle that it prints as with ten decimals (`platform::SplitDms`), so
+/// 30.99999999996 is 31°. To dd.mmss gives the nearest value of as many decimals to the exact value of
+/// the double, half-way cases to the even last digit; from radians the one rounding of the degrees comes
+/// first. A negative angle is the mirror of a positive one, but one that rounds to 0 is 0 without a sign.
 namespace fieldcalc {
 
 [[nodiscard]] double DmsToRadians(double dms);
@@ -18,7 +20,7 @@ inline constexpr int mostDecimals = 10;
 [[nodiscard]] double RadiansToDms(double radians, int decimals = mostDecimals);
 [[nodiscard]] double DegreesToDms(double degrees, int decimals = mostDecimals);
 
-/// Decimal degrees as "123:30:00.0000".
+/// Decimal degrees as "123:30:00.0000": the dd.mmss of eight decimals, nearest as above.
 [[nodiscard]] QString FormatAngleDms(double degrees);
 
 } // namespace fieldcalc

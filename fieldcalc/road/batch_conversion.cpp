@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/lines.h"
+#include "platform/numbers.h"
 
 namespace fieldcalc {
 namespace {
@@ -15,6 +16,12 @@ QString ResultLine(const QString& name, Station station, geodesy::NorthEast poin
     constexpr qsizetype nameWidth = 8;
     return platform::Format("{},{:.4f},{:.4f},{:.4f},{:.4f}", platform::AlignRight(name, nameWidth),
                             station.chainage, station.offset, point.north, point.east);
+}
+
+/// A missing or empty field is 0, as it always was.
+std::optional<double> NumberOrNothing(const QString& field)
+{
+    return field.trimmed().isEmpty() ? 0 : platform::ParseNumber(field);
 }
 
 std::optional<QString> ConvertLine(const CRoadCalc& road, BatchKind kind, const platform::Fields& fields)
@@ -58,12 +65,23 @@ BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& i
     BatchResult result;
     QStringList output;
     platform::LineReader input(inputPath);
+    qint64 number = 0;
+    const auto skip = [&result, &number](int& count) {
+        ++count;
+        if (result.firstSkippedLines.size() < BatchResult::mostListedLines) {
+            result.firstSkippedLines.push_back(number);
+        }
+    };
     for (auto line = input.Next(); line && !line->isEmpty(); line = input.Next()) {
-        if (const auto converted = ConvertLine(road, kind, platform::Fields(platform::DecodeCp936(*line)))) {
+        ++number;
+        const platform::Fields fields(platform::DecodeCp936(*line));
+        if (!NumberOrNothing(fields.Text(1)) || !NumberOrNothing(fields.Text(2))) {
+            skip(result.badNumber);
+        } else if (const auto converted = ConvertLine(road, kind, fields)) {
             output.append(*converted);
             ++result.converted;
         } else {
-            ++result.offRoad;
+            skip(result.offRoad);
         }
     }
     if (input.Failed()) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace fieldcalc {
 
 class CRoadCalc;
@@ -15,12 +17,17 @@ enum class BatchKind {
 };
 
 struct [[nodiscard]] BatchResult : RoadResult {
+    static constexpr std::size_t mostListedLines = 100;
+
     int converted = 0;
-    int offRoad = 0; ///< lines passed over because they lie off the road
+    int offRoad = 0;   ///< lines passed over because they lie off the road
+    int badNumber = 0; ///< lines passed over because a number holds more, such as "12O.5" or "1.5.0"
+    std::vector<qint64> firstSkippedLines{}; ///< of both kinds, counted from 1; at most `mostListedLines`
 };
 
 /// Converts a list, up to its first empty line, by the road's older computation. Writes name, chainage,
 /// offset, north and east of every line that lies on the road to the file of the same name with "dat".
+/// Each of the two numbers is a number, blanks around it aside, or nothing, which is 0.
 BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath);
 
 /// The same, adding that file to `files` in place of writing it.

@@ -50,11 +50,17 @@ std::optional<Outcome> FormatProblem(const Workspace& workspace)
     return std::nullopt;
 }
 
-void NoteSkipped(FileTransformResult& result, qint64 lineNumber)
+struct SkippedLine {
+    qint64 number = 0;
+    LineFault fault = LineFault::NotAPoint;
+};
+
+void NoteSkipped(FileTransformResult& result, SkippedLine line)
 {
     ++result.skippedCount;
+    ++result.skippedFor.at(static_cast<std::size_t>(line.fault));
     if (result.firstSkippedLines.size() < FileTransformResult::mostListedLines) {
-        result.firstSkippedLines.push_back(lineNumber);
+        result.firstSkippedLines.push_back(line.number);
     }
 }
 
@@ -66,7 +72,7 @@ struct Block {
     std::vector<qint64> sourcePositions; ///< of the source after each line, for the progress
 
     QByteArray output;
-    std::vector<qint64> skippedLines;
+    std::vector<SkippedLine> skippedLines;
 };
 
 /// Fills a block from the source; false when the source has no line left.
@@ -108,11 +114,15 @@ public:
             if (line.isEmpty()) {
                 continue;
             }
+            const qint64 number = block.firstLine + static_cast<qint64>(i);
             const std::optional<Coordinates> given = reader_.Read(line);
-            if (const auto point = given ? transform_.TransformRecord(*given) : std::nullopt) {
+            if (!given) {
+                block.skippedLines.push_back({number, reader_.Fault()});
+            } else if (const auto point = transform_.TransformRecord(*given)) {
                 block.output.append(writer_.Line(*point, reader_.Fields()));
             } else {
-                block.skippedLines.push_back(block.firstLine + static_cast<qint64>(i));
+                const bool beyondZone = transform_.BeyondZone().has_value();
+                block.skippedLines.push_back({number, beyondZone ? LineFault::BeyondZone : LineFault::NotAPoint});
             }
         }
     }
@@ -156,7 +166,7 @@ FileTransformResult TransformLines(const Workspace& workspace, platform::LineRea
         for (const qint64 position : block.sourcePositions) {
             counter.Reach(position);
         }
-        for (const qint64 line : block.skippedLines) {
+        for (const SkippedLine line : block.skippedLines) {
             NoteSkipped(result, line);
         }
         output.Write(block.output);

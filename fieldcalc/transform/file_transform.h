@@ -1,10 +1,12 @@
 #pragma once
 
 #include "fieldcalc/transform/point_transform.h"
+#include "fieldcalc/transform/record_layout.h"
 #include "platform/progress.h"
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct FileTransformResult {
     /// Lines that are no point, or whose point cannot be transformed. Empty lines are not among them.
     qint64 skippedCount = 0;
     std::vector<qint64> firstSkippedLines{}; ///< counted from 1; at most `mostListedLines`
+    std::array<qint64, 3> skippedFor{};      ///< how many for each `LineFault`, in its order
+
+    [[nodiscard]] qint64 SkippedFor(LineFault fault) const { return skippedFor.at(static_cast<std::size_t>(fault)); }
 
     int threadCount = 0; ///< that transformed the lines
 };

@@ -73,12 +73,19 @@ std::optional<Coordinates> RecordReader::Read(QByteArrayView line)
     Coordinates point{};
     for (std::size_t i = 0; i < point.size(); ++i) {
         const std::optional<std::size_t> field = coordinateFields_[i];
-        const std::optional<double> value =
-            field ? platform::ParseLeadingNumber(fields_[*field]) : std::nullopt;
-        if (!value && i < requiredCount_) {
+        const QByteArrayView text = field ? fields_[*field].trimmed() : QByteArrayView();
+        const bool required = i < requiredCount_;
+        if (text.isEmpty() && !required) {
+            continue;
+        }
+        const std::optional<double> value = platform::ParseNumber(text);
+        if (!value) {
+            // A heading or a remark begins with no number; a slip of the keyboard mostly follows one.
+            const bool isNoPoint = required && !platform::ParseLeadingNumber(text);
+            fault_ = isNoPoint ? LineFault::NotAPoint : LineFault::BadNumber;
             return std::nullopt;
         }
-        point[i] = value.value_or(0);
+        point[i] = *value;
     }
     return point;
 }

@@ -18,13 +18,24 @@ namespace fieldcalc {
 /// The field that holds each coordinate, if any. Of an item that a format repeats, it is the last.
 using CoordinateFields = std::array<std::optional<std::size_t>, 3>;
 
+/// Why a line of a point file gives no point.
+enum class LineFault {
+    NotAPoint,  ///< a coordinate that it needs is missing or does not begin with a number
+    BadNumber,  ///< a coordinate holds more than a number, such as "3O.3000", "45abc" or "4.5.6"
+    BeyondZone, ///< the point lies beyond the reach of the job's projection
+};
+
 /// Takes the lines of a source file apart.
 class RecordReader {
 public:
     RecordReader(const PointFileFormat& format, CoordinateType type);
 
-    /// Empty when a required coordinate does not begin with a number. A height that does not is 0.
+    /// Empty when a coordinate is no number, blanks around it aside, and then `Fault` says how. An empty
+    /// height is 0.
     [[nodiscard]] std::optional<Coordinates> Read(QByteArrayView line);
+
+    /// Of the line read last, when it gave no point.
+    [[nodiscard]] LineFault Fault() const { return fault_; }
 
     /// Views of the line read last, one for each item of the format. Separators are not merged.
     [[nodiscard]] const std::vector<QByteArrayView>& Fields() const { return fields_; }
@@ -36,6 +47,7 @@ private:
     CoordinateFields coordinateFields_;
     std::size_t requiredCount_;
     std::vector<QByteArrayView> fields_;
+    LineFault fault_ = LineFault::NotAPoint;
 };
 
 /// Builds the lines of a result file. A field that is no coordinate of the result is a copy of the

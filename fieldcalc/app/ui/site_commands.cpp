@@ -3,6 +3,7 @@
 #include "fieldcalc/app/field_job_import.h"
 #include "fieldcalc/app/post_process.h"
 #include "fieldcalc/engine/matrix.h"
+#include "fieldcalc/engine/ui/skipped_lines_text.h"
 #include "fieldcalc/engine/workspace.h"
 #include "fieldcalc/transform/ui/control_point_library_dlg.h"
 #include "fieldcalc/transform/ui/point_prompts.h"

@@ -3,6 +3,7 @@
 #include "fieldcalc/engine/ui/buttons.h"
 #include "fieldcalc/engine/ui/number_edit.h"
 #include "fieldcalc/engine/ui/row_selection.h"
+#include "fieldcalc/engine/ui/skipped_lines_text.h"
 #include "fieldcalc/road/ui/road_prompts.h"
 #include "platform/format.h"
 #include "platform/output_file.h"
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace fieldcalc {
@@ -304,8 +306,11 @@ void RoadDataPage::OnBatch(BatchKind kind, QLineEdit& pathBox)
     };
     if (RunAndReport(convertAndWrite)) {
         QString text = kind == BatchKind::Coordinates ? "坐标数据计算完毕!" : "里程偏距计算完毕!";
-        if (result.offRoad > 0) {
-            text += platform::Format("\n已转换{}行,{}行不在线路范围内", result.converted, result.offRoad);
+        if (const int skipped = result.offRoad + result.badNumber; skipped > 0) {
+            const std::array<SkipReason, 2> reasons = {SkipReason{"数字格式错误", result.badNumber},
+                                                       SkipReason{"不在线路范围内", result.offRoad}};
+            text += platform::Format("\n已转换{}行,{}", result.converted,
+                                     SkippedLinesText(skipped, result.firstSkippedLines, reasons));
         }
         platform::ShowMessage(text);
     }

@@ -1,11 +1,6 @@
 #include "fieldcalc/transform/ui/point_prompts.h"
 
-#include "platform/format.h"
 #include "platform/prompts.h"
-
-#include <QStringList>
-
-#include <algorithm>
 
 namespace fieldcalc {
 
@@ -21,19 +16,6 @@ bool CheckPointName(const QString& name)
         platform::ShowInformation("点名中不能有逗号或换行!", "信息提示");
     }
     return storable;
-}
-
-QString SkippedLinesText(qint64 count, std::span<const qint64> firstLines)
-{
-    constexpr std::size_t mostListed = 100;
-    QStringList numbers;
-    for (const qint64 line : firstLines.first(std::min(firstLines.size(), mostListed))) {
-        numbers.append(QString::number(line));
-    }
-    if (count > numbers.size()) {
-        numbers.append("...");
-    }
-    return platform::Format("已跳过{}行,行号: {}", count, numbers.join(", "));
 }
 
 void ShowSaved()

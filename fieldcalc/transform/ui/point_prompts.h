@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <span>
-
 /// Messages that the dialogs with point lists share.
 namespace fieldcalc {
 
@@ -12,9 +10,6 @@ namespace fieldcalc {
 
 /// Whether a name can stand in such a file. If not, the user is told.
 [[nodiscard]] bool CheckPointName(const QString& name);
-
-/// How many lines of a point file were left out, with the numbers of the first of them.
-[[nodiscard]] QString SkippedLinesText(qint64 count, std::span<const qint64> firstLines);
 
 void ShowSaved();
 void ShowReadFailure(const QString& path);

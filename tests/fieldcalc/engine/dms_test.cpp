@@ -24,8 +24,8 @@ TEST(Dms, ConvertsBothWaysWithoutBias)
     EXPECT_NEAR(DmsToDegrees(30.153045), 30 + 15 / 60.0 + 30.45 * second, 1e-12);
     EXPECT_EQ(RadiansToDms(DmsToRadians(30.153045)), 30.153045);
     EXPECT_EQ(DegreesToDms(30), 30);
-    EXPECT_EQ(DmsToRadians(-1e-9), 0);
-    EXPECT_FALSE(std::signbit(RadiansToDms(-1e-9)));
+    EXPECT_DOUBLE_EQ(DmsToRadians(-1e-9), -geodesy::Radians(1e-5 * second)) << "0.0000000010 as printed";
+    EXPECT_FALSE(std::signbit(RadiansToDms(-1e-13)));
 }
 
 TEST(Dms, TextCarriesRoundedSeconds)

@@ -53,7 +53,7 @@ TEST_F(FileTransformTest, FieldsGoWhereTheTargetFormatPutsThemWithTheirBytesAndB
 
     // The second byte of the first name is '|', and no character begins with the second name's 0xFF.
     const FileTransformResult outcome =
-        Run("\x96| 1| code | 2.5|7|second|1.25m|surplus\r\n\r\n\xFF||2|||1\n17|" + longCode + "|-2|||1e3");
+        Run("\x96| 1| code | 2.5|7|second|1.25 |surplus\r\n\r\n\xFF||2|||1\n17|" + longCode + "|-2|||1e3");
 
     EXPECT_EQ(outcome.outcome, Outcome::Written);
     EXPECT_EQ(outcome.skippedCount, 0);

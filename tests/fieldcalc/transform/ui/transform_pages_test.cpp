@@ -92,7 +92,7 @@ TEST_F(TransformPagesTest, UnsuitableFormatsAndSkippedLinesAreReported)
                              {2, 1, 0, 0, "源文件投影坐标数据格式不正确，请检查！"},
                              {1, 0, 0, 1, "目标空间数据格式不正确，请检查！"},
                              {2, 1, 1, 1, "目标文件大地坐标数据格式不正确，请检查！"},
-                             {1, 2, 0, 1, "文件转换完成,已跳过2行,行号: 1, 3"}}) {
+                             {1, 2, 0, 1, "文件转换完成,已跳过2行(非点位2行),行号: 1, 3"}}) {
         ChooseTypes(each.sourceType, each.targetType);
         GetWorkspace().SetSourceFormat(each.sourceFormat);
         GetWorkspace().SetTargetFormat(each.targetFormat);
