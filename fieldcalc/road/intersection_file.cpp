@@ -7,10 +7,9 @@
 #include "platform/lines.h"
 #include "platform/numbers.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace fieldcalc {
 namespace {
@@ -127,9 +126,8 @@ double StartChainage(const IntersectionPoint& first, const IntersectionPoint& se
 
 IntersectionConversion ConvertIntersectionLines(QStringList lines)
 {
-    constexpr qsizetype minLineLength = 3;
     constexpr std::size_t minPoints = 3;
-    lines.removeIf([](const QString& line) { return line.size() < minLineLength; });
+    lines.removeIf([](const QString& line) { return line.size() < shortestIntersectionLine; });
 
     IntersectionConversion result;
     for (const QString& line : lines.mid(roadHeaderLineCount)) {
@@ -154,16 +152,19 @@ IntersectionConversion ConvertIntersectionLines(QStringList lines)
 
 QStringList ConvertUserRoadText(const QString& text)
 {
-    static const QRegularExpression lineEnds("[\r\n]+");
-    static const QRegularExpression separators("[ \t,;]+");
-    QStringList lines = text.split(lineEnds);
-    lines.removeIf([](const QString& line) { return line.split(separators, Qt::SkipEmptyParts).isEmpty(); });
-
+    std::vector<QStringList> lines;
+    for (const QString& line : UserRoadLines(text)) {
+        if (QStringList fields = UserRoadFields(line); !fields.isEmpty()) {
+            lines.push_back(std::move(fields));
+        }
+    }
     QStringList converted{intersectionFileHeader, "START CHAINAGE,0.0000", "RN,ABCD"};
-    double chainage = platform::LeadingNumber(lines.value(0));
+    if (lines.empty()) {
+        return converted;
+    }
+    double chainage = platform::ParseNumber(lines.front().front()).value_or(0); // as the check reads it
     std::optional<geodesy::NorthEast> previous;
-    for (const QString& line : lines.mid(1)) {
-        const QStringList fields = line.split(separators, Qt::SkipEmptyParts);
+    for (const QStringList& fields : std::span(lines).subspan(1)) {
         const auto number = [&fields](qsizetype index) {
             return platform::LeadingNumber(fields.value(index));
         };

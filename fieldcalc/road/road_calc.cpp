@@ -3,6 +3,7 @@
 #include "fieldcalc/road/element_walk.h"
 #include "fieldcalc/road/key_point_reports.h"
 #include "fieldcalc/road/road_file_check.h"
+#include "fieldcalc/road/road_files.h"
 #include "fieldcalc/road/stake_files.h"
 #include "fieldcalc/road/stake_table.h"
 #include "platform/cp936.h"

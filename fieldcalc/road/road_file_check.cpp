@@ -1,9 +1,8 @@
 #include "fieldcalc/road/road_file_check.h"
 
 #include "fieldcalc/road/road_files.h"
+#include "platform/lines.h"
 #include "platform/numbers.h"
-
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -16,16 +15,28 @@ bool IsText(const QString& line)
     return !line.contains(QChar::Null) && !line.contains(QChar::ReplacementCharacter);
 }
 
+QString FieldText(const platform::Fields& fields, qsizetype index)
+{
+    return fields.Text(index);
+}
+
+QString FieldText(const QStringList& fields, qsizetype index)
+{
+    return fields.value(index);
+}
+
 /// An empty field reads as 0, as it always has.
 bool IsNumberOrNothing(const QString& field)
 {
     return field.trimmed().isEmpty() || platform::ParseNumber(field).has_value();
 }
 
-bool AreNumbers(const QStringList& fields, qsizetype first, qsizetype last)
+/// A missing field is nothing.
+template <typename Fields>
+bool AreNumbers(const Fields& fields, qsizetype first, qsizetype last)
 {
-    for (qsizetype i = first; i <= last && i < fields.size(); ++i) {
-        if (!IsNumberOrNothing(fields[i])) {
+    for (qsizetype i = first; i <= last; ++i) {
+        if (!IsNumberOrNothing(FieldText(fields, i))) {
             return false;
         }
     }
@@ -40,8 +51,8 @@ struct LineCheck {
 
 LineCheck CheckElementLine(const QString& line)
 {
-    const QStringList fields = line.split(u',');
-    const QString key = fields.value(0).trimmed();
+    const platform::Fields fields(line);
+    const QString key = fields.Text(0).trimmed();
     if (key == startChainageKey) {
         return {AreNumbers(fields, 1, 1)};
     }
@@ -49,23 +60,21 @@ LineCheck CheckElementLine(const QString& line)
     if (!kind) {
         return {}; // every reader passes over other lines
     }
-    const bool continuesAzimuth = kind == ElementKind::Straight && fields.value(2).trimmed() == u"<CAL>";
+    const bool continuesAzimuth = kind == ElementKind::Straight && fields.Text(2).trimmed() == u"<CAL>";
     return {AreNumbers(fields, 1, continuesAzimuth ? 1 : 2), true};
 }
 
-/// The conversion passes over lines shorter than this, and takes points from the fourth of the others.
-constexpr qsizetype minIntersectionLineLength = 3;
-
+/// The conversion takes points from the fourth of the lines that it does not pass over.
 class IntersectionLines {
 public:
     LineCheck Check(const QString& line)
     {
-        if (line.size() < minIntersectionLineLength) {
+        if (line.size() < shortestIntersectionLine) {
             return {};
         }
-        const QStringList fields = line.split(u',');
+        const platform::Fields fields(line);
         if (++kept_ <= roadHeaderLineCount) {
-            return {fields.value(0).trimmed() != startChainageKey || AreNumbers(fields, 1, 1)};
+            return {fields.Text(0).trimmed() != startChainageKey || AreNumbers(fields, 1, 1)};
         }
         constexpr qsizetype lastNumber = 6; // north, east, entry spiral, radius, exit spiral, chainage
         return {AreNumbers(fields, 1, lastNumber), true};
@@ -79,8 +88,7 @@ class UserRoadLine {
 public:
     LineCheck Check(const QString& line)
     {
-        static const QRegularExpression separators("[ \t,;]+");
-        const QStringList fields = line.split(separators, Qt::SkipEmptyParts);
+        const QStringList fields = UserRoadFields(line);
         if (fields.isEmpty()) {
             return {};
         }
@@ -131,12 +139,6 @@ RoadResult CheckRoadLines(RoadFileKind kind, const QStringList& lines, const QSt
         break;
     }
     return CheckEach(lines, path, CheckElementLine);
-}
-
-QStringList UserRoadLines(const QString& text)
-{
-    static const QRegularExpression lineEnd("\r\n|\r|\n");
-    return text.split(lineEnd);
 }
 
 } // namespace fieldcalc

@@ -18,7 +18,4 @@ enum class RoadFileKind {
 /// element or point, the line after its last line of text.
 [[nodiscard]] RoadResult CheckRoadLines(RoadFileKind kind, const QStringList& lines, const QString& path);
 
-/// The lines of a user road file, which may end in CR, in LF or in both.
-[[nodiscard]] QStringList UserRoadLines(const QString& text);
-
 } // namespace fieldcalc

@@ -5,10 +5,24 @@
 #include "platform/numbers.h"
 #include "platform/output_file.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <charconv>
 
 namespace fieldcalc {
+
+QStringList UserRoadLines(const QString& text)
+{
+    static const QRegularExpression lineEnd("\r\n|\r|\n");
+    return text.split(lineEnd);
+}
+
+QStringList UserRoadFields(const QString& line)
+{
+    static const QRegularExpression separators("[ \t,;]+");
+    return line.split(separators, Qt::SkipEmptyParts);
+}
 
 std::optional<ElementKind> ElementKindOf(QStringView key)
 {

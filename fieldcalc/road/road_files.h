@@ -26,6 +26,16 @@ inline constexpr qsizetype roadHeaderLineCount = 3;
 
 enum class ElementKind { Point, Straight, Arc, Spiral };
 
+/// The intersection file's readers pass over lines shorter than this.
+inline constexpr qsizetype shortestIntersectionLine = 3;
+
+/// The lines of a user road file (*.dy), which may end in CR, in LF or in both.
+[[nodiscard]] QStringList UserRoadLines(const QString& text);
+
+/// The fields of a user road file's line, which any run of blanks, tabs, commas and semicolons
+/// separates: ";100" is the one field "100". A line without any is empty.
+[[nodiscard]] QStringList UserRoadFields(const QString& line);
+
 /// The kind that the first field of an element file's line names: "PT", "R.", "CC" or "CL".
 [[nodiscard]] std::optional<ElementKind> ElementKindOf(QStringView key);
 

@@ -29,7 +29,9 @@ QStringList WindingRoad()
 
 /// The stake files as the stake table wrote them when it scanned every stretch for each stake and
 /// formatted its lines one by one, and wrote dd.mmss exactly: these digests were printed by this test
-/// on that stake table (commit 12187dd) with the exact dd.mmss writing added.
+/// on that stake table (commit 12187dd) with the exact dd.mmss writing added. Since then a dd.mmss is
+/// rounded from the double's exact value: in the offset file, two azimuths of 3.4836788873611111° lie
+/// 1741243994.49999991 millionths of a second from 3°, and now end in 994 where they ended in 995.
 TEST_F(StakeFiles, AreWrittenByteForByteAsBefore)
 {
     ASSERT_TRUE(platform::WriteLines(Path("winding.rod"), WindingRoad()));
@@ -47,7 +49,7 @@ TEST_F(StakeFiles, AreWrittenByteForByteAsBefore)
          {.mode = StakeMode::WholeInterval, .interval = 0.7, .offset = -2.5},
          false,
          "winding_-2.500.dat",
-         "6c4b037adc451922bac863b72d31564a"},
+         "dc13220d5c224e8931c7b64130129c80"},
         {"ramp.rod", {.interval = 0.5}, true, "ramp.dat", "2792e47509db92355677129c4e29d6a2"},
         {"ramp.rod",
          {.interval = 1, .offset = 3},
