@@ -85,7 +85,7 @@ std::optional<NorthEast> GaussKruger::Forward(LatLon point) const
 std::optional<LatLon> GaussKruger::Inverse(NorthEast point) const
 {
     // Near the poles the series would turn an easting far out of reach into a longitude that looks near.
-    if (!(MeridianDistance(point) <= reach)) {
+    if (!(MeridianDistance(point) <= inverseReach)) {
         return std::nullopt;
     }
     const NorthEast offset = origin_.FromGrid(point);
@@ -95,7 +95,8 @@ std::optional<LatLon> GaussKruger::Inverse(NorthEast point) const
     for (int pass = 0; pass < passes; ++pass) {
         result = FromFootpoint(Footpoint(arc, result.latitude), offset.east / origin_.scale);
     }
-    return IfFinite(result);
+    // A northing beyond a pole comes out as a latitude beyond it.
+    return IsLatitude(result.latitude) ? IfFinite(result) : std::nullopt;
 }
 
 double GaussKruger::MeridianDistance(LatLon point) const

@@ -15,11 +15,16 @@ namespace geodesy {
 /// tests/geodesy/gauss_reach_test.cpp measures it (0.96 mm at 6.7° and 1.02 mm at 6.75°, both at the
 /// equator). Beyond that `reach` the projection refuses: forward a point whose longitude lies farther
 /// from the meridian, inverse an easting that would lie there, such as 748 km at the equator and 373 km
-/// at 60° before the scale factor.
+/// at 60° before the scale factor, and a northing beyond a pole. The inverse tells the distance from an
+/// easting, and reaches a little farther, so that every point that the forward takes comes back.
 class GaussKruger {
 public:
     /// The longitude distance from the central meridian within which the series hold 1 mm, radians.
     static constexpr double reach = 6.7 * (pi / 180);
+
+    /// How far an easting may seem to lie for the inverse: beyond `reach` by ten times the error of
+    /// `MeridianDistance` there, which is 0.0001° (11.5 m at the equator).
+    static constexpr double inverseReach = reach + 0.001 * (pi / 180);
 
     /// A projection height raises the surface above the ellipsoid; a negative one is ignored.
     GaussKruger(const Ellipsoid& ellipsoid, const Origin& origin, double projectionHeight = 0);
@@ -29,8 +34,8 @@ public:
     [[nodiscard]] std::optional<LatLon> Inverse(NorthEast point) const;
 
     /// How far a point lies from the central meridian in longitude, radians, 0 to pi. For a plane point
-    /// it is told from the easting at its footpoint latitude, good to 0.0002° up to 7°: it decides which
-    /// eastings `Inverse` refuses.
+    /// it is told from the easting at its footpoint latitude, on the ellipsoid itself never short and at
+    /// most 0.0001° long up to 7°: it decides which eastings `Inverse` refuses.
     [[nodiscard]] double MeridianDistance(LatLon point) const;
     [[nodiscard]] double MeridianDistance(NorthEast point) const;
 

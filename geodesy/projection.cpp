@@ -92,7 +92,7 @@ std::optional<double> Projection::BeyondReach(NorthEast point) const
         return std::nullopt;
     }
     const double distance = series->MeridianDistance(point);
-    return distance > GaussKruger::reach ? std::optional(distance) : std::nullopt;
+    return distance > GaussKruger::inverseReach ? std::optional(distance) : std::nullopt;
 }
 
 } // namespace geodesy

@@ -3,6 +3,10 @@
 #include "fieldcalc/engine/projection_engine.h"
 #include "geodesy/cartesian.h"
 #include "platform/format.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -142,7 +146,15 @@ std::optional<LatLon> CGeodeticEngine::GaussInverse(NorthEast point)
 
 QString BeyondZoneText(double degrees)
 {
-    return platform::Format("点位距中央子午线{:.1f}°,超出投影带范围,请检查中央子午线!", degrees);
+    // To a tenth of a degree, unless that would read as within reach: then to a hundredth, rounded up.
+    constexpr double hundredths = 100;
+    const double reach = geodesy::Degrees(geodesy::GaussKruger::reach);
+    QString distance = platform::FixedText(degrees, 1);
+    if (!(platform::ParseNumber(distance).value_or(0) > reach)) {
+        const double above = std::max(std::ceil(degrees * hundredths), std::round(reach * hundredths) + 1);
+        distance = platform::FixedText(above / hundredths, 2);
+    }
+    return platform::Format("点位距中央子午线{}°,超出投影带范围,请检查中央子午线!", distance);
 }
 
 CartesianPoint CGeodeticEngine::ApplySevenParameters(CartesianPoint point) const

@@ -173,7 +173,8 @@ private:
     std::optional<double> beyondZone_;
 };
 
-/// "点位距中央子午线%.1f°,超出投影带范围,请检查中央子午线!" for a distance in degrees.
+/// "点位距中央子午线8.3°,超出投影带范围,请检查中央子午线!" for a distance beyond the reach of the
+/// Gauss-Krüger series, in degrees: 6.705° is told as 6.71°, never as a distance within reach.
 [[nodiscard]] QString BeyondZoneText(double degrees);
 
 } // namespace fieldcalc

@@ -48,13 +48,13 @@ TEST_F(FarZoneTest, TheFileTransformSkipsAndNamesPointsBeyondTheZone)
     GetWorkspace().SetSourceFormat(0);
     GetWorkspace().SetTargetFormat(1);
     EXPECT_THAT(TransformLines("点名,B,L\nA,30.3036,0.24,45\nB,30.3036,114.2418,45\nC,30.3036,3.24,45\n"),
-                ElementsAre("文件转换完成,已跳过2行,行号: 1, 3"));
+                ElementsAre("文件转换完成,已跳过2行(非点位1行,超出投影带范围1行),行号: 1, 3"));
     // Before dd.mmss were read without a guard A's x was 3376778.3886: the guard added 0.03 mm.
     const QByteArray written =
         "A,3376778.3885,538396.4399,45.0000,\r\nC,3381631.6050,826461.9383,45.0000,\r\n";
     EXPECT_EQ(support::BytesOf(Path("result.txt")), written);
 
-    EXPECT_THAT(TransformLines("B,30.3036,114.2418,45\n"), ElementsAre("文件转换失败!\n已跳过1行,行号: 1"));
+    EXPECT_THAT(TransformLines("B,30.3036,114.2418,45\n"), ElementsAre("文件转换失败!\n已跳过1行(超出投影带范围1行),行号: 1"));
     EXPECT_EQ(support::BytesOf(Path("result.txt")), written);
 }
 
