@@ -64,8 +64,8 @@ double DegreesToDms(double degrees, int decimals)
     const double magnitude = std::abs(degrees);
     const double whole = std::trunc(magnitude);
     const auto units = static_cast<std::int64_t>(whole) * unitsPerDegree +
-                       static_cast<std::int64_t>(platform::RoundedProduct(
-                           magnitude - whole, static_cast<double>(unitsPerDegree)));
+                       static_cast<std::int64_t>(
+                           platform::RoundedProduct(magnitude - whole, static_cast<double>(unitsPerDegree)));
     if (units == 0) {
         return 0; // not -0, which would print with a sign
     }

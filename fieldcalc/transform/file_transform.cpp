@@ -122,7 +122,8 @@ public:
                 block.output.append(writer_.Line(*point, reader_.Fields()));
             } else {
                 const bool beyondZone = transform_.BeyondZone().has_value();
-                block.skippedLines.push_back({number, beyondZone ? LineFault::BeyondZone : LineFault::NotAPoint});
+                block.skippedLines.push_back(
+                    {number, beyondZone ? LineFault::BeyondZone : LineFault::NotAPoint});
             }
         }
     }

@@ -31,7 +31,10 @@ struct FileTransformResult {
     std::vector<qint64> firstSkippedLines{}; ///< counted from 1; at most `mostListedLines`
     std::array<qint64, 3> skippedFor{};      ///< how many for each `LineFault`, in its order
 
-    [[nodiscard]] qint64 SkippedFor(LineFault fault) const { return skippedFor.at(static_cast<std::size_t>(fault)); }
+    [[nodiscard]] qint64 SkippedFor(LineFault fault) const
+    {
+        return skippedFor.at(static_cast<std::size_t>(fault));
+    }
 
     int threadCount = 0; ///< that transformed the lines
 };

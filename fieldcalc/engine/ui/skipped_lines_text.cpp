@@ -8,7 +8,8 @@
 
 namespace fieldcalc {
 
-QString SkippedLinesText(qint64 count, std::span<const qint64> firstLines, std::span<const SkipReason> reasons)
+QString SkippedLinesText(qint64 count, std::span<const qint64> firstLines,
+                         std::span<const SkipReason> reasons)
 {
     constexpr std::size_t mostListed = 100;
     QStringList numbers;

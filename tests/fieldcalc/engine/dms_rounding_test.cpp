@@ -133,7 +133,8 @@ TEST(DmsRounding, PlainAnglesKeepTheirDigits)
     EXPECT_EQ(DegreesToDms(0.0001), 0.0000360000);
     EXPECT_EQ(RadiansToDms(DmsToRadians(30.153045)), 30.153045);
     EXPECT_EQ(DegreesToDms(30.25 + 20.999963 / 3600), 30.1520999963);
-    EXPECT_EQ(DegreesToDms(31 - 0.0000365 / 3600), 30.5959999963) << "3599999963.499994 millionths of a second";
+    EXPECT_EQ(DegreesToDms(31 - 0.0000365 / 3600), 30.5959999963)
+        << "3599999963.499994 millionths of a second";
     EXPECT_EQ(DmsToRadians(30), geodesy::Radians(30));
     EXPECT_EQ(RadiansToDms(1e-9), 0.0000000206) << "0.000206 seconds";
     EXPECT_FALSE(std::signbit(RadiansToDms(-1e-13)));

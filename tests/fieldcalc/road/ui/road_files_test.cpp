@@ -289,7 +289,8 @@ TEST_F(RoadFiles, ABatchCountsTheLinesOffTheRoad)
         ClickAndChoose(window, "open", path);
         ClickAndChoose(window, "batchCoordinates", Path("stations.txt"));
     });
-    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("坐标数据计算完毕!\n已转换1行,已跳过2行(不在线路范围内2行),行号: 2, 3"));
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre("坐标数据计算完毕!\n已转换1行,已跳过2行(不在线路范围内2行),行号: 2, 3"));
     EXPECT_EQ(support::TextOf(Path("stations.dat")), "       A,550.0000,-3.0000,1050.0000,1997.0000\r\n");
 }
 

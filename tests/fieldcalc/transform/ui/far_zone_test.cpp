@@ -54,7 +54,8 @@ TEST_F(FarZoneTest, TheFileTransformSkipsAndNamesPointsBeyondTheZone)
         "A,3376778.3885,538396.4399,45.0000,\r\nC,3381631.6050,826461.9383,45.0000,\r\n";
     EXPECT_EQ(support::BytesOf(Path("result.txt")), written);
 
-    EXPECT_THAT(TransformLines("B,30.3036,114.2418,45\n"), ElementsAre("文件转换失败!\n已跳过1行(超出投影带范围1行),行号: 1"));
+    EXPECT_THAT(TransformLines("B,30.3036,114.2418,45\n"),
+                ElementsAre("文件转换失败!\n已跳过1行(超出投影带范围1行),行号: 1"));
     EXPECT_EQ(support::BytesOf(Path("result.txt")), written);
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/desktop/native_prompts.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace fieldcalc {
+
+/// When screenshots are asked for, shows a message in the program's own box and saves its picture.
+inline void ScreenshotMessage(const QString& text, const QString& caption, const QString& name)
+{
+    if (qEnvironmentVariable("SCREENSHOTS").isEmpty()) {
+        return;
+    }
+    QTimer::singleShot(0, [name] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        support::Screenshot(*box, name);
+        box->close();
+    });
+    platform::NativePrompts().Show({.text = text, .caption = caption, .icon = platform::Icon::Information});
+}
+
+} // namespace fieldcalc
