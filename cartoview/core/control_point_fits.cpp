@@ -3,6 +3,7 @@
 #include "geodesy/angles.h"
 #include "geodesy/cartesian.h"
 #include "geodesy/solvers.h"
+#include "platform/dms_split.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -74,16 +75,8 @@ SurfaceShape ShapeFor(HeightFittingMode mode, std::size_t pointCount)
 
 double DmsToRadian(double packed)
 {
-    if (std::abs(packed) <= 1e-9) {
-        return 0;
-    }
-    // The guard keeps 30.3, stored a hair too low, from reading as 30°29′100″.
-    constexpr double guard = 1e-12;
-    double degrees = 0;
-    double minutes = 0;
-    const double afterDegrees = std::modf(std::abs(packed) + guard, &degrees);
-    const double seconds = 100 * std::modf(100 * afterDegrees + guard, &minutes) + guard;
-    return std::copysign(geodesy::Radians(degrees + minutes / 60 + seconds / 3600), packed);
+    // As it prints with ten decimals: 30.3 stored a hair too low is 30°30′, not 30°29′100″.
+    return std::isfinite(packed) ? geodesy::Radians(platform::SplitDms(packed).Degrees()) : packed;
 }
 
 ControlPoint::ControlPoint(const ControlCoordinateLibraryData& data)

@@ -8,7 +8,7 @@
 
 namespace cartoview {
 
-/// dd.mmss to radians.
+/// dd.mmss to radians, read as it prints with ten decimals: 30.99999999996 is 31°.
 [[nodiscard]] double DmsToRadian(double packed);
 
 /// A control point with its texts read.

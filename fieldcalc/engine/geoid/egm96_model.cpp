@@ -1,5 +1,6 @@
 #include "fieldcalc/engine/geoid/egm96_model.h"
 
+#include "fieldcalc/engine/dms.h"
 #include "geodesy/angles.h"
 #include "platform/files.h"
 #include "platform/lines.h"
@@ -185,12 +186,7 @@ std::optional<double> CEgm96Model::Undulation(double latitude, double longitude)
 
 double CEgm96Model::DmsToDegrees(double dms)
 {
-    const double size = std::abs(dms);
-    const double degrees = std::trunc(size);
-    const double hundredths = std::trunc(100 * size + 0.1);
-    const double minutes = hundredths - 100 * degrees;
-    const double seconds = std::abs(100 * size - hundredths) * 100;
-    return std::copysign(degrees + minutes / 60 + seconds / 3600, dms);
+    return fieldcalc::DmsToDegrees(dms);
 }
 
 } // namespace fieldcalc

@@ -18,7 +18,8 @@ public:
     /// beyond a pole.
     [[nodiscard]] std::optional<double> Undulation(double latitude, double longitude) const;
 
-    /// From dd.mmss. A value that falls just short of a whole minute counts as that minute.
+    /// From dd.mmss, read as every dd.mmss is: as it prints with ten decimals, so that a value that falls
+    /// a hair short of a whole minute counts as that minute.
     [[nodiscard]] static double DmsToDegrees(double dms);
 
     /// Fully normalised, of one degree and order.

@@ -3,6 +3,8 @@
 #include "tests/support/damaged_copies.h"
 #include "tests/support/sandbox.h"
 
+#include <cmath>
+
 namespace fieldcalc {
 namespace {
 
@@ -75,7 +77,8 @@ TEST_F(Egm96ModelTest, ABadFileLeavesNoModel)
 
 TEST(Egm96Angles, AValueJustShortOfAMinuteIsThatMinute)
 {
-    EXPECT_NEAR(CEgm96Model::DmsToDegrees(30.1499999999), 30.25, 1e-9);
+    EXPECT_NEAR(CEgm96Model::DmsToDegrees(std::nextafter(30.15, 0.0)), 30.25, 1e-9);
+    EXPECT_NEAR(CEgm96Model::DmsToDegrees(30.99999999996), 31, 1e-9) << "as it prints, and is typed";
     EXPECT_NEAR(CEgm96Model::DmsToDegrees(-30.1530), -(30.25 + 30.0 / 3600), 1e-9);
 }
 
