@@ -93,7 +93,9 @@ std::optional<LatLon> GaussKruger::Inverse(NorthEast point) const
     const int passes = raise_ == 0 ? 1 : passesWithHeight;
     LatLon result;
     for (int pass = 0; pass < passes; ++pass) {
-        result = FromFootpoint(Footpoint(arc, result.latitude), offset.east / origin_.scale);
+        // The forward raised the whole ellipsoid by the height at the point's own latitude.
+        const double axis = RaisedAxis(std::sin(result.latitude));
+        result = FromFootpoint(Footpoint(arc, axis), offset.east / origin_.scale, axis);
     }
     // A northing beyond a pole comes out as a latitude beyond it.
     return IsLatitude(result.latitude) ? IfFinite(result) : std::nullopt;
@@ -108,7 +110,7 @@ double GaussKruger::MeridianDistance(NorthEast point) const
 {
     // On a sphere of the footpoint's normal radius, tan l = sinh(east / N) / cos(footpoint).
     const NorthEast offset = origin_.FromGrid(point);
-    const double footpoint = Footpoint(originArc_ + offset.north / origin_.scale, 0);
+    const double footpoint = Footpoint(originArc_ + offset.north / origin_.scale, RaisedAxis(0));
     const Parallel parallel = ParallelAt(std::clamp(footpoint, -pi / 2, pi / 2));
     const double u = std::abs(offset.east / origin_.scale) / parallel.normal;
     return std::atan2(std::sinh(u), std::max(parallel.cosine, 0.0));
@@ -122,9 +124,13 @@ double GaussKruger::RaisedAxis(double sine) const
 GaussKruger::Parallel GaussKruger::ParallelAt(double latitude) const
 {
     const double sine = std::sin(latitude);
+    return ParallelOn(latitude, sine, RaisedAxis(sine));
+}
+
+GaussKruger::Parallel GaussKruger::ParallelOn(double latitude, double sine, double axis) const
+{
     const double cosine = std::cos(latitude);
     const double w2 = 1 - e2_ * sine * sine;
-    const double axis = RaisedAxis(sine);
     return {latitude, sine, cosine, sine / cosine, axis, axis / std::sqrt(w2), w2 / (1 - e2_)};
 }
 
@@ -134,17 +140,17 @@ double GaussKruger::MeridianArc(const Parallel& parallel) const
            (arcRate_ * parallel.latitude + SineSeries(arcTerms_, parallel.sine, parallel.cosine));
 }
 
-double GaussKruger::Footpoint(double arc, double heightLatitude) const
+double GaussKruger::Footpoint(double arc, double axis) const
 {
-    const double beta = arc / (RaisedAxis(std::sin(heightLatitude)) * (1 - e2_) * arcRate_);
+    const double beta = arc / (axis * (1 - e2_) * arcRate_);
     const double sine = std::sin(beta);
     const auto& k = footpointTerms_;
     return beta + 2 * sine * std::cos(beta) * Polynomial(sine * sine, k[0], k[1], k[2], k[3]);
 }
 
-LatLon GaussKruger::FromFootpoint(double footpoint, double east) const
+LatLon GaussKruger::FromFootpoint(double footpoint, double east, double axis) const
 {
-    const Parallel parallel = ParallelAt(footpoint);
+    const Parallel parallel = ParallelOn(footpoint, std::sin(footpoint), axis);
     const double psi = parallel.psi;
     const double t2 = parallel.tangent * parallel.tangent;
     const double t4 = t2 * t2;

@@ -45,9 +45,10 @@ private:
     // Inline, though defined in the source that alone uses them: a point spends a third of its time here.
     [[nodiscard]] inline double RaisedAxis(double sine) const;
     [[nodiscard]] inline Parallel ParallelAt(double latitude) const;
+    [[nodiscard]] inline Parallel ParallelOn(double latitude, double sine, double axis) const;
     [[nodiscard]] inline double MeridianArc(const Parallel& parallel) const;
-    [[nodiscard]] double Footpoint(double arc, double heightLatitude) const;
-    [[nodiscard]] LatLon FromFootpoint(double footpoint, double east) const;
+    [[nodiscard]] double Footpoint(double arc, double axis) const;
+    [[nodiscard]] LatLon FromFootpoint(double footpoint, double east, double axis) const;
 
     Origin origin_;
     double axis_;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace fieldcalc {
@@ -29,9 +28,10 @@ TEST(ZoneEdges, ADistanceBeyondTheZoneIsNeverToldAsOneWithinIt)
 /// Krassovsky, central meridian 117°, false easting 500 km, with and without a projection height.
 TEST(ZoneEdges, EveryPointThatTheForwardTakesComesBackThroughTheInverse)
 {
-    // Without a projection height the way there and back holds 1.1 mm at the edge; with one, the inverse's
-    // five passes for the raised axis hold four.
-    for (const auto& [height, bound] : {std::pair(0.0, 1.1e-3), std::pair(2000.0, 4e-3)}) {
+    // The way there and back holds 1.1 mm at the edge, with a projection height as without: the inverse
+    // raises the ellipsoid by the height at the latitude that it finds, as the forward did at the point's.
+    constexpr double bound = 1.1e-3;
+    for (const double height : {0.0, 2000.0, 5000.0}) {
         double worst = 0;
         CGeodeticEngine engine;
         engine.SetEllipsoid(6378245, 298.3);
