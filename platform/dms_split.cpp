@@ -34,6 +34,9 @@ DmsSplit SplitDms(double dms)
     // The whole degrees and the fraction are exact parts of the value, so rounding the fraction alone to
     // ten decimals rounds the whole as printing does: the parity of a unit is that of the fraction's.
     const double magnitude = std::abs(dms);
+    if (!std::isfinite(magnitude)) {
+        return {.negative = std::signbit(dms), .degrees = magnitude};
+    }
     double degrees = std::trunc(magnitude);
     auto units = static_cast<std::int64_t>(RoundedProduct(magnitude - degrees, unitsPerDegree));
     if (units == unitsPerDegree) {

@@ -25,7 +25,7 @@ struct DmsSplit {
     [[nodiscard]] double Degrees() const;
 };
 
-/// For a finite value.
+/// A value that is not finite is all degrees, and so stays itself.
 [[nodiscard]] DmsSplit SplitDms(double dms);
 
 } // namespace platform

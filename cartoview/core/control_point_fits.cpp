@@ -76,7 +76,7 @@ SurfaceShape ShapeFor(HeightFittingMode mode, std::size_t pointCount)
 double DmsToRadian(double packed)
 {
     // As it prints with ten decimals: 30.3 stored a hair too low is 30°30′, not 30°29′100″.
-    return std::isfinite(packed) ? geodesy::Radians(platform::SplitDms(packed).Degrees()) : packed;
+    return geodesy::Radians(platform::SplitDms(packed).Degrees());
 }
 
 ControlPoint::ControlPoint(const ControlCoordinateLibraryData& data)

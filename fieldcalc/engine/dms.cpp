@@ -40,7 +40,7 @@ double DmsToRadians(double dms)
 
 double DmsToDegrees(double dms)
 {
-    return std::isfinite(dms) ? platform::SplitDms(dms).Degrees() : dms;
+    return platform::SplitDms(dms).Degrees();
 }
 
 double RadiansToDms(double radians, int decimals)

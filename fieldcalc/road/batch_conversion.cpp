@@ -24,17 +24,18 @@ std::optional<double> NumberOrNothing(const QString& field)
     return field.trimmed().isEmpty() ? 0 : platform::ParseNumber(field);
 }
 
-std::optional<QString> ConvertLine(const CRoadCalc& road, BatchKind kind, const platform::Fields& fields)
+std::optional<QString> ConvertLine(const CRoadCalc& road, BatchKind kind, const QString& name, double first,
+                                   double second)
 {
     if (kind == BatchKind::Coordinates) {
-        const Station station{fields.Number(1), fields.Number(2)};
+        const Station station{first, second};
         if (const std::optional<Pose> pose = road.ChainageToPoint(station)) {
-            return ResultLine(fields.Text(0), station, pose->point);
+            return ResultLine(name, station, pose->point);
         }
     } else {
-        const geodesy::NorthEast point{fields.Number(1), fields.Number(2)};
+        const geodesy::NorthEast point{first, second};
         if (const std::optional<Station> station = road.PointToChainage(point)) {
-            return ResultLine(fields.Text(0), *station, point);
+            return ResultLine(name, *station, point);
         }
     }
     return std::nullopt;
@@ -75,9 +76,11 @@ BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& i
     for (auto line = input.Next(); line && !line->isEmpty(); line = input.Next()) {
         ++number;
         const platform::Fields fields(platform::DecodeCp936(*line));
-        if (!NumberOrNothing(fields.Text(1)) || !NumberOrNothing(fields.Text(2))) {
+        const std::optional<double> first = NumberOrNothing(fields.Text(1));
+        const std::optional<double> second = NumberOrNothing(fields.Text(2));
+        if (!first || !second) {
             skip(result.badNumber);
-        } else if (const auto converted = ConvertLine(road, kind, fields)) {
+        } else if (const auto converted = ConvertLine(road, kind, fields.Text(0), *first, *second)) {
             output.append(*converted);
             ++result.converted;
         } else {

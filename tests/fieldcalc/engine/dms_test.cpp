@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace fieldcalc {
 namespace {
 
@@ -26,6 +29,14 @@ TEST(Dms, ConvertsBothWaysWithoutBias)
     EXPECT_EQ(DegreesToDms(30), 30);
     EXPECT_DOUBLE_EQ(DmsToRadians(-1e-9), -geodesy::Radians(1e-5 * second)) << "0.0000000010 as printed";
     EXPECT_FALSE(std::signbit(RadiansToDms(-1e-13)));
+}
+
+TEST(Dms, ANumberThatIsNotFiniteStaysItself)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(DmsToDegrees(infinity), infinity);
+    EXPECT_EQ(DmsToRadians(-infinity), -infinity);
+    EXPECT_TRUE(std::isnan(DmsToDegrees(std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(Dms, TextCarriesRoundedSeconds)
