@@ -110,7 +110,12 @@ double GaussKruger::MeridianDistance(NorthEast point) const
 {
     // On a sphere of the footpoint's normal radius, tan l = sinh(east / N) / cos(footpoint).
     const NorthEast offset = origin_.FromGrid(point);
-    const double footpoint = Footpoint(originArc_ + offset.north / origin_.scale, RaisedAxis(0));
+    const double arc = originArc_ + offset.north / origin_.scale;
+    double footpoint = Footpoint(arc, RaisedAxis(0));
+    if (raise_ != 0) {
+        // Near a pole the footpoint on the axis raised for the equator would lie too far from it.
+        footpoint = Footpoint(arc, RaisedAxis(std::sin(footpoint)));
+    }
     const Parallel parallel = ParallelAt(std::clamp(footpoint, -pi / 2, pi / 2));
     const double u = std::abs(offset.east / origin_.scale) / parallel.normal;
     return std::atan2(std::sinh(u), std::max(parallel.cosine, 0.0));

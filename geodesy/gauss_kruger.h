@@ -22,7 +22,7 @@ public:
     /// The longitude distance from the central meridian within which the series hold 1 mm, radians.
     static constexpr double reach = 6.7 * (pi / 180);
 
-    /// How far an easting may seem to lie for the inverse: beyond `reach` by ten times the error of
+    /// How far an easting may seem to lie for the inverse: beyond `reach` by some ten times the error of
     /// `MeridianDistance` there, which is 0.0001° (11.5 m at the equator).
     static constexpr double inverseReach = reach + 0.001 * (pi / 180);
 
@@ -34,8 +34,8 @@ public:
     [[nodiscard]] std::optional<LatLon> Inverse(NorthEast point) const;
 
     /// How far a point lies from the central meridian in longitude, radians, 0 to pi. For a plane point
-    /// it is told from the easting at its footpoint latitude, on the ellipsoid itself never short and at
-    /// most 0.0001° long up to 7°: it decides which eastings `Inverse` refuses.
+    /// it is told from the easting at its footpoint latitude, never short and at most 0.00011° long up to
+    /// 6.7°, with a projection height as without: it decides which eastings `Inverse` refuses.
     [[nodiscard]] double MeridianDistance(LatLon point) const;
     [[nodiscard]] double MeridianDistance(NorthEast point) const;
 

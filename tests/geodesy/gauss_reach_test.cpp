@@ -84,6 +84,30 @@ TEST(GaussReach, PointsAndEastingsBeyondTheReachAreRefused)
     }
 }
 
+/// The inverse refuses by this distance: told short, it would take eastings beyond the reach; told much
+/// too long, it would refuse points that the forward took.
+TEST(GaussReach, APlanePointsDistanceFromTheMeridianIsNeverShort)
+{
+    const Figure& figure = figures[0];
+    for (const double height : {0.0, 2000.0}) {
+        const GaussKruger series({figure.axis, figure.inverseFlattening},
+                                 {.centralMeridian = Radians(117), .falseEasting = 500000}, height);
+        double shortest = 0;
+        double longest = 0;
+        for (int step = -1799; step <= 1799; ++step) {
+            const double latitude = step * 0.05;
+            for (const double distance : {0.5, 3.0, 6.0, 6.5, reachDegrees - 1e-9}) {
+                const NorthEast plane = series.Forward(AtDegrees(latitude, 117 + distance)).value();
+                const double told = Degrees(series.MeridianDistance(plane)) - distance;
+                shortest = std::min(shortest, told);
+                longest = std::max(longest, told);
+            }
+        }
+        EXPECT_GE(shortest, -1e-12) << height;
+        EXPECT_LE(longest, 0.00011) << height;
+    }
+}
+
 /// What the series gave before they had a reach, printed with "%a"; central meridian 0, false easting
 /// 500 km and a projection height.
 TEST(GaussReach, PointsWithinThreeAndAHalfDegreesKeepEveryBit)
