@@ -8,8 +8,9 @@
 
 namespace fieldcalc {
 
-/// When screenshots are asked for, shows a message in the program's own box and saves its picture.
-inline void ScreenshotMessage(const QString& text, const QString& caption, const QString& name)
+/// When screenshots are asked for, shows a message that the program showed, with its caption and icon,
+/// in the program's own box and saves its picture.
+inline void ScreenshotMessage(const platform::Message& message, const QString& name)
 {
     if (qEnvironmentVariable("SCREENSHOTS").isEmpty()) {
         return;
@@ -20,7 +21,7 @@ inline void ScreenshotMessage(const QString& text, const QString& caption, const
         support::Screenshot(*box, name);
         box->close();
     });
-    platform::NativePrompts().Show({.text = text, .caption = caption, .icon = platform::Icon::Information});
+    platform::NativePrompts().Show(message);
 }
 
 } // namespace fieldcalc

@@ -18,8 +18,9 @@ TEST_F(BatchSlips, TheClosingMessageCountsAndNamesTheSkippedLinesByReason)
     });
     const QString message =
         "坐标数据计算完毕!\n已转换2行,已跳过3行(数字格式错误2行,不在线路范围内1行),行号: 2, 3, 4";
+    ASSERT_EQ(prompts.messages.size(), 1);
+    ScreenshotMessage(prompts.messages[0], "batch_skipped_lines_message");
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(message));
-    ScreenshotMessage(message, "", "batch_skipped_lines_message");
     EXPECT_EQ(support::TextOf(Path("stations.dat")), "       A,550.0000,-3.0000,1050.0000,1997.0000\r\n"
                                                      "       E,570.0000,0.0000,1070.0000,2000.0000\r\n");
 }

@@ -58,8 +58,12 @@ TEST_F(NumberSlips, TheFileTransformSkipsCountsAndNamesTheLinesWhoseNumbersSlipp
                           "J,95,0.2418,45\n";           // 11 no latitude
     const QString message = "文件转换完成,已跳过8行(非点位2行,数字格式错误5行,超出投影带范围1行),"
                             "行号: 1, 3, 4, 5, 6, 7, 10, 11";
-    EXPECT_THAT(TransformLines(lines), ElementsAre(message));
-    ScreenshotMessage(message, "数据提示:", "file_transform_skipped_lines_message");
+    support::Type(Window(), "sourcePath", WriteText("source.txt", lines));
+    support::Type(Window(), "targetPath", Path("result.txt"));
+    Click(Window(), "transformFile");
+    ASSERT_EQ(prompts.messages.size(), 1);
+    ScreenshotMessage(prompts.messages[0], "file_transform_skipped_lines_message");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(message));
 
     const QStringList written = support::TextOf(Path("result.txt")).split("\r\n");
     ASSERT_EQ(written.size(), 4);
@@ -74,9 +78,9 @@ TEST_F(NumberSlips, APointJustBeyondTheZoneIsToldAsBeyondIt)
 {
     // 6°42′18″ is 6.705° from the meridian.
     EXPECT_THAT(TransformPoint({"30.3036", "6.4218", "45"}), ElementsAre("", "", ""));
-    const QString message = "点位距中央子午线6.71°,超出投影带范围,请检查中央子午线!";
-    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(message));
-    ScreenshotMessage(message, "", "beyond_zone_message");
+    ASSERT_EQ(prompts.messages.size(), 1);
+    ScreenshotMessage(prompts.messages[0], "beyond_zone_message");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("点位距中央子午线6.71°,超出投影带范围,请检查中央子午线!"));
 
     // One that the forward takes comes back through the inverse, on the page as in the engine.
     const QStringList plane = TransformPoint({"0", "6.4200", "0"});
