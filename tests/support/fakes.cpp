@@ -1,8 +1,10 @@
 #include "tests/support/fakes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEventLoop>
 #include <QPrinter>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,39 @@ Answer TakeNext(std::deque<Answer>& script, const QString& prompt)
 bool IsUserInterfaceThread()
 {
     return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+/// A message box takes the keyboard from the window under it and runs an event loop of its own, in
+/// which that window may close and delete its widgets. A stand-in does the same for a moment: it is
+/// no dialog, so that `WithDialog` keeps waiting for the one that a command opens after a message.
+void StandInForAModalBox()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return;
+    }
+    QWidget box(nullptr, Qt::Dialog);
+    box.setObjectName("scriptedMessageBox");
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setFocusPolicy(Qt::StrongFocus);
+    box.resize(1, 1);
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+
+    QEventLoop loop;
+    QTimer poll;
+    constexpr int patientPolls = 50;
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (box.isActiveWindow() || ++polls > patientPolls) {
+            // One more round, in which what the focus change deleted later is deleted.
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            poll.stop();
+        }
+    });
+    poll.start(1);
+    loop.exec();
+    box.hide();
 }
 
 } // namespace
@@ -48,6 +83,7 @@ bool ScriptedPrompts::Show(const platform::Message& message)
 {
     EXPECT_TRUE(IsUserInterfaceThread()) << message.text.toStdString();
     messages.push_back(message);
+    StandInForAModalBox();
     return message.buttons == platform::Buttons::Ok || TakeNext(answers_, message.text);
 }
 
