@@ -38,10 +38,12 @@ public:
     /// changed, when it cannot be read.
     [[nodiscard]] bool OpenJob(const QString& path);
 
-    /// There is no modified flag: whoever changes the record writes it. False also without a job.
-    [[nodiscard]] bool WriteJob() const;
+    /// There is no modified flag: whoever changes the record writes it, together with the choices
+    /// below, so that the file gives the answers that the window computed when it was written. False
+    /// also without a job.
+    [[nodiscard]] bool WriteJob();
 
-    // The user's choices. They reach the record with `StoreChoices`.
+    // The user's choices. They reach the record with `StoreChoices`, and with every write.
 
     [[nodiscard]] CoordinateType SourceType() const { return sourceType_; }
     [[nodiscard]] CoordinateType TargetType() const { return targetType_; }

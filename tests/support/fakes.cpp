@@ -1,7 +1,12 @@
 #include "tests/support/fakes.h"
 
+#include "platform/desktop/native_prompts.h"
+#include "tests/support/widgets.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QThread>
 #include <QTimer>
@@ -28,37 +33,55 @@ bool IsUserInterfaceThread()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
+/// Runs the event loop until the condition holds, or a little longer than it takes on a busy machine.
+void RunEventsUntil(const std::function<bool()>& condition)
+{
+    constexpr int patientPolls = 200;
+    int polls = 0;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition() || ++polls > patientPolls) {
+            poll.stop();
+            // One more round, in which what the change deleted later is deleted.
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        }
+    });
+    poll.start(1);
+    loop.exec();
+}
+
+/// What a window manager does when a message box closes.
+void GiveTheKeyboardBack(const QPointer<QWidget>& owner)
+{
+    if (owner != nullptr && owner->isVisible()) {
+        owner->activateWindow();
+        RunEventsUntil([&] { return owner == nullptr || owner->isActiveWindow(); });
+    }
+}
+
 /// A message box takes the keyboard from the window under it and runs an event loop of its own, in
-/// which that window may close and delete its widgets. A stand-in does the same for a moment: it is
-/// no dialog, so that `WithDialog` keeps waiting for the one that a command opens after a message.
+/// which that window may close and delete its widgets; when it closes, the window gets the keyboard
+/// back. A stand-in does the same: it is no dialog, so that `WithDialog` keeps waiting for the one that
+/// a command opens after a message.
 void StandInForAModalBox()
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         return;
     }
-    QWidget box(nullptr, Qt::Dialog);
-    box.setObjectName("scriptedMessageBox");
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setFocusPolicy(Qt::StrongFocus);
-    box.resize(1, 1);
-    box.show();
-    box.activateWindow();
-    box.setFocus();
-
-    QEventLoop loop;
-    QTimer poll;
-    constexpr int patientPolls = 50;
-    int polls = 0;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (box.isActiveWindow() || ++polls > patientPolls) {
-            // One more round, in which what the focus change deleted later is deleted.
-            QTimer::singleShot(0, &loop, &QEventLoop::quit);
-            poll.stop();
-        }
-    });
-    poll.start(1);
-    loop.exec();
-    box.hide();
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    {
+        QWidget box(nullptr, Qt::Dialog);
+        box.setObjectName("scriptedMessageBox");
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setFocusPolicy(Qt::StrongFocus);
+        box.resize(1, 1);
+        box.show();
+        box.activateWindow();
+        box.setFocus();
+        RunEventsUntil([&] { return box.isActiveWindow(); });
+    }
+    GiveTheKeyboardBack(owner);
 }
 
 } // namespace
@@ -113,6 +136,37 @@ bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     return true;
+}
+
+RealMessageBoxes::RealMessageBoxes(ScriptedPrompts& script)
+    : script_(script), native_(std::make_unique<platform::NativePrompts>()),
+      environment_({platform::CurrentFolders(), this, &platform::CurrentDesktop(), &platform::CurrentClock()})
+{
+}
+
+bool RealMessageBoxes::Show(const platform::Message& message)
+{
+    if (message.buttons != platform::Buttons::Ok) {
+        return script_.Show(message);
+    }
+    script_.messages.push_back(message);
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->text() == message.text && box->isActiveWindow()) {
+            press.stop();
+            ++pressed;
+            if (!screenshot.isEmpty()) {
+                Screenshot(*box, std::exchange(screenshot, {}));
+            }
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    press.start(1);
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    const bool answer = native_->Show(message);
+    GiveTheKeyboardBack(owner); // which the offscreen platform leaves to nobody
+    return answer;
 }
 
 bool FakeDesktop::StartProgram(const QString& name, const QStringList& arguments)
