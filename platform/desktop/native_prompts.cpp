@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QScopeGuard>
 #include <QTreeView>
 
 namespace platform {
@@ -129,11 +131,15 @@ void WidenChooserColumns(QFileDialog& dialog)
 bool NativePrompts::Show(const Message& message)
 {
     const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
-    QMessageBox box(BoxIcon(message.icon), caption, message.text, BoxButtons(message.buttons), OwnerWindow());
-    box.setTextFormat(Qt::PlainText);
-    MakeRoomForCaption(box);
-    const int answer = Run(box);
-    return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+    // The owner may close and be deleted while the box is up, such as a splash screen, and take its
+    // children with it.
+    const QPointer box = new QMessageBox(BoxIcon(message.icon), caption, message.text,
+                                         BoxButtons(message.buttons), OwnerWindow());
+    const auto release = qScopeGuard([&box] { delete box.data(); });
+    box->setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(*box);
+    const int answer = Run(*box);
+    return box != nullptr && (answer == QMessageBox::Ok || answer == QMessageBox::Yes);
 }
 
 std::optional<QString> NativePrompts::ChooseFile(FileMode mode, const FileRequest& request)

@@ -6,9 +6,11 @@
 #include "tests/support/widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QListView>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace platform {
 namespace {
@@ -35,6 +37,26 @@ TEST_F(Desktop, QuestionsArePlainTextWithButtonsInTheProgramsLanguage)
                 box.button(QMessageBox::Yes)->click();
             });
     }
+}
+
+TEST_F(Desktop, AMessageOutlivesTheWindowThatItWasShownOver)
+{
+    NativePrompts native;
+    auto* owner = new QWidget;
+    owner->setAttribute(Qt::WA_DeleteOnClose);
+    Show(*owner);
+    const QPointer<QWidget> alive = owner;
+    QTimer closeOwner;
+    QObject::connect(&closeOwner, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(box->parentWidget(), owner);
+            closeOwner.stop();
+            owner->close(); // as a splash screen does when its time is up
+        }
+    });
+    closeOwner.start(1);
+    EXPECT_FALSE(native.Show({"图层出错", "提示", Icon::Warning, Buttons::Ok}));
+    EXPECT_TRUE(alive.isNull());
 }
 
 TEST_F(Desktop, ChoosersMatchAnyCaseAndRememberTheirFolder)
