@@ -48,6 +48,9 @@ protected:
     /// ">>", which is disabled at first and whenever another file is chosen.
     void EnableTransformPoint();
 
+    /// Whether every entry holds a number by its rule; if not, the first that does not is refused.
+    [[nodiscard]] virtual bool CheckEntries() const;
+
 private:
     /// The entries serve only to add and modify points, so closing does not check them.
     void accept() override;

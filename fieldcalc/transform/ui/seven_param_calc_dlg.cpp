@@ -6,6 +6,10 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace fieldcalc {
 
 CSevenParamCalcDlg::CSevenParamCalcDlg(Workspace& workspace, QWidget* parent)
@@ -45,6 +49,21 @@ SevenParamCalc CSevenParamCalcDlg::Calculation() const
 {
     return {workspace_.EllipsoidAt(source_.ellipsoid->currentIndex()),
             workspace_.EllipsoidAt(target_.ellipsoid->currentIndex()), workspace_.Job()};
+}
+
+/// A target whose B is a latitude is in dd.mmss, as the source is; plane targets take any number.
+bool CSevenParamCalcDlg::CheckEntries() const
+{
+    constexpr double pole = 90;
+    if (!CommonPointDlg::CheckEntries()) {
+        return false;
+    }
+    const std::optional<double> targetB = platform::ParseNumber(target_.latitude->text());
+    if (!targetB || std::abs(*targetB) > pole) {
+        return true;
+    }
+    return std::ranges::all_of(std::array{target_.latitude, target_.longitude},
+                               [](NumberEdit* edit) { return CheckEntry(*edit, dmsRule); });
 }
 
 void CSevenParamCalcDlg::OnCompute()
