@@ -58,7 +58,10 @@ public:
     {
         return script_.ChooseFile(mode, request);
     }
-    QStringList ChooseFiles(const platform::FileRequest& request) override { return script_.ChooseFiles(request); }
+    QStringList ChooseFiles(const platform::FileRequest& request) override
+    {
+        return script_.ChooseFiles(request);
+    }
 
     int pressed = 0;    ///< boxes that the timer closed
     QString screenshot; ///< the name under which `Screenshot` keeps the next box, if any

@@ -175,7 +175,9 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
     }
     if (damaged > 0) {
         const auto read = static_cast<int>(std::ssize(store_.Features())) - damaged;
-        Report({platform::Format("文件已损坏,只读取了{}个要素: {}", read, filePath_), {}, platform::Icon::Warning});
+        Report({platform::Format("文件已损坏,只读取了{}个要素: {}", read, filePath_),
+                {},
+                platform::Icon::Warning});
     }
     store_.Finish(file_->FeatureCount(), FeatureCachePath(filePath_));
     percent.Reach(file_->FeatureCount());

@@ -25,7 +25,9 @@ Complaint ComplaintAbout(const ControlPoint& point)
     const std::array<std::pair<const QString*, const char*>, 3> known{
         {{&point.north, "north"}, {&point.east, "east"}, {&point.height, "height"}}};
     const std::array<std::pair<const QString*, const char*>, 3> measured{
-        {{&point.latitude, "latitude"}, {&point.longitude, "longitude"}, {&point.ellipsoidalHeight, "gpsHeight"}}};
+        {{&point.latitude, "latitude"},
+         {&point.longitude, "longitude"},
+         {&point.ellipsoidalHeight, "gpsHeight"}}};
     for (const auto& [text, field] : known) {
         if (text->isEmpty()) {
             return {"平面坐标不能为空，请重新输入！", field};

@@ -39,7 +39,8 @@ protected:
     static int BoxesThatOgrReads(const QString& path)
     {
         CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
-        const GDALDatasetUniquePtr file(GDALDataset::Open(path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+        const GDALDatasetUniquePtr file(
+            GDALDataset::Open(path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
         int read = 0;
         for (const auto& feature : *file->GetLayer(0)) {
             read += feature->GetGeometryRef() != nullptr ? 1 : 0;

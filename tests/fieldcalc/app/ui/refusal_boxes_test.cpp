@@ -29,8 +29,8 @@ const std::vector<ListWindow> listWindows{
      "compute"},
     {"SevenParameters", Command::SevenParameterCalc, "site.sev",
      "1,A,30,114,0,30,114,0\n1,B,30.1,114,0,30.1,114,0\n1,C,30,114.1,0,30,114.1,0\n", 1, "save"},
-    {"HeightFit", Command::HeightFitXY, "site.cse",
-     "1,A,0,0,3,4\n1,B,10,3.3333,3,4.01\n1,C,30,10,3,4\n", 1, "compute"},
+    {"HeightFit", Command::HeightFitXY, "site.cse", "1,A,0,0,3,4\n1,B,10,3.3333,3,4.01\n1,C,30,10,3,4\n", 1,
+     "compute"},
     {"HeightFittingGrid", Command::HeightFitting, "pts.DAT",
      "A,3380000,500000,50\nB,3381000,500000,51\nC,3380000,501000,52\n", 5, "computeFit"},
 };

@@ -70,7 +70,8 @@ public:
     }
 
     /// The road window of that mode, with the road file open.
-    void WithRoad(Command mode, const QString& file, const QString& text, const std::function<void(QDialog&)>& use)
+    void WithRoad(Command mode, const QString& file, const QString& text,
+                  const std::function<void(QDialog&)>& use)
     {
         RunDialog(mode, [&](QDialog& window) {
             prompts.WillChoose(WriteText(file, text));
@@ -112,7 +113,8 @@ public:
                            Type(dialog, "north", north);
                            Type(dialog, "east", east);
                            Click(dialog, "ok");
-                           EXPECT_EQ(platform::ParseNumber(TextIn(dialog, "chainage")), platform::ParseNumber(chainage));
+                           EXPECT_EQ(platform::ParseNumber(TextIn(dialog, "chainage")),
+                                     platform::ParseNumber(chainage));
                            Type(dialog, "east", east + "x");
                            Click(dialog, "ok");
                            ExpectRefused(dialog, "east", noNumber);
@@ -124,7 +126,10 @@ public:
     }
 
     void CogoElementMode() { Cogo(Command::RoadElementMode, "bend.rod", bend, "540"); }
-    void CogoIntersectionMode() { Cogo(Command::RoadIntersectionMode, "road.ip", Intersections("300.0000"), "40"); }
+    void CogoIntersectionMode()
+    {
+        Cogo(Command::RoadIntersectionMode, "road.ip", Intersections("300.0000"), "40");
+    }
 
     void SevenParameterTargets()
     {
@@ -135,9 +140,10 @@ public:
             Type(dialog, "sourceH", "50");
             Type(dialog, "targetH", "40");
             const QTableWidget& list = TableOf(dialog);
-            for (const auto& [latitude, longitude, field] :
-                 {std::tuple{"30.6000", "114.2", "targetB"}, {"30.3", "114.2460", "targetL"},
-                  {"30.0060", "114.2", "targetB"}, {"-89.5960", "114.2", "targetB"}}) {
+            for (const auto& [latitude, longitude, field] : {std::tuple{"30.6000", "114.2", "targetB"},
+                                                             {"30.3", "114.2460", "targetL"},
+                                                             {"30.0060", "114.2", "targetB"},
+                                                             {"-89.5960", "114.2", "targetB"}}) {
                 Type(dialog, "targetB", latitude);
                 Type(dialog, "targetL", longitude);
                 Click(dialog, "add");
