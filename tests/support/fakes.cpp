@@ -66,7 +66,7 @@ void GiveTheKeyboardBack(const QPointer<QWidget>& owner)
 /// a command opens after a message.
 void StandInForAModalBox()
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr || !IsUserInterfaceThread()) {
         return;
     }
     const QPointer<QWidget> owner = QApplication::activeWindow();

@@ -214,7 +214,6 @@ void CFieldCalcDlg::OnNewJob(const CommandContext& context)
 {
     if (ChooseNewJob(context)) {
         ShowTitle(Language::Chinese);
-        ShowWorkspace(); // the ticks of the new job, whose parameter sets are all off
     }
 }
 
