@@ -296,6 +296,7 @@ TEST_F(JobFile, GivesTheAnswersThatTheWindowComputedWhenItWasWritten)
     Choose(Window(), "targetEllipsoid", krassovskyRow);
     setMeridian();
     Click(Window(), "useSeven");
+    GetWorkspace().SetTargetFormat(1); // as the file page's format chooser does
     Run(Command::SaveJob);
     Restart();
     OpenJob(riverside);
@@ -314,6 +315,7 @@ TEST_F(JobFile, GivesTheAnswersThatTheWindowComputedWhenItWasWritten)
     EXPECT_EQ(TextIn(Window(), "sourceEllipsoid"), "WGS 84");
     EXPECT_EQ(TransformPoint(point), answer);
     EXPECT_EQ(StoredJob().settings.sourceEllipsoid, wgs84Row);
+    EXPECT_EQ(StoredJob().settings.targetFormat, 1);
     EXPECT_EQ(StoredJob().nSevenPar, 0);
 }
 
