@@ -43,7 +43,7 @@ public:
     /// also without a job.
     [[nodiscard]] bool WriteJob();
 
-    // The user's choices. They reach the record with `StoreChoices`, and with every write.
+    // The user's choices. They reach the record with every write.
 
     [[nodiscard]] CoordinateType SourceType() const { return sourceType_; }
     [[nodiscard]] CoordinateType TargetType() const { return targetType_; }
@@ -63,8 +63,6 @@ public:
     [[nodiscard]] int TargetFormat() const { return targetFormat_; }
     void SetSourceFormat(int index);
     void SetTargetFormat(int index);
-
-    void StoreChoices();
 
     // The parameter sets in use. These read the job's own flags, so a check box cannot disagree with it.
 
@@ -99,6 +97,7 @@ public:
     [[nodiscard]] const FieldSoftwareJob& FieldJob() const { return fieldJob_; }
 
 private:
+    void StoreChoices();
     void RestoreChoices();
     [[nodiscard]] bool IsEditableFormat(int index) const;
     [[nodiscard]] bool SaveFormats(const std::vector<PointFileFormat>& formats);

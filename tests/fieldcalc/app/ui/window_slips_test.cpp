@@ -159,6 +159,26 @@ public:
                 EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << north;
             }
             EXPECT_EQ(list.rowCount(), 2);
+
+            // The list's targets are latitudes up to the first beyond the poles, as the computation reads
+            // them.
+            constexpr int targetB = 4;
+            constexpr int targetL = 5;
+            auto& cells = TableOf(dialog);
+            for (const auto& [row, column, text, refused] : {std::tuple{0, targetB, "30.6000", true},
+                                                             {0, targetL, "114.2460", true},
+                                                             {1, targetL, "500001.7", false}}) {
+                const QString before = cells.item(row, column)->text();
+                cells.item(row, column)->setText(text);
+                Click(dialog, "save");
+                const QStringList texts = prompts.TakeTexts();
+                EXPECT_EQ(texts.contains(badDms), refused) << text;
+                if (refused) {
+                    EXPECT_EQ(cells.currentRow(), row);
+                    EXPECT_EQ(cells.currentColumn(), column);
+                }
+                cells.item(row, column)->setText(before);
+            }
         });
     }
 
@@ -317,6 +337,17 @@ TEST_F(JobFile, GivesTheAnswersThatTheWindowComputedWhenItWasWritten)
     EXPECT_EQ(StoredJob().settings.sourceEllipsoid, wgs84Row);
     EXPECT_EQ(StoredJob().settings.targetFormat, 1);
     EXPECT_EQ(StoredJob().nSevenPar, 0);
+
+    // A tick writes the job too, with the choices on the screen.
+    Choose(Window(), "targetEllipsoid", wgs84Row);
+    Click(Window(), "useFour");
+    Click(Window(), "useFour");
+    const QStringList onWgs84 = TransformPoint(point);
+    EXPECT_NE(onWgs84, answer);
+    Restart();
+    OpenJob(Path("newjob/newjob.PRJ"));
+    EXPECT_EQ(TransformPoint(point), onWgs84);
+    EXPECT_EQ(StoredJob().settings.targetEllipsoid, wgs84Row);
 }
 
 } // namespace
