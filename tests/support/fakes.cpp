@@ -51,6 +51,14 @@ void RunEventsUntil(const std::function<bool()>& condition)
     loop.exec();
 }
 
+/// The window that a box is shown over, as the programs choose it: a dialog that is up, even before it
+/// has been given the keyboard, or else the active window.
+QPointer<QWidget> WindowUnderTheBox()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : QApplication::activeWindow();
+}
+
 /// What a window manager does when a message box closes.
 void GiveTheKeyboardBack(const QPointer<QWidget>& owner)
 {
@@ -60,16 +68,16 @@ void GiveTheKeyboardBack(const QPointer<QWidget>& owner)
     }
 }
 
-/// A message box takes the keyboard from the window under it and runs an event loop of its own, in
-/// which that window may close and delete its widgets; when it closes, the window gets the keyboard
-/// back. A stand-in does the same: it is no dialog, so that `WithDialog` keeps waiting for the one that
-/// a command opens after a message.
+/// A message box or a chooser takes the keyboard from the window under it and runs an event loop of its
+/// own, in which that window may close and delete its widgets; when it closes, the window gets the
+/// keyboard back. A stand-in does the same: it is no dialog, so that `WithDialog` keeps waiting for the
+/// one that a command opens after a message.
 void StandInForAModalBox()
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr || !IsUserInterfaceThread()) {
         return;
     }
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    const QPointer<QWidget> owner = WindowUnderTheBox();
     {
         QWidget box(nullptr, Qt::Dialog);
         box.setObjectName("scriptedMessageBox");
@@ -119,16 +127,19 @@ std::optional<QString> ScriptedPrompts::ChooseFile(platform::FileMode, const pla
 QStringList ScriptedPrompts::ChooseFiles(const platform::FileRequest& request)
 {
     fileRequests.push_back(request);
+    StandInForAModalBox();
     return TakeNext(paths_, "the file chooser " + request.title);
 }
 
 std::optional<std::uint32_t> ScriptedPrompts::ChooseColour(std::uint32_t)
 {
+    StandInForAModalBox();
     return TakeNext(colours_, "the colour chooser");
 }
 
 bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
 {
+    StandInForAModalBox();
     const QString path = TakeNext(printouts_, "the printer chooser");
     if (path.isEmpty()) {
         return false;
@@ -163,7 +174,7 @@ bool RealMessageBoxes::Show(const platform::Message& message)
         }
     });
     press.start(1);
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    const QPointer<QWidget> owner = WindowUnderTheBox();
     const bool answer = native_->Show(message);
     GiveTheKeyboardBack(owner); // which the offscreen platform leaves to nobody
     return answer;
