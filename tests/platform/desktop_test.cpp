@@ -39,24 +39,34 @@ TEST_F(Desktop, QuestionsArePlainTextWithButtonsInTheProgramsLanguage)
     }
 }
 
-TEST_F(Desktop, AMessageOutlivesTheWindowThatItWasShownOver)
+TEST_F(Desktop, PromptsOutliveTheWindowThatTheyWereShownOver)
 {
     NativePrompts native;
-    auto* owner = new QWidget;
-    owner->setAttribute(Qt::WA_DeleteOnClose);
-    Show(*owner);
-    const QPointer<QWidget> alive = owner;
-    QTimer closeOwner;
-    QObject::connect(&closeOwner, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            EXPECT_EQ(box->parentWidget(), owner);
-            closeOwner.stop();
-            owner->close(); // as a splash screen does when its time is up
-        }
-    });
-    closeOwner.start(1);
-    EXPECT_FALSE(native.Show({"图层出错", "提示", Icon::Warning, Buttons::Ok}));
-    EXPECT_TRUE(alive.isNull());
+    const std::vector<std::pair<const char*, std::function<bool()>>> shownOverIt{
+        {"message",
+         [&] {
+             return native.Show({"图层出错", "提示", Icon::Warning, Buttons::Ok});
+         }},
+        {"file chooser", [&] { return native.ChooseFile(FileMode::Open, {.title = "打开"}).has_value(); }},
+        {"colour chooser", [&] { return native.ChooseColour(0).has_value(); }},
+    };
+    for (const auto& [name, prompt] : shownOverIt) {
+        auto* owner = new QWidget;
+        owner->setAttribute(Qt::WA_DeleteOnClose);
+        Show(*owner);
+        const QPointer<QWidget> alive = owner;
+        QTimer closeOwner;
+        QObject::connect(&closeOwner, &QTimer::timeout, [&] {
+            if (QWidget* up = QApplication::activeModalWidget()) {
+                EXPECT_EQ(up->parentWidget(), owner) << name;
+                closeOwner.stop();
+                owner->close(); // as a splash screen does when its time is up
+            }
+        });
+        closeOwner.start(1);
+        EXPECT_FALSE(prompt()) << name;
+        EXPECT_TRUE(alive.isNull()) << name;
+    }
 }
 
 TEST_F(Desktop, ChoosersMatchAnyCaseAndRememberTheirFolder)
