@@ -176,6 +176,7 @@ public:
                 if (refused) {
                     EXPECT_EQ(cells.currentRow(), row);
                     EXPECT_EQ(cells.currentColumn(), column);
+                    support::Screenshot(dialog, QString("slip-seven-parameter-target-cell-%1").arg(column));
                 }
                 cells.item(row, column)->setText(before);
             }
