@@ -83,8 +83,9 @@ bool Workspace::OpenJob(const QString& path)
     return true;
 }
 
-bool Workspace::WriteJob() const
+bool Workspace::WriteJob()
 {
+    StoreChoices();
     return HasJob() && CJobFile::WriteJob(jobPath_, job_);
 }
 

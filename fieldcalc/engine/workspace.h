@@ -38,10 +38,12 @@ public:
     /// changed, when it cannot be read.
     [[nodiscard]] bool OpenJob(const QString& path);
 
-    /// There is no modified flag: whoever changes the record writes it. False also without a job.
-    [[nodiscard]] bool WriteJob() const;
+    /// There is no modified flag: whoever changes the record writes it, together with the choices
+    /// below, so that the file gives the answers that the window computed when it was written. False
+    /// also without a job.
+    [[nodiscard]] bool WriteJob();
 
-    // The user's choices. They reach the record with `StoreChoices`.
+    // The user's choices. They reach the record with every write.
 
     [[nodiscard]] CoordinateType SourceType() const { return sourceType_; }
     [[nodiscard]] CoordinateType TargetType() const { return targetType_; }
@@ -61,8 +63,6 @@ public:
     [[nodiscard]] int TargetFormat() const { return targetFormat_; }
     void SetSourceFormat(int index);
     void SetTargetFormat(int index);
-
-    void StoreChoices();
 
     // The parameter sets in use. These read the job's own flags, so a check box cannot disagree with it.
 
@@ -97,6 +97,7 @@ public:
     [[nodiscard]] const FieldSoftwareJob& FieldJob() const { return fieldJob_; }
 
 private:
+    void StoreChoices();
     void RestoreChoices();
     [[nodiscard]] bool IsEditableFormat(int index) const;
     [[nodiscard]] bool SaveFormats(const std::vector<PointFileFormat>& formats);

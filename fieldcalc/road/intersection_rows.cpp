@@ -16,6 +16,23 @@ QStringList IntersectionCells(const QString& line)
     return cells;
 }
 
+bool HasSpiralWithoutRadius(const QStringList& cells)
+{
+    enum Cell { EntrySpiral = 3, Radius, ExitSpiral };
+    const auto value = [&](int cell) { return platform::LeadingNumber(cells.value(cell)); };
+    return value(Radius) == 0 && (value(EntrySpiral) != 0 || value(ExitSpiral) != 0);
+}
+
+std::optional<int> FirstInnerSpiralWithoutRadius(const QStringList& lines)
+{
+    for (int line = 1; line < lines.size() - 1; ++line) {
+        if (HasSpiralWithoutRadius(IntersectionCells(lines[line]))) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
 QStringList SavedIntersectionLines(const QStringList& lines)
 {
     constexpr qsizetype nameWidth = 10;

@@ -19,12 +19,6 @@ enum Cell { SourceB, SourceL, SourceH, TargetB, TargetL, TargetH, Residual };
 
 constexpr char caption[] = "七参数计算:";
 
-std::size_t FirstPlaneTarget(const CommonPoints& points)
-{
-    const auto isPlane = [](const CommonPoint& point) { return IsBeyondPoles(point.Number(TargetB)); };
-    return std::ranges::find_if(points, isPlane) - points.begin();
-}
-
 DmsPoint DmsPointAt(const CommonPoint& point, Cell first)
 {
     return {point.Number(first), point.Number(first + 1), point.Number(first + 2)};
@@ -65,6 +59,12 @@ QStringList CellsWithResidual(const CommonPoint& point, std::optional<double> re
 }
 
 } // namespace
+
+std::size_t FirstPlaneTarget(const CommonPoints& points)
+{
+    const auto isPlane = [](const CommonPoint& point) { return IsBeyondPoles(point.Number(TargetB)); };
+    return std::ranges::find_if(points, isPlane) - points.begin();
+}
 
 const CommonPointFormat& SevenParamFormat()
 {

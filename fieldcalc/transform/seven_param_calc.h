@@ -11,10 +11,14 @@ struct EllipsoidEntry;
 /// *.sev: source B, L and H, target B, L and H, residual. Angles are dd.mmss.
 [[nodiscard]] const CommonPointFormat& SevenParamFormat();
 
+/// The first point whose target is x and y in the job's projection, or the count when none is: the
+/// first target beyond ±90 is, and so are all after it.
+[[nodiscard]] std::size_t FirstPlaneTarget(const CommonPoints& points);
+
 /// Seven parameters between two ellipsoids. Every empty result has been explained to the user.
 ///
-/// Targets may be x and y in the job's projection. The first target beyond ±90 is, and so are all after
-/// it, because a local grid can have northings as small as latitudes.
+/// Targets may be x and y in the job's projection, from `FirstPlaneTarget` on, because a local grid can
+/// have northings as small as latitudes.
 class SevenParamCalc {
 public:
     SevenParamCalc(const EllipsoidEntry& source, const EllipsoidEntry& target, const JobParameter& job);

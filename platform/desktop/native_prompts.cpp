@@ -9,8 +9,11 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QTreeView>
+
+#include <utility>
 
 namespace platform {
 namespace {
@@ -32,6 +35,28 @@ QWidget* OwnerWindow()
     }
     return nullptr;
 }
+
+/// A prompt over the window that is up. That window may close and be deleted while the prompt is up,
+/// such as a splash screen, and take its children with it; the prompt is then gone as well.
+template <typename Dialog>
+class OwnedPrompt {
+public:
+    template <typename... Arguments>
+    explicit OwnedPrompt(Arguments&&... arguments)
+        : dialog_(new Dialog(std::forward<Arguments>(arguments)...))
+    {
+    }
+    ~OwnedPrompt() { delete dialog_.data(); }
+    OwnedPrompt(const OwnedPrompt&) = delete;
+    OwnedPrompt& operator=(const OwnedPrompt&) = delete;
+
+    [[nodiscard]] bool IsGone() const { return dialog_ == nullptr; }
+    Dialog& operator*() const { return *dialog_; }
+    Dialog* operator->() const { return dialog_.data(); }
+
+private:
+    QPointer<Dialog> dialog_;
+};
 
 /// With an arrow cursor, also when the prompt interrupts work that shows the wait cursor.
 int Run(QDialog& dialog)
@@ -129,11 +154,12 @@ void WidenChooserColumns(QFileDialog& dialog)
 bool NativePrompts::Show(const Message& message)
 {
     const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
-    QMessageBox box(BoxIcon(message.icon), caption, message.text, BoxButtons(message.buttons), OwnerWindow());
-    box.setTextFormat(Qt::PlainText);
-    MakeRoomForCaption(box);
-    const int answer = Run(box);
-    return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+    const OwnedPrompt<QMessageBox> box(BoxIcon(message.icon), caption, message.text,
+                                       BoxButtons(message.buttons), OwnerWindow());
+    box->setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(*box);
+    const int answer = Run(*box);
+    return !box.IsGone() && (answer == QMessageBox::Ok || answer == QMessageBox::Yes);
 }
 
 std::optional<QString> NativePrompts::ChooseFile(FileMode mode, const FileRequest& request)
@@ -150,40 +176,40 @@ QStringList NativePrompts::ChooseFiles(const FileRequest& request)
 QStringList NativePrompts::RunChooser(FileMode mode, const FileRequest& request, bool several)
 {
     // Qt's own chooser matches patterns in any case, which those of the desktops do not.
-    QFileDialog dialog(OwnerWindow(), request.title, lastFolder_);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    SetMode(dialog, mode, several);
-    dialog.setNameFilter(QString(request.filter).replace("*.*", "*"));
-    dialog.setDefaultSuffix(mode == FileMode::Save ? request.defaultExtension : QString());
+    const OwnedPrompt<QFileDialog> dialog(OwnerWindow(), request.title, lastFolder_);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    SetMode(*dialog, mode, several);
+    dialog->setNameFilter(QString(request.filter).replace("*.*", "*"));
+    dialog->setDefaultSuffix(mode == FileMode::Save ? request.defaultExtension : QString());
     if (QFileInfo(request.proposal).isDir()) {
-        dialog.setDirectory(request.proposal);
+        dialog->setDirectory(request.proposal);
     } else {
-        dialog.selectFile(request.proposal);
+        dialog->selectFile(request.proposal);
     }
 
-    WidenChooserColumns(dialog);
+    WidenChooserColumns(*dialog);
 
-    if (Run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (Run(*dialog) != QDialog::Accepted || dialog.IsGone() || dialog->selectedFiles().isEmpty()) {
         return {};
     }
-    QStringList paths = dialog.selectedFiles();
+    QStringList paths = dialog->selectedFiles();
     lastFolder_ = mode == FileMode::Folder ? paths.first() : FolderOf(paths.first());
     return paths;
 }
 
 std::optional<std::uint32_t> NativePrompts::ChooseColour(std::uint32_t current)
 {
-    QColorDialog dialog(QColor::fromRgb(current), OwnerWindow());
-    if (Run(dialog) != QDialog::Accepted) {
+    const OwnedPrompt<QColorDialog> dialog(QColor::fromRgb(current), OwnerWindow());
+    if (Run(*dialog) != QDialog::Accepted || dialog.IsGone()) {
         return std::nullopt;
     }
-    return dialog.selectedColor().rgb() & RGB_MASK;
+    return dialog->selectedColor().rgb() & RGB_MASK;
 }
 
 bool NativePrompts::ChoosePrinter(QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, OwnerWindow());
-    return Run(dialog) == QDialog::Accepted;
+    const OwnedPrompt<QPrintDialog> dialog(&printer, OwnerWindow());
+    return Run(*dialog) == QDialog::Accepted && !dialog.IsGone();
 }
 
 } // namespace platform

@@ -7,8 +7,12 @@ class QLineEdit;
 /// The one way in which the programs refuse a typed number.
 namespace platform {
 
-/// Tells the user, then gives the edit the focus with its whole text selected.
+/// Tells the user, then gives the edit the focus with its whole text selected, unless it was deleted
+/// while the message was up.
 void RefuseEntry(QLineEdit& edit, const QString& complaint);
+
+/// Gives the edit the focus with its whole text selected.
+void SelectForRetyping(QLineEdit& edit);
 
 /// Whether the edit holds a number by the rule; if not, it is refused.
 [[nodiscard]] bool CheckEntry(QLineEdit& edit, NumberRule rule = {});

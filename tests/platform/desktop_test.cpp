@@ -6,9 +6,11 @@
 #include "tests/support/widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QListView>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace platform {
 namespace {
@@ -34,6 +36,36 @@ TEST_F(Desktop, QuestionsArePlainTextWithButtonsInTheProgramsLanguage)
                 EXPECT_EQ(box.button(QMessageBox::Yes)->text(), expected);
                 box.button(QMessageBox::Yes)->click();
             });
+    }
+}
+
+TEST_F(Desktop, PromptsOutliveTheWindowThatTheyWereShownOver)
+{
+    NativePrompts native;
+    const std::vector<std::pair<const char*, std::function<bool()>>> shownOverIt{
+        {"message",
+         [&] {
+             return native.Show({"图层出错", "提示", Icon::Warning, Buttons::Ok});
+         }},
+        {"file chooser", [&] { return native.ChooseFile(FileMode::Open, {.title = "打开"}).has_value(); }},
+        {"colour chooser", [&] { return native.ChooseColour(0).has_value(); }},
+    };
+    for (const auto& [name, prompt] : shownOverIt) {
+        auto* owner = new QWidget;
+        owner->setAttribute(Qt::WA_DeleteOnClose);
+        Show(*owner);
+        const QPointer<QWidget> alive = owner;
+        QTimer closeOwner;
+        QObject::connect(&closeOwner, &QTimer::timeout, [&] {
+            if (QWidget* up = QApplication::activeModalWidget()) {
+                EXPECT_EQ(up->parentWidget(), owner) << name;
+                closeOwner.stop();
+                owner->close(); // as a splash screen does when its time is up
+            }
+        });
+        closeOwner.start(1);
+        EXPECT_FALSE(prompt()) << name;
+        EXPECT_TRUE(alive.isNull()) << name;
     }
 }
 

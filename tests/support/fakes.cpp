@@ -1,8 +1,15 @@
 #include "tests/support/fakes.h"
 
-#include <QCoreApplication>
+#include "platform/desktop/native_prompts.h"
+#include "tests/support/widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +31,65 @@ Answer TakeNext(std::deque<Answer>& script, const QString& prompt)
 bool IsUserInterfaceThread()
 {
     return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+/// Runs the event loop until the condition holds, or a little longer than it takes on a busy machine.
+void RunEventsUntil(const std::function<bool()>& condition)
+{
+    constexpr int patientPolls = 200;
+    int polls = 0;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition() || ++polls > patientPolls) {
+            poll.stop();
+            // One more round, in which what the change deleted later is deleted.
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        }
+    });
+    poll.start(1);
+    loop.exec();
+}
+
+/// The window that a box is shown over, as the programs choose it: a dialog that is up, even before it
+/// has been given the keyboard, or else the active window.
+QPointer<QWidget> WindowUnderTheBox()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : QApplication::activeWindow();
+}
+
+/// What a window manager does when a message box closes.
+void GiveTheKeyboardBack(const QPointer<QWidget>& owner)
+{
+    if (owner != nullptr && owner->isVisible()) {
+        owner->activateWindow();
+        RunEventsUntil([&] { return owner == nullptr || owner->isActiveWindow(); });
+    }
+}
+
+/// A message box or a chooser takes the keyboard from the window under it and runs an event loop of its
+/// own, in which that window may close and delete its widgets; when it closes, the window gets the
+/// keyboard back. A stand-in does the same: it is no dialog, so that `WithDialog` keeps waiting for the
+/// one that a command opens after a message.
+void StandInForAModalBox()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr || !IsUserInterfaceThread()) {
+        return;
+    }
+    const QPointer<QWidget> owner = WindowUnderTheBox();
+    {
+        QWidget box(nullptr, Qt::Dialog);
+        box.setObjectName("scriptedMessageBox");
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setFocusPolicy(Qt::StrongFocus);
+        box.resize(1, 1);
+        box.show();
+        box.activateWindow();
+        box.setFocus();
+        RunEventsUntil([&] { return box.isActiveWindow(); });
+    }
+    GiveTheKeyboardBack(owner);
 }
 
 } // namespace
@@ -48,6 +114,7 @@ bool ScriptedPrompts::Show(const platform::Message& message)
 {
     EXPECT_TRUE(IsUserInterfaceThread()) << message.text.toStdString();
     messages.push_back(message);
+    StandInForAModalBox();
     return message.buttons == platform::Buttons::Ok || TakeNext(answers_, message.text);
 }
 
@@ -60,16 +127,19 @@ std::optional<QString> ScriptedPrompts::ChooseFile(platform::FileMode, const pla
 QStringList ScriptedPrompts::ChooseFiles(const platform::FileRequest& request)
 {
     fileRequests.push_back(request);
+    StandInForAModalBox();
     return TakeNext(paths_, "the file chooser " + request.title);
 }
 
 std::optional<std::uint32_t> ScriptedPrompts::ChooseColour(std::uint32_t)
 {
+    StandInForAModalBox();
     return TakeNext(colours_, "the colour chooser");
 }
 
 bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
 {
+    StandInForAModalBox();
     const QString path = TakeNext(printouts_, "the printer chooser");
     if (path.isEmpty()) {
         return false;
@@ -77,6 +147,37 @@ bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     return true;
+}
+
+RealMessageBoxes::RealMessageBoxes(ScriptedPrompts& script)
+    : script_(script), native_(std::make_unique<platform::NativePrompts>()),
+      environment_({platform::CurrentFolders(), this, &platform::CurrentDesktop(), &platform::CurrentClock()})
+{
+}
+
+bool RealMessageBoxes::Show(const platform::Message& message)
+{
+    if (message.buttons != platform::Buttons::Ok) {
+        return script_.Show(message);
+    }
+    script_.messages.push_back(message);
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->text() == message.text && box->isActiveWindow()) {
+            press.stop();
+            ++pressed;
+            if (!screenshot.isEmpty()) {
+                Screenshot(*box, std::exchange(screenshot, {}));
+            }
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    press.start(1);
+    const QPointer<QWidget> owner = WindowUnderTheBox();
+    const bool answer = native_->Show(message);
+    GiveTheKeyboardBack(owner); // which the offscreen platform leaves to nobody
+    return answer;
 }
 
 bool FakeDesktop::StartProgram(const QString& name, const QStringList& arguments)

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace support {
@@ -43,6 +44,32 @@ private:
     std::deque<QStringList> paths_;
     std::deque<std::optional<std::uint32_t>> colours_;
     std::deque<QString> printouts_;
+};
+
+/// Messages in real message boxes, each pressed 确定 by a timer once it is up, as a user does; the rest
+/// goes to the scripted prompts. Installed for its own lifetime.
+class RealMessageBoxes : public platform::Prompts {
+public:
+    explicit RealMessageBoxes(ScriptedPrompts& script);
+
+    /// Records the text in the script's `messages`.
+    bool Show(const platform::Message& message) override;
+    std::optional<QString> ChooseFile(platform::FileMode mode, const platform::FileRequest& request) override
+    {
+        return script_.ChooseFile(mode, request);
+    }
+    QStringList ChooseFiles(const platform::FileRequest& request) override
+    {
+        return script_.ChooseFiles(request);
+    }
+
+    int pressed = 0;    ///< boxes that the timer closed
+    QString screenshot; ///< the name under which `Screenshot` keeps the next box, if any
+
+private:
+    ScriptedPrompts& script_;
+    std::unique_ptr<platform::Prompts> native_;
+    platform::ScopedEnvironment environment_;
 };
 
 /// Records what it is asked for and does none of it.

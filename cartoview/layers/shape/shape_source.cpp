@@ -11,6 +11,7 @@
 #include "cartoview/layers/view_extent.h"
 #include "cartoview/layers/zone_reach.h"
 #include "cartoview/palette.h"
+#include "platform/format.h"
 #include "platform/progress.h"
 
 #include <QFileInfo>
@@ -156,7 +157,14 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
 
     progress.Begin(filePath_);
     platform::PercentCounter percent(progress.onPercent, file_->FeatureCount());
+    // OGR reads on past a damaged feature, without its geometry, and says so only as an error.
+    int damaged = 0;
+    CPLErrorReset();
     file_->ForEachFeature({.field = fillColors_.GetConfigFiledIndex()}, [&](const OGRFeature& feature) {
+        if (CPLGetLastErrorType() >= CE_Failure) {
+            ++damaged;
+            CPLErrorReset();
+        }
         store_.LoadGeometry(static_cast<int>(feature.GetFID()), feature.GetGeometryRef(),
                             fillColors_.GetFillColor(*file_, feature));
         percent.Reach(std::ssize(store_.Features()) - 1);
@@ -164,6 +172,12 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
     });
     if (stopLoading_) {
         return false;
+    }
+    if (damaged > 0) {
+        const auto read = static_cast<int>(std::ssize(store_.Features())) - damaged;
+        Report({platform::Format("文件已损坏,只读取了{}个要素: {}", read, filePath_),
+                {},
+                platform::Icon::Warning});
     }
     store_.Finish(file_->FeatureCount(), FeatureCachePath(filePath_));
     percent.Reach(file_->FeatureCount());

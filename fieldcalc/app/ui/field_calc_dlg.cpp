@@ -68,7 +68,6 @@ void CFieldCalcDlg::reject()
         return;
     }
     if (workspace_.HasJob()) {
-        workspace_.StoreChoices();
         WriteJobOrReport(workspace_, JobWording::Job);
         // A refused field stays open for mending.
         if (platform::AskYesNo("请确认是否保存程序数据?", "系统提示", platform::Icon::Information) &&
@@ -238,7 +237,6 @@ bool CFieldCalcDlg::SaveJob()
     if (!std::ranges::all_of(pages_, &TransformPage::CheckEntries)) {
         return false;
     }
-    workspace_.StoreChoices();
     JobSettings& settings = workspace_.Job().settings;
     settings.convertType = tabs_->GetCurSel();
     for (const TransformPage* page : pages_) {

@@ -29,19 +29,32 @@ bool OpenJob(const QString& path, const CommandContext& context)
     return true;
 }
 
+/// The folder of a new job, named as typed; a job file's extension typed with the name is no part of it.
+QString NewJobFolder(const QString& chosen)
+{
+    const QString extension = ".PRJ";
+    const bool hasExtension = chosen.endsWith(extension, Qt::CaseInsensitive) &&
+                              QFileInfo(chosen).fileName().size() > extension.size();
+    return hasExtension ? chosen.chopped(extension.size()) : chosen;
+}
+
 } // namespace
 
 bool ChooseNewJob(const CommandContext& context)
 {
-    const std::optional<QString> folder =
+    const std::optional<QString> chosen =
         platform::ChooseFileToSave({.title = "新建作业文件",
                                     .filter = "作业文件(*.PRJ)",
                                     .proposal = platform::CurrentFolders().program});
-    if (!folder || !MayWriteTo(Workspace::NewJobPath(*folder))) {
+    if (!chosen) {
         return false;
     }
-    context.log.AppendLine(platform::Format(">>信息提示:新建{}工程文件!", Workspace::NewJobPath(*folder)));
-    if (!context.workspace.NewJob(*folder)) {
+    const QString folder = NewJobFolder(*chosen);
+    if (!MayWriteTo(Workspace::NewJobPath(folder))) {
+        return false;
+    }
+    context.log.AppendLine(platform::Format(">>信息提示:新建{}工程文件!", Workspace::NewJobPath(folder)));
+    if (!context.workspace.NewJob(folder)) {
         ShowJobWriteFailure(JobWording::Job, "错误提示");
     }
     return true;

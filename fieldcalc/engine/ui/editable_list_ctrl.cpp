@@ -44,14 +44,14 @@ bool CheckNumberCell(QTableWidget& table, int row, int column, NumberRule rule)
     if (complaint.isEmpty()) {
         return true;
     }
+    // First the message: while it is up the table closes and deletes any editor that loses the focus.
+    platform::ShowMessage(complaint, {}, platform::Icon::Warning);
     const QModelIndex index = table.model()->index(row, column);
     table.setCurrentIndex(index);
     table.scrollTo(index);
     table.edit(index);
     if (auto* editor = qobject_cast<QLineEdit*>(table.indexWidget(index))) {
-        RefuseEntry(*editor, complaint);
-    } else {
-        platform::ShowMessage(complaint, {}, platform::Icon::Warning);
+        platform::SelectForRetyping(*editor);
     }
     return false;
 }

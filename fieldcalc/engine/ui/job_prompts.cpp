@@ -19,7 +19,7 @@ void ShowJobWriteFailure(JobWording wording, const QString& caption)
         wording == JobWording::Job ? "创建JOB文件错误,请检查错误!" : "创建Ini文件错误,请检查错误!", caption);
 }
 
-bool WriteJobOrReport(const Workspace& workspace, JobWording wording)
+bool WriteJobOrReport(Workspace& workspace, JobWording wording)
 {
     const bool written = workspace.WriteJob();
     if (!written) {

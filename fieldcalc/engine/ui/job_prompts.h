@@ -15,6 +15,6 @@ enum class JobWording { Job, Ini };
 void ShowJobWriteFailure(JobWording wording, const QString& caption = {});
 
 /// Writes the job, and tells the user when that fails. The record keeps its changes either way.
-bool WriteJobOrReport(const Workspace& workspace, JobWording wording);
+bool WriteJobOrReport(Workspace& workspace, JobWording wording);
 
 } // namespace fieldcalc

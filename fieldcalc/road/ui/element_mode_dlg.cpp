@@ -152,7 +152,11 @@ void CElementModeDlg::OnCogo()
     RoadFileSet files;
     if (Report(ComputeRecords(road, files))) {
         const StakeRequest request{.layout = Spacing(offset_->Value()), .writeKml = true};
-        RunAndReport([&] { return BuildAndWrite(road, request, Job(), files); });
+        RoadResult built;
+        RunAndReport([&] { return built = BuildAndWrite(road, request, Job(), files); });
+        if (built.fault == RoadFault::Interval) {
+            return; // the user is asked for another interval
+        }
     } else if (!newAlgorithm_) {
         return;
     }

@@ -49,7 +49,9 @@ void CIntersectionModeDlg::FillList()
 
 std::optional<QString> CIntersectionModeDlg::EnterLine(std::optional<int> row)
 {
-    CIntersectionPointDlg dialog(row ? Lines()[*row] : QString(), this);
+    // Where a new point goes is asked only after it is entered; saving looks at every point.
+    const bool inner = row && *row > 0 && *row < Lines().size() - 1;
+    CIntersectionPointDlg dialog(row ? Lines()[*row] : QString(), inner, this);
     if (!dialog.Run()) {
         return std::nullopt;
     }
@@ -70,6 +72,11 @@ std::optional<QString> CIntersectionModeDlg::FileToEdit(const QString& path)
 void CIntersectionModeDlg::OnSave()
 {
     constexpr double startChainage = 0; // the points' own chainages count
+    if (const std::optional<int> row = FirstInnerSpiralWithoutRadius(Lines())) {
+        SetCurrentRow(*row);
+        platform::ShowMessage(spiralWithoutRadiusText);
+        return;
+    }
     if (Save(intersectionFileHeader, startChainage, SavedIntersectionLines(Lines()))) {
         platform::ShowMessage("数据保存完毕!");
     }
@@ -91,10 +98,14 @@ void CIntersectionModeDlg::OnCogo()
     }
     const StakeRequest request{
         .layout = Spacing(0), .writeKml = true, .includeIntersections = includeIntersections_->isChecked()};
+    RoadResult built;
     RunAndReport([&] {
-        RoadResult built = road.BuildStakeTable(request, Job(), files);
+        built = road.BuildStakeTable(request, Job(), files);
         return built ? files.Write() : built;
     });
+    if (built.fault == RoadFault::Interval) {
+        return; // the user is asked for another interval
+    }
     CStakeOffsetDlg(std::move(road), /*newAlgorithm=*/false, this).exec();
 }
 

@@ -7,8 +7,8 @@
 
 namespace fieldcalc {
 
-CIntersectionPointDlg::CIntersectionPointDlg(const QString& line, QWidget* parent)
-    : FormDialog("交点输入", parent), cells_(IntersectionCells(line))
+CIntersectionPointDlg::CIntersectionPointDlg(const QString& line, bool inner, QWidget* parent)
+    : FormDialog("交点输入", parent), cells_(IntersectionCells(line)), inner_(inner)
 {
     auto cell = cells_.begin();
     AddText("交点名称：", "name", *cell++);
@@ -26,9 +26,16 @@ CIntersectionPointDlg::CIntersectionPointDlg(const QString& line, QWidget* paren
 
 void CIntersectionPointDlg::accept()
 {
-    if (CheckNoSeparators(findChildren<QLineEdit*>())) {
-        FormDialog::accept();
+    if (!CheckNoSeparators(findChildren<QLineEdit*>())) {
+        return;
     }
+    const auto text = [this](const char* name) { return findChild<QLineEdit*>(name)->text(); };
+    const QStringList typed{{}, {}, {}, text("entryLength"), text("radius"), text("exitLength")};
+    if (inner_ && HasSpiralWithoutRadius(typed)) {
+        RefuseEntry(*findChild<QLineEdit*>("radius"), spiralWithoutRadiusText);
+        return;
+    }
+    FormDialog::accept();
 }
 
 } // namespace fieldcalc

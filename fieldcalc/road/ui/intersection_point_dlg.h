@@ -4,10 +4,14 @@
 
 namespace fieldcalc {
 
+/// The refusal of a point between two others with a spiral but without a radius.
+inline constexpr char spiralWithoutRadiusText[] = "有缓和曲线的交点必须输入半径!";
+
 /// Takes one intersection point, starting from a line of an intersection file, which may be empty.
+/// An `inner` point, one between two others, needs a radius where it has a spiral.
 class CIntersectionPointDlg : public FormDialog {
 public:
-    explicit CIntersectionPointDlg(const QString& line, QWidget* parent = nullptr);
+    explicit CIntersectionPointDlg(const QString& line, bool inner = false, QWidget* parent = nullptr);
 
     /// After OK, with the texts as they were typed.
     [[nodiscard]] QString Line() const { return cells_.join(u',') + u','; }
@@ -16,6 +20,7 @@ public:
 
 private:
     QStringList cells_;
+    bool inner_;
 };
 
 } // namespace fieldcalc

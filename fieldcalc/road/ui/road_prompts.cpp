@@ -1,5 +1,6 @@
 #include "fieldcalc/road/ui/road_prompts.h"
 
+#include "platform/desktop/number_entry.h"
 #include "platform/desktop/wait_cursor.h"
 #include "platform/prompts.h"
 
@@ -31,9 +32,7 @@ bool CheckNoSeparators(const QList<QLineEdit*>& edits)
     static const QRegularExpression separator("[,\r\n]");
     for (QLineEdit* edit : edits) {
         if (edit->isEnabled() && edit->text().trimmed().contains(separator)) {
-            platform::ShowMessage("输入内容不能包含逗号或换行!", {}, platform::Icon::Warning);
-            edit->setFocus();
-            edit->selectAll();
+            platform::RefuseEntry(*edit, "输入内容不能包含逗号或换行!");
             return false;
         }
     }

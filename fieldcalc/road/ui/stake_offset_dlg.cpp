@@ -48,16 +48,25 @@ CStakeOffsetDlg::CStakeOffsetDlg(CRoadCalc road, bool newAlgorithm, QWidget* par
 void CStakeOffsetDlg::accept()
 {
     if (!ReadControls()) {
+        ClearAnswer();
         return;
     }
     const bool found = mode_ == AddStakeMode ? AddStake() : FindStation();
     ShowValues();
     if (!found) {
-        // An answer left from before would pass for this one.
-        for (QWidget* edit : mode_ == AddStakeMode ? pointEdits_ : stationEdits_) {
+        ClearAnswer();
+        platform::ShowMessage(mode_ == AddStakeMode ? "桩号超出线路范围!" : "该点不在线路范围内!");
+    }
+}
+
+/// An answer left from before would pass for the new input's. The answer's edits are the disabled
+/// ones, also when the mode has changed since the last computation.
+void CStakeOffsetDlg::ClearAnswer()
+{
+    for (QWidget* edit : stationEdits_ + pointEdits_) {
+        if (!edit->isEnabled()) {
             static_cast<QLineEdit*>(edit)->clear();
         }
-        platform::ShowMessage(mode_ == AddStakeMode ? "桩号超出线路范围!" : "该点不在线路范围内!");
     }
 }
 

@@ -18,6 +18,7 @@ private:
     enum Mode { AddStakeMode, OffsetMode };
 
     void EnableInputs(int mode);
+    void ClearAnswer();
     /// False for a station or point off the road.
     [[nodiscard]] bool AddStake();
     [[nodiscard]] bool FindStation();

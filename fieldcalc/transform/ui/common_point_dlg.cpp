@@ -254,9 +254,14 @@ void CommonPointDlg::OnSave()
     }
 }
 
+bool CommonPointDlg::CheckEntries() const
+{
+    return CheckNumbers(*this);
+}
+
 std::optional<CommonPoint> CommonPointDlg::EnteredPoint() const
 {
-    if (!CheckNumbers(*this) || !CheckPointName(name_->text())) {
+    if (!CheckEntries() || !CheckPointName(name_->text())) {
         return std::nullopt;
     }
     std::vector<double> values(entries_.size());

@@ -42,11 +42,14 @@ protected:
     /// a cell holds no number.
     [[nodiscard]] bool SaveBeforeComputing() const;
 
-    /// Whether every cell holds a number; if not, the first that does not is refused.
-    [[nodiscard]] bool CheckCells() const;
+    /// Whether every cell holds a number by its rule; if not, the first that does not is refused.
+    [[nodiscard]] virtual bool CheckCells() const;
 
     /// ">>", which is disabled at first and whenever another file is chosen.
     void EnableTransformPoint();
+
+    /// Whether every entry holds a number by its rule; if not, the first that does not is refused.
+    [[nodiscard]] virtual bool CheckEntries() const;
 
 private:
     /// The entries serve only to add and modify points, so closing does not check them.

@@ -5,26 +5,46 @@
 #include "fieldcalc/transform/ui/point_prompts.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <algorithm>
+#include <array>
+#include <ranges>
 
 namespace fieldcalc {
 namespace {
 
+struct Complaint {
+    QString text;
+    const char* field = nullptr; ///< the edit that the user is taken to
+};
+
 /// What keeps the coordinates from being accepted; empty when nothing does.
-QString ComplaintAbout(const ControlPoint& point)
+Complaint ComplaintAbout(const ControlPoint& point)
 {
-    const QStringList known{point.north, point.east, point.height};
-    const QStringList measured{point.latitude, point.longitude, point.ellipsoidalHeight};
-    if (known.contains(QString())) {
-        return "平面坐标不能为空，请重新输入！";
+    const std::array<std::pair<const QString*, const char*>, 3> known{
+        {{&point.north, "north"}, {&point.east, "east"}, {&point.height, "height"}}};
+    const std::array<std::pair<const QString*, const char*>, 3> measured{
+        {{&point.latitude, "latitude"},
+         {&point.longitude, "longitude"},
+         {&point.ellipsoidalHeight, "gpsHeight"}}};
+    for (const auto& [text, field] : known) {
+        if (text->isEmpty()) {
+            return {"平面坐标不能为空，请重新输入！", field};
+        }
     }
-    if (measured.contains(QString())) {
-        return "原始坐标不能为空，请重新输入！";
+    for (const auto& [text, field] : measured) {
+        if (text->isEmpty()) {
+            return {"原始坐标不能为空，请重新输入！", field};
+        }
     }
     // They go into the file as typed.
-    return std::ranges::any_of(known + measured, BreaksField) ? "坐标中不能有逗号或换行，请重新输入！" : "";
+    for (const auto& [text, field] : std::array{known, measured} | std::views::join) {
+        if (BreaksField(*text)) {
+            return {"坐标中不能有逗号或换行，请重新输入！", field};
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -59,8 +79,8 @@ void CControlPointDlg::accept()
     if (!ReadControls()) {
         return;
     }
-    if (const QString complaint = ComplaintAbout(draft_); !complaint.isEmpty()) {
-        platform::ShowMessage(complaint);
+    if (const Complaint complaint = ComplaintAbout(draft_); !complaint.text.isEmpty()) {
+        RefuseEntry(*findChild<QLineEdit*>(complaint.field), complaint.text);
     } else if (CheckPointName(draft_.name)) {
         point_ = draft_;
         FormDialog::accept();

@@ -1,10 +1,14 @@
 #include "fieldcalc/transform/ui/seven_param_calc_dlg.h"
 
+#include "fieldcalc/engine/ui/editable_list_ctrl.h"
 #include "fieldcalc/engine/ui/job_prompts.h"
 #include "fieldcalc/engine/workspace.h"
 #include "fieldcalc/transform/ui/seven_param_dlg.h"
 
 #include <QComboBox>
+
+#include <algorithm>
+#include <array>
 
 namespace fieldcalc {
 
@@ -45,6 +49,38 @@ SevenParamCalc CSevenParamCalcDlg::Calculation() const
 {
     return {workspace_.EllipsoidAt(source_.ellipsoid->currentIndex()),
             workspace_.EllipsoidAt(target_.ellipsoid->currentIndex()), workspace_.Job()};
+}
+
+/// A target whose B is a latitude is in dd.mmss, as the source is; plane targets take any number. In the
+/// list, as the computation reads it, the targets are plane from the first beyond the poles on.
+bool CSevenParamCalcDlg::CheckCells() const
+{
+    constexpr int targetColumns[] = {4, 5}; // B and L, after the name and the source
+    if (!CommonPointDlg::CheckCells()) {
+        return false;
+    }
+    const auto geodetic = static_cast<int>(FirstPlaneTarget(Points()));
+    for (int row = 0; row < geodetic; ++row) {
+        for (const int column : targetColumns) {
+            if (!CheckNumberCell(List(), row, column, dmsRule)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool CSevenParamCalcDlg::CheckEntries() const
+{
+    if (!CommonPointDlg::CheckEntries()) {
+        return false;
+    }
+    const std::optional<double> targetB = platform::ParseNumber(target_.latitude->text());
+    if (!targetB || IsBeyondPoles(*targetB)) {
+        return true;
+    }
+    return std::ranges::all_of(std::array{target_.latitude, target_.longitude},
+                               [](NumberEdit* edit) { return CheckEntry(*edit, dmsRule); });
 }
 
 void CSevenParamCalcDlg::OnCompute()

@@ -24,6 +24,8 @@ private:
     Side AddSide(const QString& name, int ellipsoidRow, const NumberUnit& angleUnit);
     [[nodiscard]] SevenParamCalc Calculation() const;
 
+    [[nodiscard]] bool CheckCells() const override;
+    [[nodiscard]] bool CheckEntries() const override;
     void OnCompute() override;
     void OnTransformPoint() override;
     void OnShowGeodeticTargets();

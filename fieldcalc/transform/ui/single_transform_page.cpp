@@ -184,6 +184,7 @@ void CSingleTransformPage::CopyTargetToSource()
 void CSingleTransformPage::OnTransform()
 {
     if (!source_->CheckPoint(workspace_.SourceType())) {
+        target_->Clear(); // an earlier result must not pass for the new input's
         return;
     }
     if (const std::optional<TransformRefusal> refusal = RefusalOf(workspace_)) {

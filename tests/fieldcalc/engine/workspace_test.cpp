@@ -52,7 +52,6 @@ TEST_F(Jobs, ChoicesComeBackWithTheJob)
     first.SetTargetEllipsoid(36);
     first.SetTargetFormat(1);
     first.Job().nSevenPar = 1;
-    first.StoreChoices();
     ASSERT_TRUE(first.WriteJob());
 
     Workspace second;

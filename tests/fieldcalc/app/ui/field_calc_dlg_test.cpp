@@ -130,7 +130,9 @@ TEST_F(MainDialog, NewJobClearsTheBoxesAndKeepsTheChoices)
 
     EXPECT_EQ(NewJob("Road7"), Path("Road7/Road7.PRJ"));
     EXPECT_EQ(LogLines().last(), ">>信息提示:新建" + Path("Road7/Road7.PRJ") + "工程文件!");
-    EXPECT_EQ(StoredJob(), JobParameter{});
+    JobParameter stored; // what the window computes with
+    stored.settings.sourceEllipsoid = wgs84Row;
+    EXPECT_EQ(StoredJob(), stored);
     EXPECT_FALSE(IsChecked("useFour"));
     EXPECT_EQ(TextIn(Window(), "sourceEllipsoid"), "WGS 84");
 }

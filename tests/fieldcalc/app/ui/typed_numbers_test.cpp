@@ -160,7 +160,7 @@ TEST_F(TypedNumbers, OnTheSinglePointPageComputeNothing)
 {
     support::Choose(Window(), "sourceEllipsoid", krassovskyRow);
     support::Choose(Window(), "targetEllipsoid", krassovskyRow);
-    const QStringList shown = ShownPoint("target");
+    const QStringList shown = TransformPoint({"30.3", "114.2", "50"});
     for (const auto& [field, text, complaint] : {std::tuple{"sourceValue0", "3O.5", noNumber},
                                                  {"sourceValue1", "", noNumber},
                                                  {"sourceValue2", "50 m", noNumber},
@@ -172,12 +172,12 @@ TEST_F(TypedNumbers, OnTheSinglePointPageComputeNothing)
         Click(Window(), "transformPoint");
         EXPECT_THAT(prompts.TakeTexts(), ElementsAre(complaint)) << field;
         EXPECT_EQ(Window().focusWidget(), &Child<QLineEdit>(Window(), field));
-        EXPECT_EQ(ShownPoint("target"), shown);
+        EXPECT_EQ(ShownPoint("target"), QStringList({"", "", ""})); // the earlier answer is not this one's
     }
     Type(Window(), "sourceValue1", " 114.2 ");
     Click(Window(), "transformPoint");
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
-    EXPECT_NE(ShownPoint("target"), shown);
+    EXPECT_EQ(ShownPoint("target"), shown);
 
     // Saving the job refuses such a field, on either side, and stores nothing.
     Run(Command::SaveJob);
@@ -316,14 +316,14 @@ TEST_F(TypedNumbers, InTheRoadDialogsStakeAndInsertNothing)
         WithDialog([&] { Click(window, "cogo"); },
                    [&](QDialog& dialog) {
                        prompts.TakeTexts();
-                       const QString north = TextIn(dialog, "north");
                        for (const char* slip : {"807,08", "", "8o7"}) {
                            Type(dialog, "chainage", slip);
                            Click(dialog, "ok");
                            ExpectRefused(dialog, "chainage", slip, noNumber);
-                           EXPECT_EQ(TextIn(dialog, "north"), north);
+                           EXPECT_EQ(TextIn(dialog, "north"), ""); // the earlier answer is not this one's
                        }
                        Click(dialog, "mode1");
+                       Type(dialog, "north", "1000");
                        Type(dialog, "east", "2150E");
                        Click(dialog, "ok");
                        ExpectRefused(dialog, "east", "2150E", noNumber);
