@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QList>
 
+#include <optional>
+
 /// The tables of a .shc file: docs/formats/shape-side-files.md. Everything here throws `CSqlException`.
 namespace cartoview::color_database {
 
@@ -27,10 +29,14 @@ struct Making {
     CDefine_Map palette{};
 };
 
-/// Gives every value of every field a random colour. The file appears only when it is complete.
-/// A read-only folder is no error: it just gets no file.
-void Create(const QString& path, const QString& caption, const FeatureFile& file,
-            const LoadProgress& progress, const Making& making = {});
+/// Gives every value of every field a random colour. The file appears only when it is complete and on
+/// the disk. A read-only folder is no error: it just gets no file. Otherwise a failure returns what to
+/// tell the user, and leaves no file.
+[[nodiscard]] std::optional<QString> Create(const QString& path, const QString& caption, const FeatureFile& file,
+                                            const LoadProgress& progress, const Making& making = {});
+
+/// Whether the file is there and every page of it can be read, with the tables that every file has.
+[[nodiscard]] bool IsWhole(const QString& path);
 
 [[nodiscard]] QList<Field> ReadFields(const CSqlDatabase& database);
 

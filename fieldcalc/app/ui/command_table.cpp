@@ -1,7 +1,10 @@
 #include "fieldcalc/app/ui/command_table.h"
 
 #include "fieldcalc/engine/ui/job_prompts.h"
+#include "platform/desktop/guarded_application.h"
+#include "platform/prompts.h"
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -25,7 +28,12 @@ void CommandTable::AddForJob(Command command, Handler handler)
 
 void CommandTable::Run(Command command, const CommandContext& context) const
 {
-    handlers_.at(command)(context);
+    const Handler& handler = handlers_.at(command);
+    try {
+        handler(context);
+    } catch (...) {
+        platform::ShowError(platform::FailureText(std::current_exception()));
+    }
 }
 
 } // namespace fieldcalc
