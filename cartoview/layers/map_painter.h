@@ -86,11 +86,12 @@ public:
     /// A point's label, to the right of its mark.
     void DrawPointLabel(QPoint point, const QString& text);
 
-    /// 1, 2, 3... at the vertices; a vertex that is not finite keeps its number but shows none.
+    /// 1, 2, 3... at the vertices, or from the number after `numbersBefore`; a vertex that is not finite
+    /// keeps its number but shows none.
     template <typename Vertices>
-    void DrawVertexNumbers(const Vertices& vertices, Qt::Alignment alignment)
+    void DrawVertexNumbers(const Vertices& vertices, Qt::Alignment alignment, int numbersBefore = 0)
     {
-        int number = 0;
+        int number = numbersBefore;
         for (const auto& vertex : vertices) {
             ++number;
             if (std::isfinite(vertex.x + vertex.y)) {

@@ -143,7 +143,8 @@ public:
     {
         if (!alone_) {
             try {
-                auto running = std::async(std::launch::async, &BlockTransform::Run, &transform, std::ref(block));
+                auto running =
+                    std::async(std::launch::async, &BlockTransform::Run, &transform, std::ref(block));
                 onOwnThread_[slot] = true;
                 return running;
             } catch (const std::system_error&) {
@@ -157,7 +158,8 @@ public:
     /// That took part.
     [[nodiscard]] int ThreadCount() const
     {
-        return std::max(1, static_cast<int>(std::ranges::count(onOwnThread_, true)) + (callerTransforms_ ? 1 : 0));
+        return std::max(1, static_cast<int>(std::ranges::count(onOwnThread_, true)) +
+                               (callerTransforms_ ? 1 : 0));
     }
 
 private:

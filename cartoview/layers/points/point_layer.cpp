@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace cartoview {
 namespace {
@@ -183,7 +184,15 @@ void CMap_DAT::Draw(QPainter& painter)
         std::ranges::transform(points_, route.begin(),
                                [this](const CMap_DATPoint& point) { return ToSurvey(point.GetPoint()); });
         map.DrawPolyline(route);
-        map.DrawVertexNumbers(route, Qt::AlignLeft | Qt::AlignTop);
+        constexpr std::size_t numbersBetweenLooks = 1024;
+        for (std::size_t first = 0; first < route.size(); first += numbersBetweenLooks) {
+            if (Cancellation().IsCancelled()) {
+                return;
+            }
+            const std::span<const Coordinate> some =
+                std::span(route).subspan(first, std::min(numbersBetweenLooks, route.size() - first));
+            map.DrawVertexNumbers(some, Qt::AlignLeft | Qt::AlignTop, static_cast<int>(first));
+        }
     }
 }
 

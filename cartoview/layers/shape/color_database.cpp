@@ -129,6 +129,17 @@ QString WritingWords(const CSqlException& error)
     }
 }
 
+/// Where SQLite finds the file itself at fault, rather than the moment.
+bool IsDamage(const CSqlException& error)
+{
+    constexpr int primaryBits = 0xff;
+    constexpr int sqliteError = 1; // such as a table that is not there
+    constexpr int sqliteCorrupt = 11;
+    constexpr int sqliteNotADatabase = 26;
+    const int code = error.errorCode() & primaryBits;
+    return code == sqliteError || code == sqliteCorrupt || code == sqliteNotADatabase;
+}
+
 QString CreationFailure(const QString& path, const QString& reason)
 {
     return "无法建立颜色配置文件 " + QDir::toNativeSeparators(path) + ": " + reason;
@@ -145,7 +156,7 @@ bool HasWholeLength(const QString& path)
     constexpr int largestPageMark = 1; // stands for 65536
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return false;
+        return true; // not known to be cut short
     }
     const QByteArray header = file.read(headerSize);
     if (header.size() < headerSize) {
@@ -158,7 +169,8 @@ bool HasWholeLength(const QString& path)
         }
         return value;
     };
-    const qint64 pageSize = bigEndian(pageSizeOffset, 2) == largestPageMark ? 65536 : bigEndian(pageSizeOffset, 2);
+    const qint64 pageSize =
+        bigEndian(pageSizeOffset, 2) == largestPageMark ? 65536 : bigEndian(pageSizeOffset, 2);
     const bool countIsValid = bigEndian(changeCountOffset, 4) == bigEndian(validForOffset, 4);
     return pageSize > 0 && file.size() % pageSize == 0 &&
            (!countIsValid || bigEndian(pageCountOffset, 4) * pageSize == file.size());
@@ -212,25 +224,26 @@ std::optional<QString> Create(const QString& path, const QString& caption, const
     return std::nullopt;
 }
 
-bool IsWhole(const QString& path)
+bool NeedsMaking(const QString& path)
 {
-    if (!HasWholeLength(path)) {
-        return false;
+    if (!QFileInfo::exists(path) || !HasWholeLength(path)) {
+        return true;
     }
     try {
         CSqlDatabase database;
         if (!OpenExisting(database, path)) {
             return false;
         }
+        // Every page is read, and the tables that every file has.
         const CSqlQuery check = database.execQuery("pragma quick_check;");
         if (check.eof() || QByteArrayView(check.getStringField(0)) != "ok") {
-            return false;
+            return true;
         }
         std::ignore = ReadChosenField(database);
         std::ignore = ReadFields(database);
-        return true;
-    } catch (const CSqlException&) {
         return false;
+    } catch (const CSqlException& error) {
+        return IsDamage(error);
     }
 }
 

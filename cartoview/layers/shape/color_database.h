@@ -32,11 +32,13 @@ struct Making {
 /// Gives every value of every field a random colour. The file appears only when it is complete and on
 /// the disk. A read-only folder is no error: it just gets no file. Otherwise a failure returns what to
 /// tell the user, and leaves no file.
-[[nodiscard]] std::optional<QString> Create(const QString& path, const QString& caption, const FeatureFile& file,
-                                            const LoadProgress& progress, const Making& making = {});
+[[nodiscard]] std::optional<QString> Create(const QString& path, const QString& caption,
+                                            const FeatureFile& file, const LoadProgress& progress,
+                                            const Making& making = {});
 
-/// Whether the file is there and every page of it can be read, with the tables that every file has.
-[[nodiscard]] bool IsWhole(const QString& path);
+/// Whether the file is missing, empty, cut short or otherwise damaged, so that only making it anew mends it.
+/// One that is busy or cannot be read for the moment is kept.
+[[nodiscard]] bool NeedsMaking(const QString& path);
 
 [[nodiscard]] QList<Field> ReadFields(const CSqlDatabase& database);
 

@@ -104,10 +104,10 @@ void CShapeConfigFillColor::LoadShapeConfig(const QString& shapePath, const Feat
     const QString path =
         platform::FindCompanion(shapePath, u"shc").value_or(platform::WithExtension(shapePath, u"shc"));
     // One that a crash or a full disk left unreadable is made anew, as if it had never been.
-    if (file.FindGeometryType() == GeometryType::Polygon && !color_database::IsWhole(path)) {
+    if (file.FindGeometryType() == GeometryType::Polygon && color_database::NeedsMaking(path)) {
         QFile::remove(path);
-        if (const std::optional<QString> failure =
-                color_database::Create(path, "Initialize configuration files...:" + shapePath, file, progress)) {
+        if (const std::optional<QString> failure = color_database::Create(
+                path, "Initialize configuration files...:" + shapePath, file, progress)) {
             onError_(*failure);
         }
     }

@@ -67,7 +67,9 @@ MapConfigItem DefaultItem()
 } // namespace
 
 ShapeSource::ShapeSource(const LayerContext& context)
-    : LayerSource(context), fillColors_([this](const QString& text) { Report({text, "Error", platform::Icon::Error}); })
+    : LayerSource(context), fillColors_([this](const QString& text) {
+          Report({text, "Error", platform::Icon::Error});
+      })
 {
     LayerSource::SetMapItem(DefaultItem());
     convert_.SetConvert(context.view);

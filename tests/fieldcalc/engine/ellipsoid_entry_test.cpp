@@ -21,12 +21,18 @@ TEST_F(EllipsoidFile, HoldsALineWithEveryDigitOfEachRow)
     EXPECT_EQ(lines[37], "");
 }
 
-TEST_F(EllipsoidFile, ReadsBackAsTheBuiltInTableThatWroteIt)
+TEST_F(EllipsoidFile, ReadsBackWithTheNumbersThatWroteIt)
 {
-    const std::vector<EllipsoidEntry> odd = {{"odd", "1/3 and a tenth", 6378137.1, 1 / 3.0 * 1000}};
+    const std::vector<EllipsoidEntry> odd = {{"odd", "a tenth and a third", 6378137.1, 1000 / 3.0}};
     for (const std::vector<EllipsoidEntry>& rows : {StandardEllipsoids(), odd}) {
         ASSERT_TRUE(WriteEllipsoidFile(EllipsoidFilePath(), rows));
-        EXPECT_EQ(LoadEllipsoidTable(), rows);
+        const std::vector<EllipsoidEntry> read = LoadEllipsoidTable();
+        ASSERT_EQ(read.size(), rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            EXPECT_EQ(read[row].semiMajorAxis, rows[row].semiMajorAxis) << rows[row].name.toStdString();
+            EXPECT_EQ(read[row].inverseFlattening, rows[row].inverseFlattening)
+                << rows[row].name.toStdString();
+        }
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(Jobs, AZoneChangeIsBetweenPlanesUntilAnotherTypeIsChosen)
 TEST_F(Ellipsoids, TheFirstStartWritesTheFileAndLaterOnesReadIt)
 {
     EXPECT_EQ(Workspace().EllipsoidTable(), StandardEllipsoids());
-    EXPECT_EQ(Workspace().EllipsoidAt(2).inverseFlattening, 298.257224);
+    EXPECT_EQ(Workspace().EllipsoidAt(2).inverseFlattening, 298.257223563) << "as the built-in row";
 
     ASSERT_TRUE(platform::WriteFile(EllipsoidFilePath(), "\r\n\r\n"));
     EXPECT_EQ(Workspace().EllipsoidTable(), StandardEllipsoids());

@@ -124,7 +124,8 @@ TEST_F(GcdRenderWait, ARenderArrivesUnderAClickEveryTenthOfASecond)
     EXPECT_LT(clicked, 2 * alone + 0.25) << "alone " << alone;
 
     const QImage screen = window->Settled();
-    EXPECT_EQ(BoundsOfColor(screen, qRgb(255, 0, 255)), QRect(QPoint(0, 301), QPoint(799, 599))) << "the planes are on the screen";
+    EXPECT_EQ(BoundsOfColor(screen, qRgb(255, 0, 255)), QRect(QPoint(0, 301), QPoint(799, 599)))
+        << "the planes are on the screen";
     EXPECT_FALSE(BoundsOfColor(screen, selected).isNull()) << "the click picked a plane";
     if (const QString folder = qEnvironmentVariable("SCREENSHOTS"); !folder.isEmpty()) {
         screen.save(folder + "/gcd-under-clicks.png");

@@ -22,9 +22,9 @@ ShapeContents Plots()
     for (int plot = 0; plot < 40; ++plot) {
         const double west = plot % 8 * 45;
         const double south = plot / 8 * 55;
-        contents.rows.push_back({BoxWkt(west, south, west + 40, south + 50),
-                                 {QString("地块%1").arg(plot % 7), QString::number(plot % 5),
-                                  QString::number(plot % 3 * 1.25)}});
+        contents.rows.push_back(
+            {BoxWkt(west, south, west + 40, south + 50),
+             {QString("地块%1").arg(plot % 7), QString::number(plot % 5), QString::number(plot % 3 * 1.25)}});
     }
     return contents;
 }

@@ -2,8 +2,8 @@
 #include "fieldcalc/engine/dms.h"
 #include "fieldcalc/engine/ui/log_rich_edit.h"
 #include "fieldcalc/transform/file_transform.h"
-#include "tests/fieldcalc/app/ui/main_dialog_fixture.h"
 #include "platform/desktop/language.h"
+#include "tests/fieldcalc/app/ui/main_dialog_fixture.h"
 #include "tests/fieldcalc/transform/site_job.h"
 
 #include <fmt/format.h>
