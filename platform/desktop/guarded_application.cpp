@@ -52,6 +52,15 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
+void RunGuarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (...) {
+        ShowError(FailureText(std::current_exception()));
+    }
+}
+
 QString FailureText(const std::exception_ptr& failure)
 {
     const Words& words = StandardTextLanguage() == Language::English ? english : chinese;

@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include <exception>
+#include <functional>
 
 namespace platform {
 
-/// The application object of each program. An exception that leaves an event handler, such as a
-/// button's command, ends that command and is shown to the user in the program's language; the
-/// program goes on. Writers replace their files only when they commit, so an earlier file stays.
+/// The application object of each program. An exception that leaves an event handler ends that
+/// handler and is shown to the user in the program's language; the program goes on. Writers replace
+/// their files only when they commit, so an earlier file stays. Commands are best run by `RunGuarded`
+/// as well, so that nothing is thrown through Qt's own code, which lets go of nothing on the way.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);
@@ -18,5 +20,8 @@ public:
 
 /// What a failed command tells the user, in the language of the standard texts.
 [[nodiscard]] QString FailureText(const std::exception_ptr& failure);
+
+/// Runs a command of the user's, such as a button's. What it throws ends it and is shown.
+void RunGuarded(const std::function<void()>& command);
 
 } // namespace platform

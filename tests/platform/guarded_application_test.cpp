@@ -1,8 +1,7 @@
 #include "platform/desktop/guarded_application.h"
 #include "tests/support/sandbox.h"
 
-#include <QPushButton>
-#include <QTest>
+#include <QEvent>
 
 #include <new>
 #include <stdexcept>
@@ -12,35 +11,54 @@ namespace platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 using GuardedApplicationTest = support::Sandbox;
 
-TEST_F(GuardedApplicationTest, AClickWhoseCommandThrowsIsToldAndTheWindowGoesOn)
-{
-    ASSERT_NE(dynamic_cast<GuardedApplication*>(QCoreApplication::instance()), nullptr);
-    QPushButton button("转换");
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        if (++clicks == 1) {
+/// Whose handler of a user's event throws the first time.
+class Failing : public QObject {
+public:
+    static constexpr QEvent::Type eventType = QEvent::User;
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != eventType) {
+            return QObject::event(event);
+        }
+        if (++handled == 1) {
             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         }
-    });
-    button.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+        return true;
+    }
 
-    QTest::mouseClick(&button, Qt::LeftButton);
+    int handled = 0;
+};
+
+TEST_F(GuardedApplicationTest, AnEventHandlerThatThrowsIsToldAndTheProgramGoesOn)
+{
+    ASSERT_NE(dynamic_cast<GuardedApplication*>(QCoreApplication::instance()), nullptr);
+    Failing receiver;
+    QEvent event(Failing::eventType);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre("操作未能完成: 系统无法再启动线程"));
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2);
-    EXPECT_TRUE(button.isVisible());
+
+    QCoreApplication::postEvent(&receiver, new QEvent(Failing::eventType));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.handled, 2);
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
-TEST_F(GuardedApplicationTest, TellsWhatWentWrong)
+TEST_F(GuardedApplicationTest, ACommandThatThrowsEndsWithWhatWentWrong)
 {
-    const auto textOf = [](const auto& thrown) { return FailureText(std::make_exception_ptr(thrown)); };
-    EXPECT_EQ(textOf(std::bad_alloc()), "操作未能完成: 内存不足");
-    EXPECT_EQ(textOf(std::runtime_error("disk on fire")), "操作未能完成: disk on fire");
-    EXPECT_EQ(textOf(42), "操作未能完成: 未知错误");
+    const auto shownFor = [&](const auto& thrown) {
+        RunGuarded([&] { throw thrown; });
+        return prompts.TakeTexts();
+    };
+    EXPECT_THAT(shownFor(std::bad_alloc()), ElementsAre("操作未能完成: 内存不足"));
+    EXPECT_THAT(shownFor(std::runtime_error("disk on fire")), ElementsAre("操作未能完成: disk on fire"));
+    EXPECT_THAT(shownFor(42), ElementsAre("操作未能完成: 未知错误"));
+    RunGuarded([] {});
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
 } // namespace

@@ -2,9 +2,7 @@
 
 #include "fieldcalc/engine/ui/job_prompts.h"
 #include "platform/desktop/guarded_application.h"
-#include "platform/prompts.h"
 
-#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -29,11 +27,7 @@ void CommandTable::AddForJob(Command command, Handler handler)
 void CommandTable::Run(Command command, const CommandContext& context) const
 {
     const Handler& handler = handlers_.at(command);
-    try {
-        handler(context);
-    } catch (...) {
-        platform::ShowError(platform::FailureText(std::current_exception()));
-    }
+    platform::RunGuarded([&] { handler(context); });
 }
 
 } // namespace fieldcalc

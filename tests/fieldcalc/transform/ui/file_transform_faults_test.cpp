@@ -1,5 +1,6 @@
 #include "fieldcalc/app/ui/command_table.h"
 #include "fieldcalc/engine/dms.h"
+#include "fieldcalc/engine/ui/buttons.h"
 #include "fieldcalc/engine/ui/log_rich_edit.h"
 #include "fieldcalc/transform/file_transform.h"
 #include "platform/desktop/language.h"
@@ -12,6 +13,8 @@
 #include <atomic>
 #include <cerrno>
 #include <dlfcn.h>
+#include <memory>
+#include <new>
 #include <pthread.h>
 #include <random>
 #include <system_error>
@@ -103,6 +106,7 @@ TEST_F(FileTransformFaults, WhereNoThreadCanStartTheFileIsTransformedAsOnOneThre
     EXPECT_THAT(messages, ElementsAre(succeeded));
     EXPECT_EQ(support::BytesOf(Path("result.txt")), support::BytesOf(alone));
     EXPECT_TRUE(Window().isVisible());
+    support::Screenshot(Window(), "file-transform-without-threads");
 }
 
 TEST_F(FileTransformFaults, TwoRunsInAnEmptyProgramFolderGiveTheSameBytes)
@@ -120,8 +124,12 @@ TEST_F(FileTransformFaults, TwoRunsInAnEmptyProgramFolderGiveTheSameBytes)
     EXPECT_EQ(support::BytesOf(Path("result.txt")), first);
 }
 
-TEST_F(FileTransformFaults, ACommandThatThrowsEndsWithAMessageInTheWindowsLanguage)
+TEST_F(FileTransformFaults, AButtonOrCommandThatThrowsEndsWithAMessageInTheWindowsLanguage)
 {
+    const std::unique_ptr<QPushButton> button(NewButton("转换", "failing", [] { throw std::bad_alloc(); }));
+    button->click();
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("操作未能完成: 内存不足"));
+
     CommandTable table;
     table.Add(Command::NewJob, [](const CommandContext&) {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
