@@ -1,5 +1,6 @@
 #include "terrabook/ui/frame_commands.h"
 
+#include "platform/desktop/guarded_application.h"
 #include "platform/format.h"
 #include "terrabook/settings/recent_files.h"
 #include "terrabook/ui/controls/icons.h"
@@ -116,7 +117,8 @@ FrameCommands::FrameCommands(QMainWindow& frame, std::function<void(const QStrin
 
 void FrameCommands::Handle(Command command, std::function<void()> handler) const
 {
-    QObject::connect(actions_.at(command), &QAction::triggered, &frame_, std::move(handler));
+    QObject::connect(actions_.at(command), &QAction::triggered, &frame_,
+                     [handler = std::move(handler)] { platform::RunGuarded(handler); });
 }
 
 void FrameCommands::Toggle(Command command, QWidget& bar) const

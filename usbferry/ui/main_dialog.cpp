@@ -1,6 +1,7 @@
 #include "usbferry/ui/main_dialog.h"
 
 #include "platform/cp936.h"
+#include "platform/desktop/guarded_application.h"
 #include "platform/environment.h"
 #include "platform/format.h"
 #include "usbferry/copy_file.h"
@@ -144,7 +145,8 @@ QPushButton* CUsbFerryDlg::MakeButton(const char* name, const QString& text, con
     button->setObjectName(name);
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, std::move(action));
+    connect(button, &QPushButton::clicked, this,
+            [action = std::move(action)] { platform::RunGuarded(action); });
     return button;
 }
 
