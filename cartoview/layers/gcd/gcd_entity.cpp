@@ -101,6 +101,7 @@ bool CMap_GCDEntity::OnDraw(QPainter& painter, const CMapConvert& view, const Ma
     }
     {
         MapPainter shapes(painter, view);
+        shapes.SetCancellation(cancel);
         ApplyStyle(shapes);
         for (const GcdItem* item : visible) {
             if (cancel.IsCancelled()) {

@@ -55,6 +55,28 @@ protected:
         return {.path = path, .kind = LayerKind::Gcd, .visible = true, .selectable = true};
     }
 
+    /// One plane of that many vertices on a circle in the middle of the window, each with its number.
+    MapConfigItem WriteRing(const QString& name, int count)
+    {
+        const QString path = Path(name);
+        CSqlDatabase file;
+        file.open(path.toUtf8());
+        file.execDML(fmt::format(R"(
+            create table AttributeTable(Entity_Name, Entity_Type, Label1, Label2);
+            create table Field(Entity_ID text);
+            create table GPSTable(GPS_ID integer, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y);
+            create table RelationTable(GPS_ID integer, Entity_ID text);
+            insert into AttributeTable values('Field', 2, '', '');
+            insert into Field values('F');
+            with recursive Number(n) as (select 0 union all select n + 1 from Number limit {0})
+                insert into GPSTable select n, 300 + 250 * sin(n * 2 * pi() / {0}),
+                    400 + 250 * cos(n * 2 * pi() / {0}) from Number;
+            insert into RelationTable select GPS_ID, 'F' from GPSTable;)",
+                                 count)
+                         .c_str());
+        return {.path = path, .kind = LayerKind::Gcd, .visible = true, .selectable = true};
+    }
+
     /// Loads the layer and waits for its first picture.
     void Show(const MapConfigItem& item)
     {
@@ -107,6 +129,23 @@ TEST_F(GcdRenderWait, ABoxSelectionDuringTheRenderOfManyPlanesOfOneTypeWaitsNoLo
     EXPECT_TRUE(window->map.IsThreadDraw()) << "the render was over before the selection";
     EXPECT_LT(during, 2 * idle + 0.25) << "idle " << idle;
     EXPECT_EQ(BoundsOfColor(window->Settled(), selected), QRect(QPoint(299, 224), QPoint(502, 376)));
+}
+
+TEST_F(GcdRenderWait, ABoxSelectionDuringTheVertexNumbersOfOnePlaneWaitsNoLongerThanWhenIdle)
+{
+    Show(WriteRing("field.gcd", 300'000));
+    const double idle = SelectionSeconds();
+    const double render = RenderSeconds();
+    ASSERT_GT(render, 2 * idle + 0.75) << "the numbers take long enough to tell";
+
+    window->map.ClearSelect();
+    window->map.SetMapConfig(config);
+    std::this_thread::sleep_for(2 * frame);
+    ASSERT_TRUE(window->map.IsThreadDraw());
+    const double during = SelectionSeconds();
+    EXPECT_TRUE(window->map.IsThreadDraw()) << "the render was over before the selection";
+    EXPECT_LT(during, 2 * idle + 0.25) << "idle " << idle << ", render " << render;
+    EXPECT_FALSE(BoundsOfColor(window->Settled(), selected).isNull()) << "the box picked the plane";
 }
 
 TEST_F(GcdRenderWait, ARenderArrivesUnderAClickEveryTenthOfASecond)
