@@ -129,17 +129,6 @@ QString WritingWords(const CSqlException& error)
     }
 }
 
-/// Where SQLite finds the file itself at fault, rather than the moment.
-bool IsDamage(const CSqlException& error)
-{
-    constexpr int primaryBits = 0xff;
-    constexpr int sqliteError = 1; // such as a table that is not there
-    constexpr int sqliteCorrupt = 11;
-    constexpr int sqliteNotADatabase = 26;
-    const int code = error.errorCode() & primaryBits;
-    return code == sqliteError || code == sqliteCorrupt || code == sqliteNotADatabase;
-}
-
 QString CreationFailure(const QString& path, const QString& reason)
 {
     return "无法建立颜色配置文件 " + QDir::toNativeSeparators(path) + ": " + reason;
@@ -234,10 +223,16 @@ bool NeedsMaking(const QString& path)
         if (!OpenExisting(database, path)) {
             return false;
         }
-        // Every page is read, and the tables that every file has.
-        const CSqlQuery check = database.execQuery("pragma quick_check;");
-        if (check.eof() || QByteArrayView(check.getStringField(0)) != "ok") {
-            return true;
+        // Counting walks every page of a table but reads none of its rows: a page that a crash left
+        // unwritten fails here, at a hundredth of the cost of checking every row.
+        std::vector<QByteArray> tables;
+        for (CSqlQuery rows = database.execQuery("select name from sqlite_master where type = 'table';");
+             !rows.eof(); rows.nextRow()) {
+            tables.emplace_back(rows.getStringField(0));
+        }
+        for (const QByteArray& table : tables) {
+            std::ignore = database.execScalar("select count(*) from \"" +
+                                              QByteArray(table).replace('"', "\"\"") + "\";");
         }
         std::ignore = ReadChosenField(database);
         std::ignore = ReadFields(database);
@@ -245,6 +240,16 @@ bool NeedsMaking(const QString& path)
     } catch (const CSqlException& error) {
         return IsDamage(error);
     }
+}
+
+bool IsDamage(const CSqlException& error)
+{
+    constexpr int primaryBits = 0xff;
+    constexpr int sqliteError = 1; // such as a table that is not there
+    constexpr int sqliteCorrupt = 11;
+    constexpr int sqliteNotADatabase = 26;
+    const int code = error.errorCode() & primaryBits;
+    return code == sqliteError || code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
 QList<Field> ReadFields(const CSqlDatabase& database)

@@ -36,9 +36,12 @@ struct Making {
                                             const FeatureFile& file, const LoadProgress& progress,
                                             const Making& making = {});
 
-/// Whether the file is missing, empty, cut short or otherwise damaged, so that only making it anew mends it.
-/// One that is busy or cannot be read for the moment is kept.
+/// Whether the file is missing, empty, cut short or has pages that are not there, so that only making it anew
+/// mends it. One that is busy or cannot be read for the moment is kept.
 [[nodiscard]] bool NeedsMaking(const QString& path);
+
+/// Whether SQLite finds the file itself at fault, rather than the moment.
+[[nodiscard]] bool IsDamage(const CSqlException& error);
 
 [[nodiscard]] QList<Field> ReadFields(const CSqlDatabase& database);
 

@@ -104,20 +104,36 @@ void CShapeConfigFillColor::LoadShapeConfig(const QString& shapePath, const Feat
     const QString path =
         platform::FindCompanion(shapePath, u"shc").value_or(platform::WithExtension(shapePath, u"shc"));
     // One that a crash or a full disk left unreadable is made anew, as if it had never been.
-    if (file.FindGeometryType() == GeometryType::Polygon && color_database::NeedsMaking(path)) {
+    const bool ofPolygons = file.FindGeometryType() == GeometryType::Polygon;
+    const auto make = [&] {
         QFile::remove(path);
         if (const std::optional<QString> failure = color_database::Create(
                 path, "Initialize configuration files...:" + shapePath, file, progress)) {
             onError_(*failure);
         }
-    }
-    const bool succeeded = Attempt([&] {
+    };
+    const auto open = [&] {
         if (OpenExisting(database_, path)) {
             shapePath_ = shapePath;
             ReReadShapeConfig();
         }
-    });
-    if (!succeeded) {
+    };
+    if (ofPolygons && color_database::NeedsMaking(path)) {
+        make();
+    }
+    try {
+        open();
+        return;
+    } catch (const CSqlException& error) {
+        Close();
+        if (!ofPolygons || !color_database::IsDamage(error)) {
+            onError_(MessageFor(error).text);
+            return;
+        }
+    }
+    // The rows of the chosen field, which the check above does not read.
+    make();
+    if (!Attempt(open)) {
         Close();
     }
 }

@@ -29,6 +29,17 @@ ShapeContents Plots()
     return contents;
 }
 
+/// As a power cut leaves a page that was not yet on the disk: the file keeps its length.
+void ZeroLastPage(const QString& path)
+{
+    constexpr qint64 pageSize = 4096;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 2 * pageSize);
+    ASSERT_TRUE(file.seek(file.size() - pageSize));
+    ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+}
+
 /// A colour file as it would be had every value drawn the same colour: the colours of two files that were
 /// made apart come from different draws.
 class SideFileFaults : public ShapeFixture {
@@ -83,6 +94,7 @@ TEST_F(SideFileFaults, ADamagedColourOrCacheFileIsMadeAnewAsAtTheFirstOpen)
         {"cut to half", [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 2); }},
         {"emptied", [](const QString& path) { QFile::resize(path, 0); }},
         {"left as a draft", [](const QString& path) { QFile::rename(path, path + ".part"); }, false},
+        {"with a page never written", ZeroLastPage, false},
     };
     for (const auto& [damage, apply, alsoOfTheCache] : damages) {
         SCOPED_TRACE(damage);
