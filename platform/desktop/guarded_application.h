@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
+#include <concepts>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -23,5 +25,16 @@ public:
 
 /// Runs a command of the user's, such as a button's. What it throws ends it and is shown.
 void RunGuarded(const std::function<void()>& command);
+
+/// A slot that runs the handler by `RunGuarded`, with as many of the signal's arguments as it takes.
+template <typename Handler>
+[[nodiscard]] auto Guarded(Handler handler)
+{
+    return [handler = std::move(handler)]<typename... Arguments>(const Arguments&... arguments)
+               -> void requires std::invocable<const Handler&, const Arguments&...>
+    {
+        RunGuarded([&] { std::invoke(handler, arguments...); });
+    };
+}
 
 } // namespace platform

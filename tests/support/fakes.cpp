@@ -4,6 +4,9 @@
 #include <QPrinter>
 #include <QThread>
 
+#include <new>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace support {
@@ -60,6 +63,9 @@ std::optional<QString> ScriptedPrompts::ChooseFile(platform::FileMode, const pla
 QStringList ScriptedPrompts::ChooseFiles(const platform::FileRequest& request)
 {
     fileRequests.push_back(request);
+    if (std::exchange(failChooser_, false)) {
+        throw std::bad_alloc();
+    }
     return TakeNext(paths_, "the file chooser " + request.title);
 }
 

@@ -145,8 +145,7 @@ QPushButton* CUsbFerryDlg::MakeButton(const char* name, const QString& text, con
     button->setObjectName(name);
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this,
-            [action = std::move(action)] { platform::RunGuarded(action); });
+    connect(button, &QPushButton::clicked, this, platform::Guarded(std::move(action)));
     return button;
 }
 
@@ -237,7 +236,9 @@ void CUsbFerryDlg::OnUsbListRightClick(const QPoint& position)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto add = [&](QStyle::StandardPixmap icon, const QString& text, auto handler, bool enabled) {
-        menu->addAction(style()->standardIcon(icon), text, this, handler)->setEnabled(enabled);
+        menu->addAction(style()->standardIcon(icon), text, this,
+                        platform::Guarded(std::bind_front(handler, this)))
+            ->setEnabled(enabled);
     };
     add(QStyle::SP_DialogSaveButton, "复制", &CUsbFerryDlg::OnCopy, hasFiles);
     add(QStyle::SP_TrashIcon, "删除", &CUsbFerryDlg::OnDelete, hasFiles);

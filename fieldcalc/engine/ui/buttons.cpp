@@ -10,8 +10,7 @@ QPushButton* NewButton(const QString& text, const QString& name, std::function<v
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button,
-                     [action = std::move(action)] { platform::RunGuarded(action); });
+    QObject::connect(button, &QPushButton::clicked, button, platform::Guarded(std::move(action)));
     return button;
 }
 

@@ -6,37 +6,16 @@
 #include "platform/desktop/language.h"
 #include "tests/fieldcalc/app/ui/main_dialog_fixture.h"
 #include "tests/fieldcalc/transform/site_job.h"
+#include "tests/support/refused_threads.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <dlfcn.h>
 #include <memory>
 #include <new>
-#include <pthread.h>
 #include <random>
 #include <system_error>
 #include <thread>
-
-namespace {
-
-/// While set, the system refuses every new thread, as at a limit of threads or processes.
-std::atomic<bool> refuseThreads = false;
-
-} // namespace
-
-extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
-                              void* argument)
-{
-    if (refuseThreads) {
-        return EAGAIN;
-    }
-    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
-    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
-    return create(thread, attributes, start, argument);
-}
 
 namespace fieldcalc {
 namespace {
@@ -98,10 +77,12 @@ TEST_F(FileTransformFaults, WhereNoThreadCanStartTheFileIsTransformedAsOnOneThre
     ASSERT_EQ(TransformFile(GetWorkspace(), WriteText("points.txt", lines), alone, {}, 1).outcome,
               FileTransformResult::Outcome::Written);
 
-    refuseThreads = true;
-    EXPECT_THROW(std::thread([] {}).join(), std::system_error) << "threads are refused";
-    const QStringList messages = TransformLines(lines);
-    refuseThreads = false;
+    QStringList messages;
+    {
+        const support::RefusedThreads refused;
+        EXPECT_THROW(std::thread([] {}).join(), std::system_error) << "threads are refused";
+        messages = TransformLines(lines);
+    }
 
     EXPECT_THAT(messages, ElementsAre(succeeded));
     EXPECT_EQ(support::BytesOf(Path("result.txt")), support::BytesOf(alone));
