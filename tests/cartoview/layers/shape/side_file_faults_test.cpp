@@ -112,6 +112,26 @@ TEST_F(SideFileFaults, ADamagedColourOrCacheFileIsMadeAnewAsAtTheFirstOpen)
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
+TEST_F(SideFileFaults, AColourFileWithoutTheChosenFieldsRowsIsMadeAnew)
+{
+    const MapConfigItem item = WriteShapes("plots.shp", Plots());
+    const QString colors = Path("plots.shc");
+    Open(item);
+    const QByteArray firstColors = WithoutColors(colors);
+    ASSERT_TRUE(Reload(item));
+    ASSERT_TRUE(Layer().GetShapeConfigFillColor().SetConfigFiledIndex(1));
+    RemoveLayer();
+    {
+        CSqlDatabase database;
+        database.open(colors.toUtf8());
+        database.execDML("drop table [1];");
+    }
+
+    EXPECT_THAT(Open(item), Contains(colors));
+    EXPECT_EQ(WithoutColors(colors), firstColors);
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+}
+
 TEST_F(SideFileFaults, AWholeColourFileKeepsItsChoicesAndColours)
 {
     const MapConfigItem item = WriteShapes("plots.shp", Plots());
