@@ -1,11 +1,14 @@
 // How long the window's thread is held up while the map renders 200,000 polygons: a full render is started,
 // and at a random moment of it the window makes one call a user would, 20 times each of a box selection, a
 // click pick, a zoom, a pan and a property pick. The worst time spent in such a call goes out; there is no
-// peer, and one frame, 0.016 s, is the aim.
+// peer, and one frame, 0.016 s, is the aim. The line map-wait-gcd does the same for 20 box selections
+// during the renders of a GCD file of 200,000 planes of one type; as a selection among so many takes time
+// of its own, the aim there is that, plus a frame.
 
 #include "bench/harness.h"
 #include "bench/parcels.h"
 #include "cartoview/shape_layer.h"
+#include "cartoview/sql.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -15,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <fmt/format.h>
 #include <functional>
 #include <ogrsf_frmts.h>
 #include <random>
@@ -98,6 +103,41 @@ std::size_t SelectionSize(const CMapManage& map)
     return map.GetShapeLayer(0)->GetSelectFIDArray().size();
 }
 
+/// Squares of 15 metres, 400 to a row 40 metres apart and rows 20 metres apart, where the parcels lie.
+MapConfigItem WritePlanes(const QString& path, int count)
+{
+    CSqlDatabase file;
+    file.open(path.toUtf8());
+    file.execDML(fmt::format(R"(
+        create table AttributeTable(Entity_Name, Entity_Type, Label1, Label2);
+        create table Parcel(Entity_ID text);
+        create table GPSTable(GPS_ID integer, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y);
+        create table RelationTable(GPS_ID integer, Entity_ID text);
+        insert into AttributeTable values('Parcel', 2, '', '');
+        with recursive Number(n) as (select 0 union all select n + 1 from Number limit {0} * 4)
+            insert into GPSTable select n,
+                {1} + (n / 4 / 400) * 20 + (case when n % 4 in (2, 3) then 15 else 0 end),
+                {2} + (n / 4 % 400) * 40 + (case when n % 4 in (1, 2) then 15 else 0 end) from Number;
+        insert into RelationTable select GPS_ID, 'P' || (GPS_ID / 4) from GPSTable;
+        insert into Parcel select distinct Entity_ID from RelationTable;)",
+                             count, parcels::southWest.x, parcels::southWest.y)
+                     .c_str());
+    return {.path = path, .kind = LayerKind::Gcd, .visible = true, .selectable = true};
+}
+
+bool ShowsSelection(QWidget& window)
+{
+    const QImage screen = window.grab().toImage();
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) == qRgb(255, 0, 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,4 +201,48 @@ int main(int argc, char** argv)
         },
         1);
     bench::ReportWithoutPeer("map-wait", {worst, measurement.peakMegabytes});
+
+    config = {WritePlanes(folder.filePath("plots.gcd"), parcels::count)};
+    map.SetMapConfig(config);
+    bench::Require(map.GetLayerCount() == 1, "the GCD file loads");
+    Settle(map);
+    const auto selectBox = [&] {
+        Drag(map, MouseTool::BoxSelect, centre - QPoint(100, 75), centre + QPoint(100, 75));
+    };
+    double idle = 0;
+    for (int run = 0; run < 3; ++run) {
+        map.ClearSelect();
+        const Clock::time_point start = Clock::now();
+        selectBox();
+        idle = std::max(idle, SecondsSince(start));
+    }
+    Settle(map);
+    bench::Require(ShowsSelection(window), "the box selects planes");
+
+    renderSeconds = 0;
+    for (int run = 0; run < 3; ++run) {
+        const Clock::time_point start = Clock::now();
+        startRender();
+        Settle(map);
+        renderSeconds = std::max(renderSeconds, SecondsSince(start));
+    }
+    moment = std::uniform_real_distribution<double>(0, renderSeconds);
+    worst = 0;
+    const bench::Measurement gcdMeasurement = bench::Measure(
+        [&] {
+            for (int time = 0; time < timesEach; ++time) {
+                map.ClearSelect();
+                startRender();
+                std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+                const Clock::time_point start = Clock::now();
+                selectBox();
+                worst = std::max(worst, SecondsSince(start));
+                Settle(map);
+                bench::Require(ShowsSelection(window), "the box selects planes during a render");
+            }
+        },
+        1);
+    std::fprintf(stderr, "map-wait-gcd: a box selection takes %.3f s when idle, a render %.3f s\n", idle,
+                 renderSeconds);
+    bench::ReportWithoutPeer("map-wait-gcd", {worst, gcdMeasurement.peakMegabytes});
 }

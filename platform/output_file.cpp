@@ -2,7 +2,35 @@
 
 #include "platform/cp936.h"
 
+#include <QFileInfo>
+
+#include <atomic>
+
 namespace platform {
+namespace {
+
+std::atomic<CommitWatch*> watch = nullptr;
+
+} // namespace
+
+CommitWatch::CommitWatch() : previous_(watch.exchange(this)) {}
+
+CommitWatch::~CommitWatch()
+{
+    watch = previous_;
+}
+
+QStringList CommitWatch::Paths() const
+{
+    const std::scoped_lock lock(mutex_);
+    return paths_;
+}
+
+void CommitWatch::Note(const QString& path)
+{
+    const std::scoped_lock lock(mutex_);
+    paths_.append(path);
+}
 
 OutputFile::OutputFile(const QString& path) : file_(path)
 {
@@ -34,6 +62,9 @@ bool OutputFile::Commit()
     }
     if (!Failed()) {
         Check(file_.commit());
+    }
+    if (CommitWatch* const watching = watch; watching != nullptr && !Failed()) {
+        watching->Note(QFileInfo(file_.fileName()).absoluteFilePath());
     }
     return !Failed();
 }

@@ -3,6 +3,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <mutex>
+
 namespace platform {
 
 /// A file that replaces its target only when everything was written and is on the disk.
@@ -32,6 +34,27 @@ private:
 
     QSaveFile file_;
     QString error_;
+};
+
+/// Sees, while it lives, every file that an `OutputFile` puts in place in this process. It is the seam by
+/// which tests learn that a file was written here, and so was on the disk before it replaced its target.
+class CommitWatch {
+public:
+    CommitWatch();
+    ~CommitWatch();
+    Q_DISABLE_COPY_MOVE(CommitWatch)
+
+    /// Absolute, in the order of their commits.
+    [[nodiscard]] QStringList Paths() const;
+
+private:
+    friend class OutputFile;
+
+    void Note(const QString& path);
+
+    mutable std::mutex mutex_;
+    QStringList paths_;
+    CommitWatch* previous_;
 };
 
 /// Whole files through an `OutputFile`.

@@ -2,12 +2,14 @@
 #include "terrabook/ui/dialogs/splash_wnd.h"
 #include "terrabook/ui/main_frame.h"
 
+#include "platform/desktop/guarded_application.h"
+
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
-    const QApplication application(argc, argv);
+    const platform::GuardedApplication application(argc, argv);
     const platform::NativeEnvironment environment;
     QApplication::setDesktopFileName("terrabook");
 

@@ -3,11 +3,13 @@
 #include "usbferry/libusb_pipe.h"
 #include "usbferry/ui/main_dialog.h"
 
+#include "platform/desktop/guarded_application.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    const QApplication application(argc, argv);
+    const platform::GuardedApplication application(argc, argv);
     const platform::NativeEnvironment environment;
 
     const usbferry::InstanceLock lock;

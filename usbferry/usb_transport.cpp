@@ -20,7 +20,13 @@ bool UsbTransport::Connect()
     if (!pipe_.Open()) {
         return false;
     }
-    worker_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    try {
+        worker_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    } catch (...) {
+        // As when the system refuses a thread: the device stays free for the next try.
+        pipe_.Close();
+        throw;
+    }
     return true;
 }
 

@@ -6,7 +6,11 @@ namespace cartoview {
 
 bool CancelToken::IsCancelled() const noexcept
 {
-    return latest_ != nullptr && (IsOvertaken() || IsWindowWaiting());
+    if (latest_ == nullptr) {
+        return false;
+    }
+    RunWaitingErrands();
+    return IsOvertaken() || IsWindowWaiting() || (changed_ != nullptr && *changed_);
 }
 
 } // namespace cartoview

@@ -1,7 +1,11 @@
 #include "cartoview/core/draw_lock.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <exception>
+#include <vector>
 
 namespace cartoview {
 namespace {
@@ -31,6 +35,41 @@ public:
     WaitingWindow& operator=(const WaitingWindow&) = delete;
 };
 
+/// One call of `RunBesideRender` that waits.
+struct Errand {
+    const std::function<void()>* work = nullptr;
+    std::exception_ptr failure{};
+    bool done = false; ///< under `errandMutex`
+};
+
+std::mutex errandMutex;
+std::condition_variable errandDone;
+std::vector<Errand*> errands; ///< under `errandMutex`; not yet taken by a drawing thread
+constinit std::atomic<bool> errandsWaiting = false;
+
+/// True once a drawing thread has run the errand; false when this thread got the draw lock first, and then
+/// holds it with the errand withdrawn.
+bool WaitForErrand(Errand& errand, std::unique_lock<std::recursive_mutex>& drawLock)
+{
+    // A drawing thread that ends its render without asking its token more leaves the lock to this one.
+    constexpr auto lookForTheLock = std::chrono::milliseconds(1);
+    std::unique_lock lock(errandMutex);
+    while (!errandDone.wait_for(lock, lookForTheLock, [&] { return errand.done; })) {
+        lock.unlock();
+        const bool locked = drawLock.try_lock();
+        lock.lock();
+        if (locked) {
+            // One that a drawing thread took is done, since that thread let go of the lock after it.
+            if (!errand.done) {
+                std::erase(errands, &errand);
+                errandsWaiting = !errands.empty();
+            }
+            return errand.done;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_lock<std::recursive_mutex> LockForWindow()
@@ -52,6 +91,51 @@ void WaitWhileWindowWaits()
 {
     std::unique_lock lock(waitingMutex);
     waitingDone.wait(lock, [] { return windowsWaiting.load() == 0; });
+}
+
+void RunBesideRender(const std::function<void()>& errand)
+{
+    std::unique_lock drawLock(DrawLock(), std::try_to_lock);
+    if (!drawLock.owns_lock()) {
+        Errand waiting{.work = &errand};
+        {
+            const std::scoped_lock lock(errandMutex);
+            errands.push_back(&waiting);
+            errandsWaiting = true;
+        }
+        if (WaitForErrand(waiting, drawLock)) {
+            if (waiting.failure) {
+                std::rethrow_exception(waiting.failure);
+            }
+            return;
+        }
+    }
+    errand();
+}
+
+void RunWaitingErrands()
+{
+    if (!errandsWaiting.load(std::memory_order_relaxed)) {
+        return;
+    }
+    std::vector<Errand*> taken;
+    {
+        const std::scoped_lock lock(errandMutex);
+        taken.swap(errands);
+        errandsWaiting = false;
+    }
+    for (Errand* errand : taken) {
+        try {
+            (*errand->work)();
+        } catch (...) {
+            errand->failure = std::current_exception();
+        }
+        {
+            const std::scoped_lock lock(errandMutex);
+            errand->done = true;
+        }
+        errandDone.notify_all();
+    }
 }
 
 } // namespace cartoview

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 
 namespace cartoview {
@@ -24,5 +25,14 @@ namespace cartoview {
 /// For a drawing thread that has let go of the draw lock: returns once no window waits for it, so that the
 /// thread does not take the lock again before the window has had it.
 void WaitWhileWindowWaits();
+
+/// Runs the errand with the draw lock held, for the user-interface thread: on this thread when the lock is
+/// free, else on the drawing thread that holds it, before the next entity that it asks its `CancelToken`
+/// about, after which that render goes on with its picture. So an errand changes nothing that a render
+/// draws, and takes no lock by `LockForWindow`. What it throws comes out here.
+void RunBesideRender(const std::function<void()>& errand);
+
+/// For a drawing thread that holds the draw lock: runs the errands that wait. One atomic read when none do.
+void RunWaitingErrands();
 
 } // namespace cartoview

@@ -19,6 +19,12 @@ namespace {
 /// Sources take anything higher for a mistake, and fall back to a small font.
 constexpr double highestLabel = 250;
 
+bool SameView(const GraphParameter& a, const GraphParameter& b)
+{
+    return a.start.x == b.start.x && a.start.y == b.start.y && a.scaleNorth == b.scaleNorth &&
+           a.scaleEast == b.scaleEast && a.client == b.client && a.background == b.background;
+}
+
 } // namespace
 
 LayerStack::LayerStack(std::function<void(const platform::Message&)> report)
@@ -185,13 +191,14 @@ void LayerStack::DrawLayer(int index, QImage& image, const GraphParameter& view)
 bool LayerStack::Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel)
 {
     const std::scoped_lock lock(DrawLock());
-    cancel_ = cancel;
+    viewChanged_ = false;
+    cancel_ = CancelToken(cancel, viewChanged_);
     const auto forget = qScopeGuard([this] { cancel_ = {}; });
-    for (int index = Count() - 1; index >= 0 && !cancel.IsCancelled(); --index) {
+    for (int index = Count() - 1; index >= 0 && !cancel_.IsCancelled(); --index) {
         DrawOne(index, image, view);
     }
     // A source that stopped did so because of the token, which cannot go back while the lock is held.
-    return !cancel.IsCancelled();
+    return !cancel_.IsCancelled();
 }
 
 void LayerStack::DrawEnlarged(QImage& image, const GraphParameter& view, double ratio)
@@ -211,19 +218,26 @@ void LayerStack::DrawEnlarged(QImage& image, const GraphParameter& view, double 
 
 void LayerStack::Select(QPoint press, QPoint release, const GraphParameter& view)
 {
-    const auto lock = LockForWindow();
-    view_.SetGraphPar(view);
-    for (const Entry& entry : entries_) {
-        Guarded(*entry.layer, [&](LayerSource& source) { source.SelectEntity(press, release); });
-    }
+    // A render of this map that lends its sources for it goes on in its own view, unless the sources had to
+    // change theirs: then it must start again.
+    RunBesideRender([&] {
+        const GraphParameter drawn = view_.GetGraphPar();
+        view_.SetGraphPar(view);
+        for (const Entry& entry : entries_) {
+            Guarded(*entry.layer, [&](LayerSource& source) { source.SelectEntity(press, release); });
+        }
+        view_.SetGraphPar(drawn);
+        viewChanged_ = viewChanged_ || !SameView(drawn, view);
+    });
 }
 
 void LayerStack::ClearSelection()
 {
-    const auto lock = LockForWindow();
-    for (const Entry& entry : entries_) {
-        entry.layer->source_->ClearSelectEntity();
-    }
+    RunBesideRender([&] {
+        for (const Entry& entry : entries_) {
+            entry.layer->source_->ClearSelectEntity();
+        }
+    });
 }
 
 bool LayerStack::TryDrawSelection(QPainter& painter, const GraphParameter& view)

@@ -16,8 +16,9 @@ namespace cartoview {
 /// A map's layers, the first on top, and every call to their sources: each under the draw lock.
 ///
 /// Only `Draw` is for the drawing thread; the other calls take the lock by `LockForWindow`, so that a
-/// render gives it up for them at once. As the user-interface thread alone changes the list, it reads
-/// the items without the lock, and the extents from a copy whenever the lock is busy.
+/// render gives it up for them at once, or, when they change nothing that it draws, by `RunBesideRender`. As
+/// the user-interface thread alone changes the list, it reads the items without the lock, and the extents
+/// from a copy whenever the lock is busy.
 class LayerStack {
 public:
     explicit LayerStack(std::function<void(const platform::Message&)> report);
@@ -50,6 +51,7 @@ public:
 
     void DrawLayer(int index, QImage& image, const GraphParameter& view);
 
+    /// These let a render go on with its picture.
     void Select(QPoint press, QPoint release, const GraphParameter& view);
     void ClearSelection();
 
@@ -74,8 +76,9 @@ private:
     template <typename Call>
     bool Guarded(const CMapLayer& layer, const Call& call) const;
 
-    CMapConvert view_;   ///< the sources' own: the host's changes without any lock
-    CancelToken cancel_; ///< that of the render under way, for the sources
+    CMapConvert view_;         ///< the sources' own: the host's changes without any lock
+    CancelToken cancel_;       ///< that of the render under way, for the sources
+    bool viewChanged_ = false; ///< the sources were told of another view during the render under way
     LayerContext context_;
     SurveySystem system_;
     std::vector<Entry> entries_;

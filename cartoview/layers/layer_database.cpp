@@ -117,4 +117,9 @@ QString ReasonFor(const CSqlException& error, const CSqlDatabase& database,
     return WordsFor(error);
 }
 
+QString ReasonFor(const CSqlException& error)
+{
+    return WordsFor(error);
+}
+
 } // namespace cartoview

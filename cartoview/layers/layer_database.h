@@ -35,4 +35,7 @@ struct TableNeed {
 [[nodiscard]] QString ReasonFor(const CSqlException& error, const CSqlDatabase& database,
                                 const std::vector<TableNeed>& needs);
 
+/// What the error's code means, in words for the user.
+[[nodiscard]] QString ReasonFor(const CSqlException& error);
+
 } // namespace cartoview

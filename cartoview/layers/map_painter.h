@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartoview/color.h"
+#include "cartoview/core/cancel_token.h"
 #include "cartoview/layers/pixel_fill.h"
 #include "cartoview/map_convert.h"
 
@@ -44,6 +45,9 @@ public:
 
     /// The pen and brush of selected features.
     void SetHighlight();
+
+    /// Vertex numbers ask it every few hundred, and stop where it cancels; a render asks it between shapes.
+    void SetCancellation(const CancelToken& cancel) { cancel_ = &cancel; }
 
     void SetFont(const QFont& font);
     void SetTextColor(ColorRef color) { textColor_ = color; }
@@ -90,9 +94,14 @@ public:
     template <typename Vertices>
     void DrawVertexNumbers(const Vertices& vertices, Qt::Alignment alignment)
     {
+        // A text costs as much as a shape of hundreds of vertices.
+        constexpr int numbersBetweenLooks = 256;
         int number = 0;
         for (const auto& vertex : vertices) {
             ++number;
+            if (number % numbersBetweenLooks == 0 && cancel_ != nullptr && cancel_->IsCancelled()) {
+                return;
+            }
             if (std::isfinite(vertex.x + vertex.y)) {
                 DrawText(ToPixel(vertex), QString::number(number), alignment);
             }
@@ -131,6 +140,7 @@ private:
     CMapConvert view_;
     QRectF window_; ///< the client rectangle and a margin from which the pen cannot reach into it
     ColorRef textColor_ = 0;
+    const CancelToken* cancel_ = nullptr; ///< none: never stops
     QPen noPen_{Qt::NoPen};
     std::optional<PixelFill> pixelFill_; ///< where the painter allows it
 

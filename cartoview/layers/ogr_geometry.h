@@ -5,6 +5,7 @@
 #include <cpl_error.h>
 #include <ogr_geometry.h>
 #include <optional>
+#include <ranges>
 
 /// Hit tests through OGR. Its geometries have X east and Y north; all else here has x north and y east.
 namespace cartoview {
@@ -20,8 +21,11 @@ template <typename Curve = OGRLineString, typename Vertices>
 [[nodiscard]] Curve MakeCurve(const Vertices& vertices)
 {
     Curve curve;
+    // At its full size at once: OGR grows a curve one point at a time, each time by a copy.
+    curve.setNumPoints(static_cast<int>(std::ranges::ssize(vertices)), FALSE);
+    int index = 0;
     for (const auto& vertex : vertices) {
-        curve.addPoint(vertex.y, vertex.x);
+        curve.setPoint(index++, vertex.y, vertex.x);
     }
     return curve;
 }

@@ -1,11 +1,13 @@
 #include "fieldcalc/app/ui/field_calc_dlg.h"
 #include "platform/desktop/native_environment.h"
 
+#include "platform/desktop/guarded_application.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    const QApplication application(argc, argv);
+    const platform::GuardedApplication application(argc, argv);
     const platform::NativeEnvironment environment;
 
     // The program lives on while its window is hidden in the notification area.

@@ -53,7 +53,9 @@ bool WriteEllipsoidFile(const QString& path, const std::vector<EllipsoidEntry>& 
 {
     platform::OutputFile file(path);
     for (const EllipsoidEntry& row : rows) {
-        file.WriteLine(platform::Format("{},{:f},{:f},{}", row.name, row.semiMajorAxis, row.inverseFlattening,
+        // The shortest text that reads back as the same number, so that a table read from the file
+        // computes as the built-in one does.
+        file.WriteLine(platform::Format("{},{},{},{}", row.name, row.semiMajorAxis, row.inverseFlattening,
                                         row.longName));
     }
     return file.Commit();

@@ -17,8 +17,8 @@ QString EllipsoidFilePath()
 std::vector<EllipsoidEntry> LoadEllipsoidTable()
 {
     const QString path = EllipsoidFilePath();
-    if (QFileInfo(path).size() == 0) {
-        WriteEllipsoidFile(path, StandardEllipsoids());
+    // The first start then takes the table as every later one reads it, which cuts a long name at a comma.
+    if (QFileInfo(path).size() == 0 && !WriteEllipsoidFile(path, StandardEllipsoids())) {
         return StandardEllipsoids();
     }
     std::vector<EllipsoidEntry> rows;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 namespace fieldcalc {
@@ -142,6 +143,42 @@ int ThreadsFor(int asked)
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
 }
 
+/// Which threads transform the blocks: the slots' own, or the calling thread when it waits for a block.
+class BlockStarter {
+public:
+    explicit BlockStarter(std::size_t slotCount) : onOwnThread_(slotCount, false), alone_(slotCount == 1) {}
+
+    /// Where the system refuses a thread, as at a limit of threads or processes, the calling thread
+    /// transforms the block itself when it takes its result.
+    std::future<void> Start(std::size_t slot, BlockTransform& transform, Block& block)
+    {
+        if (!alone_) {
+            try {
+                auto running =
+                    std::async(std::launch::async, &BlockTransform::Run, &transform, std::ref(block));
+                onOwnThread_[slot] = true;
+                return running;
+            } catch (const std::system_error&) {
+                alone_ = true;
+            }
+        }
+        callerTransforms_ = true;
+        return std::async(std::launch::deferred, &BlockTransform::Run, &transform, std::ref(block));
+    }
+
+    /// That took part.
+    [[nodiscard]] int ThreadCount() const
+    {
+        return std::max(1, static_cast<int>(std::ranges::count(onOwnThread_, true)) +
+                               (callerTransforms_ ? 1 : 0));
+    }
+
+private:
+    std::vector<bool> onOwnThread_;
+    bool alone_;
+    bool callerTransforms_ = false;
+};
+
 /// Blocks go round the threads in turn, each thread with a transform of its own, and are written in
 /// their order as they come back.
 FileTransformResult TransformLines(const Workspace& workspace, platform::LineReader& source,
@@ -154,9 +191,10 @@ FileTransformResult TransformLines(const Workspace& workspace, platform::LineRea
     }
     std::vector<Block> blocks(static_cast<std::size_t>(threadCount));
     std::vector<std::future<void>> running(blocks.size());
+    BlockStarter starter(blocks.size());
     platform::PercentCounter counter(progress, source.Size());
 
-    FileTransformResult result{.threadCount = threadCount};
+    FileTransformResult result;
     bool wroteAny = false;
     const auto finish = [&](std::size_t slot) {
         running[slot].get();
@@ -185,8 +223,7 @@ FileTransformResult TransformLines(const Workspace& workspace, platform::LineRea
             break;
         }
         nextLine += std::ssize(blocks[slot].lineEnds);
-        running[slot] = std::async(threadCount == 1 ? std::launch::deferred : std::launch::async,
-                                   &BlockTransform::Run, transforms[slot].get(), std::ref(blocks[slot]));
+        running[slot] = starter.Start(slot, *transforms[slot], blocks[slot]);
     }
     // The slot after the one that stayed empty holds the oldest block still out.
     for (std::size_t offset = 1; offset < blocks.size(); ++offset) {
@@ -195,6 +232,7 @@ FileTransformResult TransformLines(const Workspace& workspace, platform::LineRea
             finish(slot);
         }
     }
+    result.threadCount = starter.ThreadCount();
     if (wroteAny && !source.Failed() && output.Commit()) {
         result.outcome = Outcome::Written;
     }

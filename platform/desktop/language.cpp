@@ -6,9 +6,15 @@
 #include <QTranslator>
 
 namespace platform {
+namespace {
+
+Language current = Language::Chinese;
+
+} // namespace
 
 void SetStandardTextLanguage(Language language)
 {
+    current = language;
     static QPointer<QTranslator> translator;
     delete translator; // which also removes it from the application
     if (language == Language::English) {
@@ -18,6 +24,11 @@ void SetStandardTextLanguage(Language language)
     if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     }
+}
+
+Language StandardTextLanguage()
+{
+    return current;
 }
 
 } // namespace platform

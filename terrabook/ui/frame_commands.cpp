@@ -1,5 +1,6 @@
 #include "terrabook/ui/frame_commands.h"
 
+#include "platform/desktop/guarded_application.h"
 #include "platform/format.h"
 #include "terrabook/settings/recent_files.h"
 #include "terrabook/ui/controls/icons.h"
@@ -68,7 +69,7 @@ void ListRecentFiles(QMenu& menu, const std::function<void(const QString&)>& ope
     int number = 0;
     for (const QString& path : RecentFiles()) {
         const QString text = platform::Format("&{} {}", ++number, QString(path).replace(u'&', "&&"));
-        menu.addAction(text, &menu, [open, path] { open(path); });
+        menu.addAction(text, &menu, platform::Guarded([open, path] { open(path); }));
     }
     if (menu.isEmpty()) {
         menu.addAction("(无)")->setEnabled(false);
@@ -116,7 +117,8 @@ FrameCommands::FrameCommands(QMainWindow& frame, std::function<void(const QStrin
 
 void FrameCommands::Handle(Command command, std::function<void()> handler) const
 {
-    QObject::connect(actions_.at(command), &QAction::triggered, &frame_, std::move(handler));
+    QObject::connect(actions_.at(command), &QAction::triggered, &frame_,
+                     platform::Guarded(std::move(handler)));
 }
 
 void FrameCommands::Toggle(Command command, QWidget& bar) const

@@ -45,6 +45,8 @@ public:
     FrameCommands(QMainWindow& frame, std::function<void(const QString& path)> openRecent);
 
     [[nodiscard]] QAction& operator[](Command command) const { return *actions_.at(command); }
+
+    /// What the handler throws ends it and is shown.
     void Handle(Command command, std::function<void()> handler) const;
 
     /// Has the command show and hide a bar, and be checked while the bar is shown.

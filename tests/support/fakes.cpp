@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <new>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace support {
@@ -127,6 +130,9 @@ std::optional<QString> ScriptedPrompts::ChooseFile(platform::FileMode, const pla
 QStringList ScriptedPrompts::ChooseFiles(const platform::FileRequest& request)
 {
     fileRequests.push_back(request);
+    if (std::exchange(failChooser_, false)) {
+        throw std::bad_alloc();
+    }
     StandInForAModalBox();
     return TakeNext(paths_, "the file chooser " + request.title);
 }

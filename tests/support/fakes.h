@@ -24,6 +24,9 @@ public:
     void WillCancelChooser() { paths_.emplace_back(); }
     void WillChooseColour(std::optional<std::uint32_t> colour) { colours_.push_back(colour); }
 
+    /// The next file chooser throws, as at a lack of memory: for a command that must outlive what it calls.
+    void WillFailChooser() { failChooser_ = true; }
+
     /// The printer writes a PDF file instead; an empty path cancels.
     void WillPrintTo(const QString& pdfPath) { printouts_.push_back(pdfPath); }
 
@@ -42,6 +45,7 @@ public:
 private:
     std::deque<bool> answers_;
     std::deque<QStringList> paths_;
+    bool failChooser_ = false;
     std::deque<std::optional<std::uint32_t>> colours_;
     std::deque<QString> printouts_;
 };

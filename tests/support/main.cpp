@@ -1,3 +1,4 @@
+#include "platform/desktop/guarded_application.h"
 #include "platform/desktop/language.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
     UseDecimalComma();
     printMessage = qInstallMessageHandler(PrintUnlessOffscreenRemark);
 
-    const QApplication application(argc, argv);
+    const platform::GuardedApplication application(argc, argv);
     platform::SetStandardTextLanguage(platform::Language::Chinese);
     return RUN_ALL_TESTS();
 }

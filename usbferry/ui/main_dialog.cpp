@@ -1,6 +1,7 @@
 #include "usbferry/ui/main_dialog.h"
 
 #include "platform/cp936.h"
+#include "platform/desktop/guarded_application.h"
 #include "platform/environment.h"
 #include "platform/format.h"
 #include "usbferry/copy_file.h"
@@ -144,7 +145,7 @@ QPushButton* CUsbFerryDlg::MakeButton(const char* name, const QString& text, con
     button->setObjectName(name);
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, std::move(action));
+    connect(button, &QPushButton::clicked, this, platform::Guarded(std::move(action)));
     return button;
 }
 
@@ -235,7 +236,9 @@ void CUsbFerryDlg::OnUsbListRightClick(const QPoint& position)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto add = [&](QStyle::StandardPixmap icon, const QString& text, auto handler, bool enabled) {
-        menu->addAction(style()->standardIcon(icon), text, this, handler)->setEnabled(enabled);
+        menu->addAction(style()->standardIcon(icon), text, this,
+                        platform::Guarded(std::bind_front(handler, this)))
+            ->setEnabled(enabled);
     };
     add(QStyle::SP_DialogSaveButton, "复制", &CUsbFerryDlg::OnCopy, hasFiles);
     add(QStyle::SP_TrashIcon, "删除", &CUsbFerryDlg::OnDelete, hasFiles);

@@ -1,5 +1,6 @@
 #include "usbferry/ui/pc_file_list.h"
 
+#include "platform/desktop/guarded_application.h"
 #include "platform/environment.h"
 
 #include <QApplication>
@@ -47,11 +48,11 @@ PcFileList::PcFileList() : folder_(QDir::cleanPath(platform::CurrentFolders().ho
     setUniformRowHeights(true);
     header()->setStretchLastSection(false);
     header()->setSortIndicator(nameColumn, Qt::AscendingOrder);
-    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (files_->isDir(index)) {
-            ShowFolder(files_->filePath(index));
-        }
-    });
+    connect(this, &QTreeView::doubleClicked, this, platform::Guarded([this](const QModelIndex& index) {
+                if (files_->isDir(index)) {
+                    ShowFolder(files_->filePath(index));
+                }
+            }));
     Refresh();
 }
 

@@ -70,6 +70,7 @@ public:
     /// is held.
     [[nodiscard]] static std::unique_lock<std::recursive_mutex> LockLayers();
 
+    /// A render under way goes on with its picture, as it does for a selection by the mouse tool.
     void ClearSelect();
 
     // The survey system, into which layers of geographic data convert. Changing it starts no render.

@@ -30,13 +30,14 @@ struct FiledColor {
 };
 
 /// Colours a shapefile's polygons by the values of one attribute. The colours of every value of every
-/// field are kept in the .shc database beside the shapefile, which is made once and never rebuilt.
+/// field are kept in the .shc database beside the shapefile, which is made once and rebuilt only when it
+/// cannot be read whole.
 class CARTOVIEW_EXPORT CShapeConfigFillColor {
 public:
     static constexpr int noField = -1;
 
-    /// Every operation that fails for a database error has told `onError` of it.
-    explicit CShapeConfigFillColor(std::function<void(const CSqlException&)> onError);
+    /// Every operation that fails for a database error has told `onError` what to show of it.
+    explicit CShapeConfigFillColor(std::function<void(const QString&)> onError);
 
     [[nodiscard]] bool IsValid() const { return database_.isopen(); }
 
@@ -69,7 +70,7 @@ private:
     void Destroy();
     bool Attempt(const std::function<void()>& work) const;
 
-    std::function<void(const CSqlException&)> onError_;
+    std::function<void(const QString&)> onError_;
     CSqlDatabase database_;
     QString shapePath_; ///< empty while closed
     int field_ = noField;

@@ -89,7 +89,8 @@ void CMap_GCDEntity::ApplyStyle(MapPainter& map) const
     }
 }
 
-void CMap_GCDEntity::OnDraw(QPainter& painter, const CMapConvert& view, const MapConfigItem& layer) const
+bool CMap_GCDEntity::OnDraw(QPainter& painter, const CMapConvert& view, const MapConfigItem& layer,
+                            const CancelToken& cancel) const
 {
     const Extent window = VisibleExtent(view);
     std::vector<const GcdItem*> visible;
@@ -100,16 +101,24 @@ void CMap_GCDEntity::OnDraw(QPainter& painter, const CMapConvert& view, const Ma
     }
     {
         MapPainter shapes(painter, view);
+        shapes.SetCancellation(cancel);
         ApplyStyle(shapes);
         for (const GcdItem* item : visible) {
+            if (cancel.IsCancelled()) {
+                return false;
+            }
             item->OnDraw(shapes, style_, layer.blendFill ? Fill::Blend : Fill::Opaque);
         }
     }
     MapPainter labels(painter, view);
     labels.SetTextColor(layer.labelColor);
     for (const GcdItem* item : visible) {
+        if (cancel.IsCancelled()) {
+            return false;
+        }
         item->OnDrawText(labels, layer.labelField);
     }
+    return true;
 }
 
 QStringList CMap_GCDEntity::SelectEntity(QPoint press, QPoint release, const CMapConvert& view)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cartoview/core/cancel_token.h"
 #include "cartoview/layers/gcd/gcd_items.h"
 #include "cartoview/map_config.h"
 
@@ -35,8 +36,10 @@ public:
     /// Empty without items. It does not shrink when one is removed.
     [[nodiscard]] Extent GetRange() const { return items_.empty() ? Extent() : extent_; }
 
-    /// Of the layer's item it uses the label field, the label colour and `blendFill`.
-    void OnDraw(QPainter& painter, const CMapConvert& view, const MapConfigItem& layer) const;
+    /// Of the layer's item it uses the label field, the label colour and `blendFill`. False when it stopped
+    /// for `cancel`, which it asks before each item.
+    bool OnDraw(QPainter& painter, const CMapConvert& view, const MapConfigItem& layer,
+                const CancelToken& cancel) const;
 
     /// Replaces the selection, and returns its IDs. A click reaches as far as a mark or a line is wide.
     QStringList SelectEntity(QPoint press, QPoint release, const CMapConvert& view);

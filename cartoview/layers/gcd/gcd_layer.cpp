@@ -275,10 +275,9 @@ void CMap_GCD::Draw(QPainter& painter)
         return;
     }
     for (const CMap_GCDEntity& entity : entities_) {
-        if (Cancellation().IsCancelled()) {
+        if (!entity.OnDraw(painter, View(), GetMapItem(), Cancellation())) {
             return;
         }
-        entity.OnDraw(painter, View(), GetMapItem());
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace cartoview {
 namespace {
@@ -158,6 +159,7 @@ void CMap_DAT::Draw(QPainter& painter)
         return;
     }
     MapPainter map(painter, View());
+    map.SetCancellation(Cancellation());
     map.SetPen(item.lineColor, 1, item.fill ? Qt::SolidLine : Qt::NoPen);
     map.SetBrush(item.lineColor);
     map.SetTextColor(item.labelColor);
@@ -182,7 +184,15 @@ void CMap_DAT::Draw(QPainter& painter)
         std::vector<Coordinate> route(points_.size());
         std::ranges::transform(points_, route.begin(),
                                [this](const CMap_DATPoint& point) { return ToSurvey(point.GetPoint()); });
-        map.DrawPolyline(route);
+        // The route runs through every point of the file, so it is drawn in pieces that share their ends.
+        constexpr std::ptrdiff_t verticesBetweenLooks = 4096;
+        const std::span<const Coordinate> all(route);
+        for (std::ptrdiff_t first = 0; first + 1 < std::ssize(all); first += verticesBetweenLooks) {
+            if (Cancellation().IsCancelled()) {
+                return;
+            }
+            map.DrawPolyline(all.subspan(first, std::min(verticesBetweenLooks + 1, std::ssize(all) - first)));
+        }
         map.DrawVertexNumbers(route, Qt::AlignLeft | Qt::AlignTop);
     }
 }

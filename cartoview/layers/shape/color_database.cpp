@@ -3,8 +3,10 @@
 #include "cartoview/layers/layer_database.h"
 #include "cartoview/layers/shape/field_values.h"
 #include "platform/cp936.h"
+#include "platform/output_file.h"
 #include "platform/progress.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace cartoview::color_database {
@@ -62,7 +65,7 @@ void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter
     const FieldValues values = FieldValues::Read(file, percent, making.runs);
     CSqlDatabase database;
     database.open(path.toUtf8());
-    // Nothing needs a journal or a flush here: the file is a draft until it is renamed into place whole.
+    // Nothing needs a journal or a flush here: the file is a draft, of which a copy is committed whole.
     database.execDML(
         "pragma journal_mode = off;"
         "pragma synchronous = off;"
@@ -91,6 +94,77 @@ void Recolor(CSqlDatabase& database, int field, const QHash<QString, FillColor>&
     }
 }
 
+/// The draft was made without a journal or a flush; its copy replaces the file only once it is on the disk.
+bool CommitCopy(const QString& draftPath, const QString& path)
+{
+    constexpr qint64 chunkSize = 1 << 20;
+    QFile draft(draftPath);
+    if (!draft.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    platform::OutputFile copy(path);
+    while (!draft.atEnd() && !copy.Failed()) {
+        const QByteArray chunk = draft.read(chunkSize);
+        if (chunk.isEmpty()) {
+            return false;
+        }
+        copy.Write(chunk);
+    }
+    return draft.error() == QFileDevice::NoError && copy.Commit();
+}
+
+/// SQLite's words for a write that failed, which tell of reading.
+QString WritingWords(const CSqlException& error)
+{
+    constexpr int primaryBits = 0xff;
+    constexpr int sqliteIoError = 10;
+    constexpr int sqliteFull = 13;
+    switch (error.errorCode() & primaryBits) {
+    case sqliteFull:
+        return "磁盘已满";
+    case sqliteIoError:
+        return "写入文件出错";
+    default:
+        return ReasonFor(error);
+    }
+}
+
+QString CreationFailure(const QString& path, const QString& reason)
+{
+    return "无法建立颜色配置文件 " + QDir::toNativeSeparators(path) + ": " + reason;
+}
+
+/// SQLite reads a cut file's missing pages as zeros, so the length is checked against that in its header.
+bool HasWholeLength(const QString& path)
+{
+    constexpr qsizetype headerSize = 100;
+    constexpr qsizetype pageSizeOffset = 16;
+    constexpr qsizetype changeCountOffset = 24;
+    constexpr qsizetype pageCountOffset = 28;
+    constexpr qsizetype validForOffset = 92;
+    constexpr int largestPageMark = 1; // stands for 65536
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return true; // not known to be cut short
+    }
+    const QByteArray header = file.read(headerSize);
+    if (header.size() < headerSize) {
+        return false;
+    }
+    const auto bigEndian = [&](qsizetype offset, int bytes) {
+        qint64 value = 0;
+        for (int i = 0; i < bytes; ++i) {
+            value = value << 8 | static_cast<unsigned char>(header[offset + i]);
+        }
+        return value;
+    };
+    const qint64 pageSize =
+        bigEndian(pageSizeOffset, 2) == largestPageMark ? 65536 : bigEndian(pageSizeOffset, 2);
+    const bool countIsValid = bigEndian(changeCountOffset, 4) == bigEndian(validForOffset, 4);
+    return pageSize > 0 && file.size() % pageSize == 0 &&
+           (!countIsValid || bigEndian(pageCountOffset, 4) * pageSize == file.size());
+}
+
 void RollBack(CSqlDatabase& database)
 {
     try {
@@ -110,13 +184,13 @@ QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int fiel
     return isAscii ? value : DecodeCp936(EncodeCp936(value));
 }
 
-void Create(const QString& path, const QString& caption, const FeatureFile& file,
-            const LoadProgress& progress, const Making& making)
+std::optional<QString> Create(const QString& path, const QString& caption, const FeatureFile& file,
+                              const LoadProgress& progress, const Making& making)
 {
     QFile draft(path + ".part");
     draft.remove();
     if (!draft.open(QIODevice::NewOnly)) {
-        return;
+        return std::nullopt;
     }
     draft.close();
 
@@ -128,8 +202,54 @@ void Create(const QString& path, const QString& caption, const FeatureFile& file
         QFile::remove(draftPath);
         percent.Reach(total);
     });
-    Fill(draftPath, file, percent, making);
-    QFile::rename(draftPath, path);
+    try {
+        Fill(draftPath, file, percent, making);
+    } catch (const CSqlException& error) {
+        return CreationFailure(path, WritingWords(error));
+    }
+    if (!CommitCopy(draftPath, path)) {
+        return CreationFailure(path, "写入文件出错");
+    }
+    return std::nullopt;
+}
+
+bool NeedsMaking(const QString& path)
+{
+    if (!QFileInfo::exists(path) || !HasWholeLength(path)) {
+        return true;
+    }
+    try {
+        CSqlDatabase database;
+        if (!OpenExisting(database, path)) {
+            return false;
+        }
+        // Counting walks every page of a table but reads none of its rows: a page that a crash left
+        // unwritten fails here, at a hundredth of the cost of checking every row.
+        std::vector<QByteArray> tables;
+        for (CSqlQuery rows = database.execQuery("select name from sqlite_master where type = 'table';");
+             !rows.eof(); rows.nextRow()) {
+            tables.emplace_back(rows.getStringField(0));
+        }
+        for (const QByteArray& table : tables) {
+            std::ignore = database.execScalar("select count(*) from \"" +
+                                              QByteArray(table).replace('"', "\"\"") + "\";");
+        }
+        std::ignore = ReadChosenField(database);
+        std::ignore = ReadFields(database);
+        return false;
+    } catch (const CSqlException& error) {
+        return IsDamage(error);
+    }
+}
+
+bool IsDamage(const CSqlException& error)
+{
+    constexpr int primaryBits = 0xff;
+    constexpr int sqliteError = 1; // such as a table that is not there
+    constexpr int sqliteCorrupt = 11;
+    constexpr int sqliteNotADatabase = 26;
+    const int code = error.errorCode() & primaryBits;
+    return code == sqliteError || code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
 QList<Field> ReadFields(const CSqlDatabase& database)

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QList>
 
+#include <optional>
+
 /// The tables of a .shc file: docs/formats/shape-side-files.md. Everything here throws `CSqlException`.
 namespace cartoview::color_database {
 
@@ -27,10 +29,19 @@ struct Making {
     CDefine_Map palette{};
 };
 
-/// Gives every value of every field a random colour. The file appears only when it is complete.
-/// A read-only folder is no error: it just gets no file.
-void Create(const QString& path, const QString& caption, const FeatureFile& file,
-            const LoadProgress& progress, const Making& making = {});
+/// Gives every value of every field a random colour. The file appears only when it is complete and on
+/// the disk. A read-only folder is no error: it just gets no file. Otherwise a failure returns what to
+/// tell the user, and leaves no file.
+[[nodiscard]] std::optional<QString> Create(const QString& path, const QString& caption,
+                                            const FeatureFile& file, const LoadProgress& progress,
+                                            const Making& making = {});
+
+/// Whether the file is missing, empty, cut short or has pages that are not there, so that only making it anew
+/// mends it. One that is busy or cannot be read for the moment is kept.
+[[nodiscard]] bool NeedsMaking(const QString& path);
+
+/// Whether SQLite finds the file itself at fault, rather than the moment.
+[[nodiscard]] bool IsDamage(const CSqlException& error);
 
 [[nodiscard]] QList<Field> ReadFields(const CSqlDatabase& database);
 

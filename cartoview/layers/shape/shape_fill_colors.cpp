@@ -9,6 +9,7 @@
 #include "platform/lines.h"
 #include "platform/progress.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -74,7 +75,7 @@ QString Import(CSqlDatabase& database, const QString& path, const QStringList& c
 
 } // namespace
 
-CShapeConfigFillColor::CShapeConfigFillColor(std::function<void(const CSqlException&)> onError)
+CShapeConfigFillColor::CShapeConfigFillColor(std::function<void(const QString&)> onError)
     : onError_(std::move(onError))
 {
 }
@@ -85,7 +86,7 @@ bool CShapeConfigFillColor::Attempt(const std::function<void()>& work) const
         work();
         return true;
     } catch (const CSqlException& error) {
-        onError_(error);
+        onError_(MessageFor(error).text);
         return false;
     }
 }
@@ -102,16 +103,37 @@ void CShapeConfigFillColor::LoadShapeConfig(const QString& shapePath, const Feat
     }
     const QString path =
         platform::FindCompanion(shapePath, u"shc").value_or(platform::WithExtension(shapePath, u"shc"));
-    const bool succeeded = Attempt([&] {
-        if (!QFileInfo::exists(path) && file.FindGeometryType() == GeometryType::Polygon) {
-            color_database::Create(path, "Initialize configuration files...:" + shapePath, file, progress);
+    // One that a crash or a full disk left unreadable is made anew, as if it had never been.
+    const bool ofPolygons = file.FindGeometryType() == GeometryType::Polygon;
+    const auto make = [&] {
+        QFile::remove(path);
+        if (const std::optional<QString> failure = color_database::Create(
+                path, "Initialize configuration files...:" + shapePath, file, progress)) {
+            onError_(*failure);
         }
+    };
+    const auto open = [&] {
         if (OpenExisting(database_, path)) {
             shapePath_ = shapePath;
             ReReadShapeConfig();
         }
-    });
-    if (!succeeded) {
+    };
+    if (ofPolygons && color_database::NeedsMaking(path)) {
+        make();
+    }
+    try {
+        open();
+        return;
+    } catch (const CSqlException& error) {
+        Close();
+        if (!ofPolygons || !color_database::IsDamage(error)) {
+            onError_(MessageFor(error).text);
+            return;
+        }
+    }
+    // The rows of the chosen field, which the check above does not read.
+    make();
+    if (!Attempt(open)) {
         Close();
     }
 }

@@ -68,7 +68,9 @@ MapConfigItem DefaultItem()
 } // namespace
 
 ShapeSource::ShapeSource(const LayerContext& context)
-    : LayerSource(context), fillColors_([this](const CSqlException& error) { Report(MessageFor(error)); })
+    : LayerSource(context), fillColors_([this](const QString& text) {
+          Report({text, "Error", platform::Icon::Error});
+      })
 {
     LayerSource::SetMapItem(DefaultItem());
     convert_.SetConvert(context.view);

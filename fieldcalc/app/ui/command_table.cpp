@@ -1,6 +1,7 @@
 #include "fieldcalc/app/ui/command_table.h"
 
 #include "fieldcalc/engine/ui/job_prompts.h"
+#include "platform/desktop/guarded_application.h"
 
 #include <stdexcept>
 #include <utility>
@@ -25,7 +26,8 @@ void CommandTable::AddForJob(Command command, Handler handler)
 
 void CommandTable::Run(Command command, const CommandContext& context) const
 {
-    handlers_.at(command)(context);
+    const Handler& handler = handlers_.at(command);
+    platform::RunGuarded([&] { handler(context); });
 }
 
 } // namespace fieldcalc

@@ -39,7 +39,8 @@ public:
 
     [[nodiscard]] bool Has(Command command) const { return handlers_.contains(command); }
 
-    /// Throws std::out_of_range for a command that the table lacks.
+    /// Throws std::out_of_range for a command that the table lacks. What the handler throws ends it and is
+    /// shown to the user.
     void Run(Command command, const CommandContext& context) const;
 
 private:

@@ -20,6 +20,7 @@
 #include "fieldcalc/transform/ui/file_transform_page.h"
 #include "fieldcalc/transform/ui/projection_dlgs.h"
 #include "fieldcalc/transform/ui/single_transform_page.h"
+#include "platform/desktop/guarded_application.h"
 #include "platform/prompts.h"
 
 #include <QApplication>
@@ -104,23 +105,24 @@ void CFieldCalcDlg::BuildLayout()
 
 void CFieldCalcDlg::ConnectSides()
 {
-    connect(source_, &SidePanel::TypeChosen, this, [this](CoordinateType type) {
-        workspace_.SetSourceType(type);
-        LabelSource(CoordinateLabels(type, language_));
-    });
-    connect(target_, &SidePanel::TypeChosen, this, [this](CoordinateType type) {
-        workspace_.SetTargetType(type);
-        LabelTarget(CoordinateLabels(type, language_));
-    });
-    connect(source_, &SidePanel::EllipsoidChosen, this, [this](int row) {
-        workspace_.SetSourceEllipsoid(row);
-        ShowWorkspace();
-    });
-    connect(source_, &SidePanel::EllipsoidEdited, this, &CFieldCalcDlg::OnSourceEllipsoidEdit);
-    connect(target_, &SidePanel::EllipsoidChosen, this, [this](int row) {
-        workspace_.SetTargetEllipsoid(row);
-        ShowWorkspace();
-    });
+    connect(source_, &SidePanel::TypeChosen, this, platform::Guarded([this](CoordinateType type) {
+                workspace_.SetSourceType(type);
+                LabelSource(CoordinateLabels(type, language_));
+            }));
+    connect(target_, &SidePanel::TypeChosen, this, platform::Guarded([this](CoordinateType type) {
+                workspace_.SetTargetType(type);
+                LabelTarget(CoordinateLabels(type, language_));
+            }));
+    connect(source_, &SidePanel::EllipsoidChosen, this, platform::Guarded([this](int row) {
+                workspace_.SetSourceEllipsoid(row);
+                ShowWorkspace();
+            }));
+    connect(source_, &SidePanel::EllipsoidEdited, this,
+            platform::Guarded(std::bind_front(&CFieldCalcDlg::OnSourceEllipsoidEdit, this)));
+    connect(target_, &SidePanel::EllipsoidChosen, this, platform::Guarded([this](int row) {
+                workspace_.SetTargetEllipsoid(row);
+                ShowWorkspace();
+            }));
 }
 
 void CFieldCalcDlg::AddPages()

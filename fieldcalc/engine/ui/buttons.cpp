@@ -1,5 +1,7 @@
 #include "fieldcalc/engine/ui/buttons.h"
 
+#include "platform/desktop/guarded_application.h"
+
 namespace fieldcalc {
 
 QPushButton* NewButton(const QString& text, const QString& name, std::function<void()> action,
@@ -8,7 +10,7 @@ QPushButton* NewButton(const QString& text, const QString& name, std::function<v
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button, std::move(action));
+    QObject::connect(button, &QPushButton::clicked, button, platform::Guarded(std::move(action)));
     return button;
 }
 

@@ -6,7 +6,8 @@
 
 namespace fieldcalc {
 
-/// A push button that runs an action. It does not take Enter away from the dialog's default button.
+/// A push button that runs an action, guarded as a command is. It does not take Enter away from the
+/// dialog's default button.
 [[nodiscard]] QPushButton* NewButton(const QString& text, const QString& name, std::function<void()> action,
                                      QWidget* parent = nullptr);
 

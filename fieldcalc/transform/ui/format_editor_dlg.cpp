@@ -2,6 +2,7 @@
 
 #include "fieldcalc/engine/ui/buttons.h"
 #include "fieldcalc/engine/workspace.h"
+#include "platform/desktop/guarded_application.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -57,7 +58,7 @@ void CFormatEditorDlg::AddItemControls()
     items_->setObjectName("items");
     items_->addItems(FormatItemNames());
     items_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    connect(items_, &QListWidget::itemDoubleClicked, this, [this] { OnAdd(); });
+    connect(items_, &QListWidget::itemDoubleClicked, this, platform::Guarded([this] { OnAdd(); }));
     AddRow({}, items_);
 
     BeginGroup("格式编辑", Place::Beside);

@@ -1,5 +1,6 @@
 #include "terrabook/ui/bars/bar_search.h"
 
+#include "platform/desktop/guarded_application.h"
 #include "platform/prompts.h"
 #include "terrabook/ui/controls/form_parts.h"
 #include "terrabook/ui/controls/icons.h"
@@ -56,15 +57,16 @@ CBarSearch::CBarSearch(CTerrabookDoc& document, ConfigSettings& settings,
 {
     UseWhiteBackground(*this);
     name_->setPlaceholderText("请输入元素名称");
-    connect(filter_, &QComboBox::activated, this, [this, notify = std::move(onFilterChanged)] {
-        ShowOnly(Filter(), settings_);
-        notify();
-    });
+    connect(filter_, &QComboBox::activated, this,
+            platform::Guarded([this, notify = std::move(onFilterChanged)] {
+                ShowOnly(Filter(), settings_);
+                notify();
+            }));
 
     auto* buttons = new QHBoxLayout;
     const auto addButton = [&](const char* name, const QString& text, void (CBarSearch::*handler)()) {
         auto* button = new CXpButton(name, text);
-        connect(button, &QPushButton::clicked, this, handler);
+        connect(button, &QPushButton::clicked, this, platform::Guarded(std::bind_front(handler, this)));
         buttons->addWidget(button);
     };
     addButton("find", "查 找", &CBarSearch::Search);

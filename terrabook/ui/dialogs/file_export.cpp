@@ -1,5 +1,6 @@
 #include "terrabook/ui/dialogs/file_export.h"
 
+#include "platform/desktop/guarded_application.h"
 #include "platform/prompts.h"
 #include "terrabook/ui/controls/form_parts.h"
 
@@ -44,7 +45,7 @@ CFileExport::CFileExport(bool hasData, QWidget* parent)
     auto* browse = new QToolButton;
     browse->setObjectName("browse");
     browse->setText("...");
-    connect(browse, &QToolButton::clicked, this, &CFileExport::OnBrowse);
+    connect(browse, &QToolButton::clicked, this, platform::Guarded([this] { OnBrowse(); }));
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(path_);
     pathRow->addWidget(browse);

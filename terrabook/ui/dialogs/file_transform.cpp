@@ -1,5 +1,6 @@
 #include "terrabook/ui/dialogs/file_transform.h"
 
+#include "platform/desktop/guarded_application.h"
 #include "platform/format.h"
 #include "platform/prompts.h"
 
@@ -31,7 +32,7 @@ CFileTransform::CFileTransform(QWidget* parent)
     const auto newButton = [this](const char* name, const QString& text, void (CFileTransform::*handler)()) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(name);
-        connect(button, &QPushButton::clicked, this, handler);
+        connect(button, &QPushButton::clicked, this, platform::Guarded(std::bind_front(handler, this)));
         return button;
     };
 

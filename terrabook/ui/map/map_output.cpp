@@ -1,6 +1,7 @@
 #include "terrabook/ui/map/map_output.h"
 
 #include "platform/desktop/bitmap_file.h"
+#include "platform/desktop/guarded_application.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/output_file.h"
@@ -61,7 +62,7 @@ void MapOutput::Preview()
     QPrintPreviewDialog dialog(&Printer(), view_.window());
     dialog.resize(view_.window()->size() * 0.8);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [this](QPrinter* printer) { PrintPage(*printer); });
+                     platform::Guarded([this](QPrinter* printer) { PrintPage(*printer); }));
     dialog.exec();
 }
 

@@ -252,19 +252,26 @@ TEST_F(MapManage, NoCallOfTheWindowWaitsForARender)
 {
     using namespace std::chrono_literals;
     QImage page(1600, 1200, QImage::Format_RGB32);
-    const std::vector<std::pair<const char*, std::function<void()>>> calls{
+    struct Call {
+        const char* name;
+        std::function<void()> make;
+        bool keepsThePicture = false; ///< the render goes on with it
+    };
+    const std::vector<Call> calls{
         {"box selection",
          [&] {
              window->Use(MouseTool::BoxSelect);
              window->Press({10, 10});
              window->Release({500, 400});
-         }},
+         },
+         true},
         {"click pick",
          [&] {
              window->Use(MouseTool::BoxSelect);
              window->Click({420, 250});
-         }},
-        {"ClearSelect", [&] { map.ClearSelect(); }},
+         },
+         true},
+        {"ClearSelect", [&] { map.ClearSelect(); }, true},
         {"survey ellipsoid", [&] { map.SetSurveyDestinationEllipsoid(6378137, 298.257223563); }},
         {"survey projection", [&] { map.SetSurveyProjection(map.GetSurveyProjection()); }},
         {"printing",
@@ -288,7 +295,7 @@ TEST_F(MapManage, NoCallOfTheWindowWaitsForARender)
              window->Release({430, 320});
          }},
     };
-    for (const auto& [name, call] : calls) {
+    for (const auto& [name, call, keepsThePicture] : calls) {
         SCOPED_TRACE(name);
         map.SetStartCorAndScale({}, 1, false);
         ShowLayers();
@@ -303,8 +310,14 @@ TEST_F(MapManage, NoCallOfTheWindowWaitsForARender)
         call();
         const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_LT(waited, 500ms);
-        EXPECT_TRUE(support::WaitUntil([&] { return bottom.cancelledDraws > cancelledBefore; }))
-            << "the render went on to the end of the layer";
+        if (keepsThePicture) {
+            bottom.slowEntities = 0;
+            window->Settled();
+            EXPECT_EQ(bottom.cancelledDraws, cancelledBefore) << "the render threw its picture away";
+        } else {
+            EXPECT_TRUE(support::WaitUntil([&] { return bottom.cancelledDraws > cancelledBefore; }))
+                << "the render went on to the end of the layer";
+        }
         bottom.slowEntities = 0;
 
         const QImage screen = window->Settled();

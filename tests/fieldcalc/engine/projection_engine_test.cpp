@@ -324,7 +324,7 @@ TEST_F(ProjectionEngine, PublishesItsTableInTheProgramFolderWithoutReplacingAFil
     EXPECT_FALSE(QFileInfo::exists(folders.home + "ellipsoid.elp"));
     const QStringList lines = support::TextOf(path).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), std::ssize(StandardEllipsoids()));
-    EXPECT_EQ(lines.first(), "北京54,6378245.000000,298.300000,北京54(krass)");
+    EXPECT_EQ(lines.first(), "北京54,6378245,298.3,北京54(krass)");
 
     ASSERT_TRUE(QFile::resize(path, 4));
     Engine::PublishEllipsoidTable();

@@ -103,8 +103,12 @@ TEST_F(Jobs, AZoneChangeIsBetweenPlanesUntilAnotherTypeIsChosen)
 
 TEST_F(Ellipsoids, TheFirstStartWritesTheFileAndLaterOnesReadIt)
 {
-    EXPECT_EQ(Workspace().EllipsoidTable(), StandardEllipsoids());
-    EXPECT_EQ(Workspace().EllipsoidAt(2).inverseFlattening, 298.257224);
+    const std::vector<EllipsoidEntry> first = Workspace().EllipsoidTable();
+    EXPECT_EQ(Workspace().EllipsoidTable(), first);
+    ASSERT_EQ(first.size(), StandardEllipsoids().size());
+    EXPECT_EQ(first[2], StandardEllipsoids()[2]);
+    EXPECT_EQ(first[9].longName, "Naval Weapons Lab.")
+        << "as the file is read, of which it is the fourth field";
 
     ASSERT_TRUE(platform::WriteFile(EllipsoidFilePath(), "\r\n\r\n"));
     EXPECT_EQ(Workspace().EllipsoidTable(), StandardEllipsoids());

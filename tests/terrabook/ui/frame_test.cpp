@@ -111,6 +111,18 @@ TEST_F(Frame, AFailedOpeningLeavesNothingAndAFailedImportChangesNothing)
     EXPECT_EQ(Search("P1"), QStringList{"请先打开工程文件！"});
 }
 
+TEST_F(Frame, ACommandThatThrowsIsToldAndTheFrameGoesOn)
+{
+    Open(Farm());
+    const QImage before = Picture();
+    prompts.WillFailChooser();
+    Run("open");
+    EXPECT_EQ(prompts.TakeTexts(), QStringList{"操作未能完成: 内存不足"});
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(Search("P1").first(), "点名:P1");
+}
+
 TEST_F(Frame, ImportingANamesakeAsksFirst)
 {
     Open(Farm(), "farm.tgs");

@@ -81,7 +81,7 @@ protected:
     {
         const QString path = Path(QString("runs%1.shc").arg(runs));
         QFile::remove(path);
-        color_database::Create(path, "colours", *file, progress, Counting(runs));
+        EXPECT_EQ(color_database::Create(path, "colours", *file, progress, Counting(runs)), std::nullopt);
         return support::BytesOf(path);
     }
 

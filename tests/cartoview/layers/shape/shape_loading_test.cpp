@@ -160,7 +160,10 @@ TEST_F(ShapeLoading, OnAFullDiskTheLayerDisplaysAndTheErrorIsShown)
         EXPECT_EQ(ColorAt(Coordinate{200, 200}), green);
         RemoveLayer();
     }
-    EXPECT_TRUE(prompts.TakeTexts().join(u'|').startsWith("SQLITE_"));
+    // A file that may not grow fails to be written, rather than finding the disk full.
+    EXPECT_THAT(prompts.TakeTexts(),
+                testing::ElementsAre("无法建立颜色配置文件 " + QDir::toNativeSeparators(Path("data/a.shc")) +
+                                     ": 写入文件出错"));
     EXPECT_EQ(QDir(Path("data")).entryList(), before);
 }
 
@@ -175,7 +178,7 @@ TEST_F(ShapeLoading, DamagedShapefilesDoNoHarm)
         support::ForEachDamagedFile(
             Path(name), [&] { Exercise(shapes); }, 25);
     }
-    EXPECT_THAT(prompts.TakeTexts(), testing::Not(IsEmpty())) << "a damaged colour file is reported";
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << "a damaged colour or cache file is made anew";
 }
 
 TEST_F(ShapeLoading, DamagedTabFilesDoNoHarm)

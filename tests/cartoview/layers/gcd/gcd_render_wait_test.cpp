@@ -1,0 +1,175 @@
+#include "cartoview/sql.h"
+#include "tests/cartoview/core/map_window.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <fmt/format.h>
+#include <memory>
+#include <thread>
+
+namespace cartoview {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// One frame of the screen, by which the window's thread may wait for the drawing thread.
+constexpr auto frame = 16ms;
+
+constexpr QRgb selected = qRgb(255, 0, 0);
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Many small squares of one entity type, a metre and a half each on a grid of two metres, over the whole
+/// window of `MapWindow` and again over it where there are more than it holds.
+class GcdRenderWait : public support::Sandbox {
+protected:
+    static constexpr int columns = 400;
+    static constexpr int rows = 300;
+
+    MapConfigItem WritePlanes(const QString& name, int count)
+    {
+        const QString path = Path(name);
+        CSqlDatabase file;
+        file.open(path.toUtf8());
+        file.execDML(fmt::format(R"(
+            create table AttributeTable(Entity_Name, Entity_Type, Label1, Label2);
+            create table Parcel(Entity_ID text);
+            create table GPSTable(GPS_ID integer, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y);
+            create table RelationTable(GPS_ID integer, Entity_ID text);
+            insert into AttributeTable values('Parcel', 2, '', '');
+            with recursive Number(n) as (select 0 union all select n + 1 from Number limit {0} * 4)
+                insert into GPSTable select n,
+                    (n / 4 / {1} % {2}) * 2 + (case when n % 4 in (2, 3) then 1.5 else 0 end),
+                    (n / 4 % {1}) * 2 + (case when n % 4 in (1, 2) then 1.5 else 0 end) from Number;
+            insert into RelationTable select GPS_ID, 'P' || (GPS_ID / 4) from GPSTable;
+            insert into Parcel select distinct Entity_ID from RelationTable;)",
+                                 count, columns, rows)
+                         .c_str());
+        return {.path = path, .kind = LayerKind::Gcd, .visible = true, .selectable = true};
+    }
+
+    /// One plane of that many vertices on a circle in the middle of the window, each with its number.
+    MapConfigItem WriteRing(const QString& name, int count)
+    {
+        const QString path = Path(name);
+        CSqlDatabase file;
+        file.open(path.toUtf8());
+        file.execDML(fmt::format(R"(
+            create table AttributeTable(Entity_Name, Entity_Type, Label1, Label2);
+            create table Field(Entity_ID text);
+            create table GPSTable(GPS_ID integer, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y);
+            create table RelationTable(GPS_ID integer, Entity_ID text);
+            insert into AttributeTable values('Field', 2, '', '');
+            insert into Field values('F');
+            with recursive Number(n) as (select 0 union all select n + 1 from Number limit {0})
+                insert into GPSTable select n, 300 + 250 * sin(n * 2 * pi() / {0}),
+                    400 + 250 * cos(n * 2 * pi() / {0}) from Number;
+            insert into RelationTable select GPS_ID, 'F' from GPSTable;)",
+                                 count)
+                         .c_str());
+        return {.path = path, .kind = LayerKind::Gcd, .visible = true, .selectable = true};
+    }
+
+    /// Loads the layer and waits for its first picture.
+    void Show(const MapConfigItem& item)
+    {
+        config = {item};
+        window->map.SetMapConfig(config);
+        ASSERT_EQ(window->map.GetLayerCount(), 1);
+        window->Settled();
+        window->Use(MouseTool::BoxSelect);
+    }
+
+    /// Seconds until the picture that a new render draws is on its way to the screen.
+    double RenderSeconds(const std::function<void()>& meanwhile = {})
+    {
+        const Clock::time_point start = Clock::now();
+        window->map.SetMapConfig(config);
+        while (window->map.IsThreadDraw() && SecondsSince(start) < giveUpSeconds) {
+            if (meanwhile) {
+                meanwhile();
+            }
+            QApplication::processEvents();
+        }
+        return SecondsSince(start);
+    }
+
+    double SelectionSeconds()
+    {
+        const Clock::time_point start = Clock::now();
+        window->Press({300, 225});
+        window->Release({500, 375});
+        return SecondsSince(start);
+    }
+
+    static constexpr double giveUpSeconds = 60;
+
+    std::unique_ptr<MapWindow> window = std::make_unique<MapWindow>();
+    CMapConfig config;
+};
+
+TEST_F(GcdRenderWait, ABoxSelectionDuringTheRenderOfManyPlanesOfOneTypeWaitsNoLongerThanWhenIdle)
+{
+    Show(WritePlanes("plots.gcd", 200'000));
+    const double idle = SelectionSeconds();
+    EXPECT_EQ(BoundsOfColor(window->Settled(), selected), QRect(QPoint(299, 224), QPoint(502, 376)));
+
+    window->map.ClearSelect();
+    window->map.SetMapConfig(config);
+    std::this_thread::sleep_for(2 * frame);
+    ASSERT_TRUE(window->map.IsThreadDraw());
+    const double during = SelectionSeconds();
+    EXPECT_TRUE(window->map.IsThreadDraw()) << "the render was over before the selection";
+    EXPECT_LT(during, 2 * idle + 0.25) << "idle " << idle;
+    EXPECT_EQ(BoundsOfColor(window->Settled(), selected), QRect(QPoint(299, 224), QPoint(502, 376)));
+}
+
+TEST_F(GcdRenderWait, ABoxSelectionDuringTheVertexNumbersOfOnePlaneWaitsNoLongerThanWhenIdle)
+{
+    Show(WriteRing("field.gcd", 300'000));
+    const double idle = SelectionSeconds();
+    const double render = RenderSeconds();
+    ASSERT_GT(render, 2 * idle + 0.75) << "the numbers take long enough to tell";
+
+    window->map.ClearSelect();
+    window->map.SetMapConfig(config);
+    std::this_thread::sleep_for(2 * frame);
+    ASSERT_TRUE(window->map.IsThreadDraw());
+    const double during = SelectionSeconds();
+    EXPECT_TRUE(window->map.IsThreadDraw()) << "the render was over before the selection";
+    EXPECT_LT(during, 2 * idle + 0.25) << "idle " << idle << ", render " << render;
+    EXPECT_FALSE(BoundsOfColor(window->Settled(), selected).isNull()) << "the box picked the plane";
+}
+
+TEST_F(GcdRenderWait, ARenderArrivesUnderAClickEveryTenthOfASecond)
+{
+    Show(WritePlanes("plots.gcd", 60'000));
+    const double alone = std::min(RenderSeconds(), RenderSeconds());
+
+    Clock::time_point lastClick = Clock::now();
+    const double clicked = RenderSeconds([&] {
+        if (Clock::now() - lastClick >= 100ms) {
+            window->Click({401, 499});
+            lastClick = Clock::now();
+        }
+    });
+    EXPECT_LT(clicked, 2 * alone + 0.25) << "alone " << alone;
+
+    const QImage screen = window->Settled();
+    EXPECT_EQ(BoundsOfColor(screen, qRgb(255, 0, 255)), QRect(QPoint(0, 301), QPoint(799, 599)))
+        << "the planes are on the screen";
+    EXPECT_FALSE(BoundsOfColor(screen, selected).isNull()) << "the click picked a plane";
+    if (const QString folder = qEnvironmentVariable("SCREENSHOTS"); !folder.isEmpty()) {
+        screen.save(folder + "/gcd-under-clicks.png");
+    }
+}
+
+} // namespace
+} // namespace cartoview
