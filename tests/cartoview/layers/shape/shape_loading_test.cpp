@@ -174,7 +174,15 @@ TEST_F(ShapeLoading, DamagedShapefilesDoNoHarm)
     Show(shapes);
     Layer().GetShapeConfigFillColor().SetConfigFiledIndex(0);
     RemoveLayer();
-    for (const char* name : {"a.shp", "a.shx", "a.dbf", "a.prj", "a.shc", "a.shpinf"}) {
+    for (const char* name : {"a.shp", "a.shx", "a.dbf", "a.prj"}) {
+        support::ForEachDamagedFile(
+            Path(name), [&] { Exercise(shapes); }, 25);
+    }
+    // A damaged shapefile shows what could be read and says so; nothing else is told.
+    EXPECT_THAT(prompts.TakeTexts(), testing::Each(testing::Truly([](const QString& text) {
+                    return text.startsWith("文件已损坏,只读取了");
+                })));
+    for (const char* name : {"a.shc", "a.shpinf"}) {
         support::ForEachDamagedFile(
             Path(name), [&] { Exercise(shapes); }, 25);
     }
