@@ -1,10 +1,16 @@
 #include "fieldcalc/road/centre_line.h"
 #include "fieldcalc/road/egg_curve_calc.h"
 #include "fieldcalc/road/element_geometry.h"
+#include "fieldcalc/road/element_walk.h"
 #include "fieldcalc/road/road_element.h"
 #include "geodesy/angles.h"
+#include "platform/format.h"
 #include "tests/fieldcalc/road/integrated_road.h"
 #include "tests/fieldcalc/road/road_fixture.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
 
 namespace fieldcalc {
 namespace {
@@ -136,6 +142,79 @@ TEST(CentreLine, GivesAChainageToTheFirstStretchAddedThatTakesItIn)
         if (pose) {
             EXPECT_THAT(pose->point,
                         IsWithin(0, first->shape.At(chainage - first->startChainage, 1.5).point));
+        }
+    }
+}
+
+/// The shortest perpendicular by a scan of every stretch, the first added of several that answer equally.
+std::optional<Station> LocateByScan(const CentreLine& line, NorthEast point, const LocateOptions& options)
+{
+    double leastGap = std::numeric_limits<double>::infinity();
+    std::optional<Station> nearest;
+    for (const Stretch& stretch : line.Stretches()) {
+        if (options.limit && !options.limit->Overlaps(stretch.Range())) {
+            continue;
+        }
+        std::optional<Foot> foot = stretch.shape.Locate(point);
+        if (!foot && options.acrossCentres) {
+            foot = stretch.shape.LocateAcrossCentre(point);
+        }
+        const Station station{foot ? stretch.startChainage + foot->distance : 0, foot ? foot->offset : 0};
+        if (!foot || (options.limit && !options.limit->Contains(station.chainage))) {
+            continue;
+        }
+        if (const double gap = std::abs(foot->offset) + foot->overshoot; gap < leastGap - 1e-8) {
+            leastGap = gap;
+            nearest = station;
+        }
+    }
+    return nearest;
+}
+
+/// A long winding road, whose search goes by its grid near it and by its blocks far from it, with a
+/// straight too long for the grid's cells and curves of many radii.
+TEST(CentreLine, LocatesAsAScanOfEveryStretchWould)
+{
+    QStringList elements{"START CHAINAGE,0", "PT,38500000,3400000,"};
+    for (int curve = 0; curve < 60; ++curve) {
+        const double radius = 150 + 170 * (curve / 2 % 7);
+        const QString spiral =
+            platform::Format("CL,{},{:.10f},", 40 + curve % 5 * 30, std::sqrt(110 * radius));
+        elements << platform::Format("R.,{},<CAL>,", curve == 20 ? 30000 : 80 + curve % 3 * 150) << spiral
+                 << platform::Format("CC,{},{},", 50 + curve % 4 * 120, curve % 2 == 0 ? radius : -radius)
+                 << spiral;
+    }
+    const RoadRecords road = WalkElements(elements).value();
+    const CentreLine& line = road.line;
+    ASSERT_GT(line.Stretches().size(), 200U);
+
+    std::vector<NorthEast> points;
+    for (const Stretch& stretch : line.Stretches()) {
+        points.push_back(stretch.StartPoint());
+        points.push_back(stretch.EndPoint());
+        points.push_back(stretch.shape.Middle());
+    }
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> chainages(road.startChainage, road.endChainage);
+    std::uniform_real_distribution<double> offsets(-400, 400);
+    for (int i = 0; i < 3000; ++i) {
+        points.push_back(
+            road.PointAt({chainages(random), i % 3 == 0 ? offsets(random) : offsets(random) / 20})
+                .value()
+                .point);
+    }
+    points.push_back({0, 0});
+    const LocateOptions choices[] = {{}, {.acrossCentres = true}, {.limit = ChainageRange{9000, 4000}}};
+    for (const LocateOptions& options : choices) {
+        for (const NorthEast point : points) {
+            SCOPED_TRACE(testing::Message() << point.north << ", " << point.east);
+            const std::optional<Station> expected = LocateByScan(line, point, options);
+            const std::optional<Station> found = line.Locate(point, options);
+            ASSERT_EQ(found.has_value(), expected.has_value());
+            if (found) {
+                EXPECT_EQ(found->chainage, expected->chainage);
+                EXPECT_EQ(found->offset, expected->offset);
+            }
         }
     }
 }
