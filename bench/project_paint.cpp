@@ -85,7 +85,8 @@ Picture PictureOf(const CEntityData& entities, const cartoview::CMapConvert& vie
     for (qsizetype i = 0; i < picture.points.size(); ++i) {
         const QPoint pixel = picture.points[i];
         if (picture.pointLabels.empty() || FartherThan(pixel, picture.pointLabels.back().pixel, 20)) {
-            picture.pointLabels.push_back(LabelAt(pixel, entities.points[static_cast<std::size_t>(i)].name, pointFont));
+            picture.pointLabels.push_back(
+                LabelAt(pixel, entities.points[static_cast<std::size_t>(i)].name, pointFont));
         }
     }
     const QFont lineFont = FontOf("Tahoma", 9);

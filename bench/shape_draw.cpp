@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
     const int area = image.width() * image.height();
     const auto requireParcels = [&] {
-        bench::Require(std::count(first, first + area, qRgb(255, 255, 255)) < area / 2, "parcels cover the map");
+        bench::Require(std::count(first, first + area, qRgb(255, 255, 255)) < area / 2,
+                       "parcels cover the map");
     };
 
     CMapManage map;

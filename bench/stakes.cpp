@@ -58,8 +58,8 @@ void WriteRows(const std::vector<Row>& rows, const QString& path)
 {
     fmt::memory_buffer text;
     for (const Row& row : rows) {
-        fmt::format_to(std::back_inserter(text), "{:<8},{:.4f},{:.4f},0.0,{},{:.10f}\r\n", row.name, row.north,
-                       row.east, row.code, fieldcalc::RadiansToDms(row.azimuth));
+        fmt::format_to(std::back_inserter(text), "{:<8},{:.4f},{:.4f},0.0,{},{:.10f}\r\n", row.name,
+                       row.north, row.east, row.code, fieldcalc::RadiansToDms(row.azimuth));
     }
     const int file = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     bench::Require(file >= 0, "the peer's file opens");
@@ -81,8 +81,8 @@ void MeasureWrite(const QString& folder, const CRoadCalc& road)
     std::vector<Row> rows;
     rows.reserve(stakes.size());
     for (const fieldcalc::StakeData& stake : stakes) {
-        rows.push_back({stake.name.toStdString(), stake.code.toStdString(), stake.point.north, stake.point.east,
-                        stake.azimuth});
+        rows.push_back({stake.name.toStdString(), stake.code.toStdString(), stake.point.north,
+                        stake.point.east, stake.azimuth});
     }
     const QString peerPath = folder + "/peer.dat";
     const bench::Measurement peer = bench::Measure([&] { WriteRows(rows, peerPath); });
@@ -102,6 +102,7 @@ int main()
     const bench::Measurement once = MeasureStakes("stakes-short", path, road, 1);
     MeasureWrite(folder.path(), road);
     CRoadCalc longRoad;
-    const bench::Measurement fourTimes = MeasureStakes("stakes-long", folder.filePath("long.rod"), longRoad, 4);
+    const bench::Measurement fourTimes =
+        MeasureStakes("stakes-long", folder.filePath("long.rod"), longRoad, 4);
     bench::Require(fourTimes.seconds <= 4.5 * once.seconds, "a four times longer road in at most 4.5 times");
 }
