@@ -66,5 +66,50 @@ TEST(VertexMarks, AreSquaresOfFourPixelsOnLinesAndTracks)
     }
 }
 
+QImage Painted(const CEntityData& data, const ConfigSettings& settings)
+{
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PaintEntities(painter, data, View(), settings);
+    return picture;
+}
+
+/// A dense walk puts many fixes on one pixel: its marks there, drawn once, make the same picture.
+TEST(VertexMarks, OnOnePixelDrawTheSamePictureAsOne)
+{
+    ConfigSettings settings;
+    settings.bShowTrackPt = true;
+    CEntityData once;
+    CEntityData thrice;
+    for (const int north : {20, 50, 80}) {
+        once.lines.push_back({});
+        once.lines.back().vertices = Along<PointDetail>(north);
+        once.tracks.push_back({});
+        once.tracks.back().points = Along<TrackPoint>(north + 5);
+        once.points.push_back({});
+        once.points.back().plane = {north + 10.0, 50, 0};
+    }
+    for (const CLineInfo& line : once.lines) {
+        thrice.lines.push_back({});
+        for (const PointDetail& vertex : line.vertices) {
+            thrice.lines.back().vertices.insert(thrice.lines.back().vertices.end(), 3, vertex);
+        }
+    }
+    for (const CTrackInfo& track : once.tracks) {
+        thrice.tracks.push_back({});
+        for (const TrackPoint& point : track.points) {
+            thrice.tracks.back().points.insert(thrice.tracks.back().points.end(), 3, point);
+        }
+    }
+    for (const CPointInfo& point : once.points) {
+        thrice.points.insert(thrice.points.end(), 3, point);
+    }
+    EXPECT_EQ(Painted(thrice, settings), Painted(once, settings));
+    settings.colorPt1.setAlpha(128);
+    settings.colorLine1.setAlpha(128);
+    EXPECT_NE(Painted(thrice, settings), Painted(once, settings)) << "a mark that lets some through adds up";
+}
+
 } // namespace
 } // namespace terrabook
