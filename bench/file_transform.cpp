@@ -1,6 +1,6 @@
 // A million BLH lines to xy with seven parameters, against cct running the same pipeline: on eight threads
 // against one cct, on one thread against one cct, and on eight threads against eight cct processes, each on
-// an eighth of the file, which are timed to the last one's end and then joined.
+// an eighth of the file, which are timed to the last one's end with their pieces joined into one file.
 
 #include "fieldcalc/transform/file_transform.h"
 #include "bench/harness.h"
@@ -156,9 +156,11 @@ int main(int argc, char** argv)
 
     Cut(folder + "peer.org");
     QFile::remove(folder + "peer.dat");
-    const bench::Measurement peers =
-        bench::Measure([&] { RunPieces(arguments, folder + "peer.org", folder + "peer.dat"); });
-    Join(folder + "peer.dat");
+    // Ours gives one file, so the pieces are joined into one within the peer's time.
+    const bench::Measurement peers = bench::Measure([&] {
+        RunPieces(arguments, folder + "peer.org", folder + "peer.dat");
+        Join(folder + "peer.dat");
+    });
     RequireAgreement(folder + "ours.dat", folder + "peer.dat");
     bench::Report("file-transform-8cct", ours, peers);
 }

@@ -39,14 +39,7 @@ std::vector<std::unique_ptr<FeatureFile>> OtherLoaders(const FeatureFile& file)
     }
     const int available = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostLoaders);
     const int loaders = std::clamp(file.FeatureCount() / leastFeaturesPerLoader, 1, available);
-    std::vector<std::unique_ptr<FeatureFile>> readers;
-    for (int loader = 1; loader < loaders; ++loader) {
-        readers.push_back(file.Reopen());
-        if (!readers.back()) {
-            return {};
-        }
-    }
-    return readers;
+    return file.ReopenMany(loaders - 1);
 }
 
 /// A pick's corners moved within the columns of pixels that are drawn, so that nothing is picked where
