@@ -56,8 +56,8 @@ public:
         painter_.setPen(Qt::black);
         painter_.setBrush(settings_.colorPt1);
         // An opaque mark drawn again on the same pixels, with nothing over it since, changes none of them.
-        const bool marksCover =
-            settings_.colorPt1.alpha() == 255 && !painter_.testRenderHint(QPainter::Antialiasing);
+        const bool marksCover = settings_.colorPt1.alpha() == 255 &&
+                                !painter_.testRenderHint(QPainter::Antialiasing) && PaintsOver();
         std::optional<QPoint> labelled;
         bool isUncovered = false; ///< nothing is drawn over the last mark
         QPoint lastMark;
@@ -163,7 +163,13 @@ private:
             toDevice.dy() == std::trunc(toDevice.dy()) && !painter_.testRenderHint(QPainter::Antialiasing);
         return onWholePixels && pen.style() == Qt::SolidLine && pen.widthF() <= 1 &&
                brush.style() == Qt::SolidPattern && brush.color() == pen.color() &&
-               brush.color().alpha() == 255;
+               brush.color().alpha() == 255 && PaintsOver();
+    }
+
+    /// Whether an opaque colour takes the place of what is under it.
+    [[nodiscard]] bool PaintsOver() const
+    {
+        return painter_.opacity() == 1 && painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
     }
 
     void DrawSquares()

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace terrabook {
 namespace {
 
@@ -66,49 +68,107 @@ TEST(VertexMarks, AreSquaresOfFourPixelsOnLinesAndTracks)
     }
 }
 
-QImage Painted(const CEntityData& data, const ConfigSettings& settings)
+/// Of the painter, set before the entities are painted.
+using PainterSetUp = std::function<void(QPainter&)>;
+
+QImage Painted(const CEntityData& data, const ConfigSettings& settings, const PainterSetUp& setUp = {})
 {
     QImage picture(100, 100, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    if (setUp) {
+        setUp(painter);
+    }
     PaintEntities(painter, data, View(), settings);
     return picture;
 }
 
-/// A dense walk puts many fixes on one pixel: its marks there, drawn once, make the same picture.
-TEST(VertexMarks, OnOnePixelDrawTheSamePictureAsOne)
+/// Points, and a line with its vertices, at the pixels and then at a last one to the right. The points lie
+/// 40 pixels above the line. (A track's marks are drawn as a line's are, but its dotted line would begin its
+/// dots elsewhere after a vertex more.)
+CEntityData MarkedAt(std::vector<QPoint> pixels)
 {
-    ConfigSettings settings;
-    settings.bShowTrackPt = true;
-    CEntityData once;
-    CEntityData thrice;
-    for (const int north : {20, 50, 80}) {
-        once.lines.push_back({});
-        once.lines.back().vertices = Along<PointDetail>(north);
-        once.tracks.push_back({});
-        once.tracks.back().points = Along<TrackPoint>(north + 5);
-        once.points.push_back({});
-        once.points.back().plane = {north + 10.0, 50, 0};
+    pixels.push_back({80, 50});
+    CEntityData data;
+    data.lines.push_back({});
+    for (const QPoint pixel : pixels) {
+        const auto at = [&](int below) { return CoorXyh{100.0 - pixel.y() - below, pixel.x() + 0.0, 0}; };
+        data.points.push_back({});
+        data.points.back().plane = at(-40);
+        data.lines.back().vertices.push_back({});
+        data.lines.back().vertices.back().plane = at(0);
     }
-    for (const CLineInfo& line : once.lines) {
-        thrice.lines.push_back({});
-        for (const PointDetail& vertex : line.vertices) {
-            thrice.lines.back().vertices.insert(thrice.lines.back().vertices.end(), 3, vertex);
+    return data;
+}
+
+/// A dense walk puts many fixes on one pixel in a row: drawn once there, the marks make the same picture as
+/// drawn each. Only an opaque mark on the very pixels of the one before it, with nothing drawn since, may
+/// be left out.
+TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
+{
+    const QPoint a(30, 50);
+    const struct {
+        const char* name;
+        std::vector<QPoint> marks;
+        std::vector<QPoint> alike; ///< that make the same picture
+    } cases[] = {
+        {"one pixel thrice", {a, a, a}, {a}},
+        {"along a row", {a, a, a + QPoint(7, 0), a + QPoint(7, 0), a + QPoint(14, 0)},
+         {a, a + QPoint(7, 0), a + QPoint(14, 0)}},
+        {"down a column", {a, a + QPoint(0, 7), a + QPoint(0, 7), a + QPoint(0, 14), a + QPoint(0, 14)},
+         {a, a + QPoint(0, 7), a + QPoint(0, 14)}},
+        {"back over one that half covers it", {a, a + QPoint(2, 1), a}, {a + QPoint(2, 1), a}},
+        {"back to a pixel along a row", {a, a + QPoint(2, 0), a}, {a + QPoint(2, 0), a}},
+        {"back to a pixel down a column", {a, a + QPoint(0, 2), a}, {a + QPoint(0, 2), a}},
+    };
+    const ConfigSettings settings;
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        EXPECT_EQ(Painted(MarkedAt(example.marks), settings), Painted(MarkedAt(example.alike), settings));
+    }
+
+    // Where a mark lets some of what is under it through, or is not drawn opaque, each counts.
+    const CEntityData thrice = MarkedAt({a, a, a});
+    const CEntityData once = MarkedAt({a});
+    const auto translucent = [](QColor& color) { color.setAlpha(128); };
+    const struct {
+        const char* name;
+        std::function<void(ConfigSettings&)> change;
+        PainterSetUp setUp;
+    } adding[] = {
+        {"translucent points", [&](ConfigSettings& changed) { translucent(changed.colorPt1); }, {}},
+        {"translucent lines", [&](ConfigSettings& changed) { translucent(changed.colorLine1); }, {}},
+        {"antialiased", {}, [](QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); }},
+        {"half opaque", {}, [](QPainter& painter) { painter.setOpacity(0.5); }},
+        {"multiplied", {},
+         [](QPainter& painter) { painter.setCompositionMode(QPainter::CompositionMode_Multiply); }},
+    };
+    for (const auto& example : adding) {
+        SCOPED_TRACE(example.name);
+        ConfigSettings changed = settings;
+        if (example.change) {
+            example.change(changed);
+        }
+        const QImage drawnThrice = Painted(thrice, changed, example.setUp);
+        const QImage drawnOnce = Painted(once, changed, example.setUp);
+        EXPECT_NE(drawnThrice, drawnOnce);
+        // Points and line on rows of their own: only the kind made translucent adds up.
+        const auto rowsDiffer = [&](int top, int bottom) {
+            for (int y = top; y < bottom; ++y) {
+                for (int x = 0; x < drawnOnce.width(); ++x) {
+                    if (drawnThrice.pixel(x, y) != drawnOnce.pixel(x, y)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        if (example.change) {
+            const bool points = rowsDiffer(a.y() - 40 - 10, a.y() - 40 + 10);
+            const bool lines = rowsDiffer(a.y() - 10, a.y() + 10);
+            EXPECT_NE(points, lines);
         }
     }
-    for (const CTrackInfo& track : once.tracks) {
-        thrice.tracks.push_back({});
-        for (const TrackPoint& point : track.points) {
-            thrice.tracks.back().points.insert(thrice.tracks.back().points.end(), 3, point);
-        }
-    }
-    for (const CPointInfo& point : once.points) {
-        thrice.points.insert(thrice.points.end(), 3, point);
-    }
-    EXPECT_EQ(Painted(thrice, settings), Painted(once, settings));
-    settings.colorPt1.setAlpha(128);
-    settings.colorLine1.setAlpha(128);
-    EXPECT_NE(Painted(thrice, settings), Painted(once, settings)) << "a mark that lets some through adds up";
 }
 
 } // namespace
