@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 
 namespace fieldcalc {
@@ -171,6 +172,36 @@ std::optional<Station> LocateByScan(const CentreLine& line, NorthEast point, con
     return nearest;
 }
 
+/// Every stretch's start, end and middle.
+std::vector<NorthEast> EndsAndMiddles(const CentreLine& line)
+{
+    std::vector<NorthEast> points;
+    for (const Stretch& stretch : line.Stretches()) {
+        points.push_back(stretch.StartPoint());
+        points.push_back(stretch.EndPoint());
+        points.push_back(stretch.shape.Middle());
+    }
+    return points;
+}
+
+/// The same answer as the scan for each point, with each choice of the search.
+void ExpectLocatesAsAScan(const CentreLine& line, const std::vector<NorthEast>& points, ChainageRange limit)
+{
+    const LocateOptions choices[] = {{}, {.acrossCentres = true}, {.limit = limit}};
+    for (const LocateOptions& options : choices) {
+        for (const NorthEast point : points) {
+            SCOPED_TRACE(testing::Message() << point.north << ", " << point.east);
+            const std::optional<Station> expected = LocateByScan(line, point, options);
+            const std::optional<Station> found = line.Locate(point, options);
+            ASSERT_EQ(found.has_value(), expected.has_value());
+            if (found) {
+                EXPECT_EQ(found->chainage, expected->chainage);
+                EXPECT_EQ(found->offset, expected->offset);
+            }
+        }
+    }
+}
+
 /// A long winding road, whose search goes by its grid near it and by its blocks far from it, with a
 /// straight too long for the grid's cells and curves of many radii.
 TEST(CentreLine, LocatesAsAScanOfEveryStretchWould)
@@ -188,12 +219,7 @@ TEST(CentreLine, LocatesAsAScanOfEveryStretchWould)
     const CentreLine& line = road.line;
     ASSERT_GT(line.Stretches().size(), 200U);
 
-    std::vector<NorthEast> points;
-    for (const Stretch& stretch : line.Stretches()) {
-        points.push_back(stretch.StartPoint());
-        points.push_back(stretch.EndPoint());
-        points.push_back(stretch.shape.Middle());
-    }
+    std::vector<NorthEast> points = EndsAndMiddles(line);
     std::mt19937 random(3);
     std::uniform_real_distribution<double> chainages(road.startChainage, road.endChainage);
     std::uniform_real_distribution<double> offsets(-400, 400);
@@ -204,18 +230,43 @@ TEST(CentreLine, LocatesAsAScanOfEveryStretchWould)
                 .point);
     }
     points.push_back({0, 0});
-    const LocateOptions choices[] = {{}, {.acrossCentres = true}, {.limit = ChainageRange{9000, 4000}}};
-    for (const LocateOptions& options : choices) {
+    ExpectLocatesAsAScan(line, points, {9000, 4000});
+}
+
+/// Short roads whose points lie at the same distance from several stretches, or from one stretch's ends.
+TEST(CentreLine, LocatesAsAScanWouldWhereStretchesAreEquallyNear)
+{
+    const struct {
+        const char* name;
+        QStringList elements;
+    } roads[] = {
+        {"one straight", {"R.,500,0,"}},
+        {"one arc", {"CC,300,-100,"}},
+        {"a closed loop of four arcs",
+         QStringList(4, platform::Format("CC,{:.12f},100,", std::numbers::pi / 2 * 100))},
+        {"a hairpin", {"R.,300,0,", platform::Format("CC,{:.12f},50,", std::numbers::pi * 50), "R.,300,<CAL>,"}},
+    };
+    for (const auto& example : roads) {
+        SCOPED_TRACE(example.name);
+        const RoadRecords road =
+            WalkElements(QStringList{"START CHAINAGE,1000", "PT,3400000,38500000,"} + example.elements).value();
+        const CentreLine& line = road.line;
+        std::vector<NorthEast> points = EndsAndMiddles(line);
+        // The mean of those is the loop's centre and lies between the hairpin's straights.
+        NorthEast centre;
         for (const NorthEast point : points) {
-            SCOPED_TRACE(testing::Message() << point.north << ", " << point.east);
-            const std::optional<Station> expected = LocateByScan(line, point, options);
-            const std::optional<Station> found = line.Locate(point, options);
-            ASSERT_EQ(found.has_value(), expected.has_value());
-            if (found) {
-                EXPECT_EQ(found->chainage, expected->chainage);
-                EXPECT_EQ(found->offset, expected->offset);
+            centre.north += point.north / static_cast<double>(points.size());
+            centre.east += point.east / static_cast<double>(points.size());
+        }
+        // About it, on lines through it, some along the straights and through the joints.
+        for (const double distance : {0.0, 1.0, 25.0, 50.0, 100.0, 150.0, 400.0, 5000.0, 3e6}) {
+            for (int step = 0; step < 48; ++step) {
+                const double angle = step * std::numbers::pi / 24;
+                points.push_back({centre.north + distance * std::cos(angle),
+                                  centre.east + distance * std::sin(angle)});
             }
         }
+        ExpectLocatesAsAScan(line, points, {1100, 1250});
     }
 }
 

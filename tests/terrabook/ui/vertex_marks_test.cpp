@@ -83,20 +83,25 @@ QImage Painted(const CEntityData& data, const ConfigSettings& settings, const Pa
     return picture;
 }
 
-/// Points, and a line with its vertices, at the pixels and then at a last one to the right. The points lie
-/// 40 pixels above the line. (A track's marks are drawn as a line's are, but its dotted line would begin its
+/// Points, and a line with its vertices, at the pixels, which lie near (30, 50), and then at one to the
+/// right. The points lie 40 pixels above the line, after one to the left whose label keeps those near it
+/// from labels of their own. (A track's marks are drawn as a line's are, but its dotted line would begin its
 /// dots elsewhere after a vertex more.)
 CEntityData MarkedAt(std::vector<QPoint> pixels)
 {
     pixels.push_back({80, 50});
+    const auto at = [](QPoint pixel, int below) {
+        return CoorXyh{100.0 - pixel.y() - below, pixel.x() + 0.0, 0};
+    };
     CEntityData data;
+    data.points.push_back({});
+    data.points.back().plane = at({20, 50}, -40);
     data.lines.push_back({});
     for (const QPoint pixel : pixels) {
-        const auto at = [&](int below) { return CoorXyh{100.0 - pixel.y() - below, pixel.x() + 0.0, 0}; };
         data.points.push_back({});
-        data.points.back().plane = at(-40);
+        data.points.back().plane = at(pixel, -40);
         data.lines.back().vertices.push_back({});
-        data.lines.back().vertices.back().plane = at(0);
+        data.lines.back().vertices.back().plane = at(pixel, 0);
     }
     return data;
 }
@@ -127,6 +132,21 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
         EXPECT_EQ(Painted(MarkedAt(example.marks), settings), Painted(MarkedAt(example.alike), settings));
     }
 
+    // A label drawn between them may reach the mark on its left: the mark after it is drawn again.
+    for (const QString& name : {QString("\u0338"), QString("\u20e5"), QString("\u0337")}) {
+        const auto pointsAt = [&](const std::vector<QPoint>& pixels) {
+            CEntityData data;
+            for (const QPoint pixel : pixels) {
+                data.points.push_back({});
+                data.points.back().plane = {100.0 - pixel.y(), pixel.x() + 0.0, 0};
+            }
+            data.points.front().name = name;
+            return Painted(data, settings);
+        };
+        const QPoint far(90, 10);
+        EXPECT_EQ(pointsAt({a, a, far}), pointsAt({a, far, a})) << name.toStdString();
+    }
+
     // Where a mark lets some of what is under it through, or is not drawn opaque, each counts.
     const CEntityData thrice = MarkedAt({a, a, a});
     const CEntityData once = MarkedAt({a});
@@ -135,13 +155,15 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
         const char* name;
         std::function<void(ConfigSettings&)> change;
         PainterSetUp setUp;
+        bool pointsAddUp;
+        bool linesAddUp;
     } adding[] = {
-        {"translucent points", [&](ConfigSettings& changed) { translucent(changed.colorPt1); }, {}},
-        {"translucent lines", [&](ConfigSettings& changed) { translucent(changed.colorLine1); }, {}},
-        {"antialiased", {}, [](QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); }},
-        {"half opaque", {}, [](QPainter& painter) { painter.setOpacity(0.5); }},
+        {"translucent points", [&](ConfigSettings& changed) { translucent(changed.colorPt1); }, {}, true, false},
+        {"translucent lines", [&](ConfigSettings& changed) { translucent(changed.colorLine1); }, {}, false, true},
+        {"antialiased", {}, [](QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); }, true, true},
+        {"half opaque", {}, [](QPainter& painter) { painter.setOpacity(0.5); }, true, true},
         {"multiplied", {},
-         [](QPainter& painter) { painter.setCompositionMode(QPainter::CompositionMode_Multiply); }},
+         [](QPainter& painter) { painter.setCompositionMode(QPainter::CompositionMode_Multiply); }, true, true},
     };
     for (const auto& example : adding) {
         SCOPED_TRACE(example.name);
@@ -151,8 +173,7 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
         }
         const QImage drawnThrice = Painted(thrice, changed, example.setUp);
         const QImage drawnOnce = Painted(once, changed, example.setUp);
-        EXPECT_NE(drawnThrice, drawnOnce);
-        // Points and line on rows of their own: only the kind made translucent adds up.
+        // The points and the line lie on rows of their own.
         const auto rowsDiffer = [&](int top, int bottom) {
             for (int y = top; y < bottom; ++y) {
                 for (int x = 0; x < drawnOnce.width(); ++x) {
@@ -163,11 +184,8 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
             }
             return false;
         };
-        if (example.change) {
-            const bool points = rowsDiffer(a.y() - 40 - 10, a.y() - 40 + 10);
-            const bool lines = rowsDiffer(a.y() - 10, a.y() + 10);
-            EXPECT_NE(points, lines);
-        }
+        EXPECT_EQ(rowsDiffer(a.y() - 40 - 10, a.y() - 40 + 10), example.pointsAddUp) << "points";
+        EXPECT_EQ(rowsDiffer(a.y() - 10, a.y() + 10), example.linesAddUp) << "lines";
     }
 }
 
