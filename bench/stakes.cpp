@@ -64,7 +64,8 @@ void WriteRows(const std::vector<Row>& rows, const QString& path)
     const int file = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     bench::Require(file >= 0, "the peer's file opens");
     const auto written = ::write(file, text.data(), text.size());
-    bench::Require(written == static_cast<ssize_t>(text.size()) && ::fdatasync(file) == 0 && ::close(file) == 0,
+    bench::Require(written == static_cast<ssize_t>(text.size()) && ::fdatasync(file) == 0 &&
+                       ::close(file) == 0,
                    "the peer's file is written");
 }
 

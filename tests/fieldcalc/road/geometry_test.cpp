@@ -244,12 +244,14 @@ TEST(CentreLine, LocatesAsAScanWouldWhereStretchesAreEquallyNear)
         {"one arc", {"CC,300,-100,"}},
         {"a closed loop of four arcs",
          QStringList(4, platform::Format("CC,{:.12f},100,", std::numbers::pi / 2 * 100))},
-        {"a hairpin", {"R.,300,0,", platform::Format("CC,{:.12f},50,", std::numbers::pi * 50), "R.,300,<CAL>,"}},
+        {"a hairpin",
+         {"R.,300,0,", platform::Format("CC,{:.12f},50,", std::numbers::pi * 50), "R.,300,<CAL>,"}},
     };
     for (const auto& example : roads) {
         SCOPED_TRACE(example.name);
         const RoadRecords road =
-            WalkElements(QStringList{"START CHAINAGE,1000", "PT,3400000,38500000,"} + example.elements).value();
+            WalkElements(QStringList{"START CHAINAGE,1000", "PT,3400000,38500000,"} + example.elements)
+                .value();
         const CentreLine& line = road.line;
         std::vector<NorthEast> points = EndsAndMiddles(line);
         // The mean of those is the loop's centre and lies between the hairpin's straights.
@@ -262,8 +264,8 @@ TEST(CentreLine, LocatesAsAScanWouldWhereStretchesAreEquallyNear)
         for (const double distance : {0.0, 1.0, 25.0, 50.0, 100.0, 150.0, 400.0, 5000.0, 3e6}) {
             for (int step = 0; step < 48; ++step) {
                 const double angle = step * std::numbers::pi / 24;
-                points.push_back({centre.north + distance * std::cos(angle),
-                                  centre.east + distance * std::sin(angle)});
+                points.push_back(
+                    {centre.north + distance * std::cos(angle), centre.east + distance * std::sin(angle)});
             }
         }
         ExpectLocatesAsAScan(line, points, {1100, 1250});

@@ -118,9 +118,11 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
         std::vector<QPoint> alike; ///< that make the same picture
     } cases[] = {
         {"one pixel thrice", {a, a, a}, {a}},
-        {"along a row", {a, a, a + QPoint(7, 0), a + QPoint(7, 0), a + QPoint(14, 0)},
+        {"along a row",
+         {a, a, a + QPoint(7, 0), a + QPoint(7, 0), a + QPoint(14, 0)},
          {a, a + QPoint(7, 0), a + QPoint(14, 0)}},
-        {"down a column", {a, a + QPoint(0, 7), a + QPoint(0, 7), a + QPoint(0, 14), a + QPoint(0, 14)},
+        {"down a column",
+         {a, a + QPoint(0, 7), a + QPoint(0, 7), a + QPoint(0, 14), a + QPoint(0, 14)},
          {a, a + QPoint(0, 7), a + QPoint(0, 14)}},
         {"back over one that half covers it", {a, a + QPoint(2, 1), a}, {a + QPoint(2, 1), a}},
         {"back to a pixel along a row", {a, a + QPoint(2, 0), a}, {a + QPoint(2, 0), a}},
@@ -158,12 +160,27 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
         bool pointsAddUp;
         bool linesAddUp;
     } adding[] = {
-        {"translucent points", [&](ConfigSettings& changed) { translucent(changed.colorPt1); }, {}, true, false},
-        {"translucent lines", [&](ConfigSettings& changed) { translucent(changed.colorLine1); }, {}, false, true},
-        {"antialiased", {}, [](QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); }, true, true},
+        {"translucent points",
+         [&](ConfigSettings& changed) { translucent(changed.colorPt1); },
+         {},
+         true,
+         false},
+        {"translucent lines",
+         [&](ConfigSettings& changed) { translucent(changed.colorLine1); },
+         {},
+         false,
+         true},
+        {"antialiased",
+         {},
+         [](QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); },
+         true,
+         true},
         {"half opaque", {}, [](QPainter& painter) { painter.setOpacity(0.5); }, true, true},
-        {"multiplied", {},
-         [](QPainter& painter) { painter.setCompositionMode(QPainter::CompositionMode_Multiply); }, true, true},
+        {"multiplied",
+         {},
+         [](QPainter& painter) { painter.setCompositionMode(QPainter::CompositionMode_Multiply); },
+         true,
+         true},
     };
     for (const auto& example : adding) {
         SCOPED_TRACE(example.name);
