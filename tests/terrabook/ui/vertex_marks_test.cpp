@@ -134,7 +134,8 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
         EXPECT_EQ(Painted(MarkedAt(example.marks), settings), Painted(MarkedAt(example.alike), settings));
     }
 
-    // A label drawn between them may reach the mark on its left: the mark after it is drawn again.
+    // A label that begins with a sign laid over the character before it reaches back over its own point's
+    // mark: a mark on that pixel after the label is drawn again.
     for (const QString& name : {QString("\u0338"), QString("\u20e5"), QString("\u0337")}) {
         const auto pointsAt = [&](const std::vector<QPoint>& pixels) {
             CEntityData data;
