@@ -229,6 +229,17 @@ TEST(CentreLine, LocatesAsAScanOfEveryStretchWould)
                 .value()
                 .point);
     }
+    // Beside the joints, where a short stretch's neighbour comes nearly as near.
+    for (const Stretch& stretch : line.Stretches()) {
+        for (const double offset : {-25.0, -10.0, 10.0, 25.0}) {
+            for (const double along : {-2.0, 0.5, 2.0}) {
+                const double chainage = stretch.startChainage + along;
+                if (chainage > road.startChainage && chainage < road.endChainage) {
+                    points.push_back(road.PointAt({chainage, offset}).value().point);
+                }
+            }
+        }
+    }
     points.push_back({0, 0});
     ExpectLocatesAsAScan(line, points, {9000, 4000});
 }
@@ -246,6 +257,8 @@ TEST(CentreLine, LocatesAsAScanWouldWhereStretchesAreEquallyNear)
          QStringList(4, platform::Format("CC,{:.12f},100,", std::numbers::pi / 2 * 100))},
         {"a hairpin",
          {"R.,300,0,", platform::Format("CC,{:.12f},50,", std::numbers::pi * 50), "R.,300,<CAL>,"}},
+        {"a zigzag of short straights, whose cells are small",
+         QString("R.,6,45,\nR.,6,135,\n").repeated(40).split(u'\n', Qt::SkipEmptyParts)},
     };
     for (const auto& example : roads) {
         SCOPED_TRACE(example.name);
@@ -267,6 +280,12 @@ TEST(CentreLine, LocatesAsAScanWouldWhereStretchesAreEquallyNear)
                 points.push_back(
                     {centre.north + distance * std::cos(angle), centre.east + distance * std::sin(angle)});
             }
+        }
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> chainages(road.startChainage, road.endChainage);
+        std::uniform_real_distribution<double> offsets(-8, 8);
+        for (int i = 0; i < 2000; ++i) {
+            points.push_back(road.PointAt({chainages(random), offsets(random)}).value().point);
         }
         ExpectLocatesAsAScan(line, points, {1100, 1250});
     }
