@@ -1,4 +1,6 @@
-// A million BLH lines to xy with seven parameters, against cct running the same pipeline.
+// A million BLH lines to xy with seven parameters, against cct running the same pipeline: on eight threads
+// against one cct, on one thread against one cct, and on eight threads against eight cct processes, each on
+// an eighth of the file, which are timed to the last one's end with their pieces joined into one file.
 
 #include "fieldcalc/transform/file_transform.h"
 #include "bench/harness.h"
@@ -10,16 +12,21 @@
 #include "tests/fieldcalc/transform/site_job.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
 using namespace fieldcalc;
 
 constexpr int lineCount = 1'000'000;
+constexpr int pieceCount = 8;
 
 /// The same points twice: in dd.mmss for us, and in decimal degrees for cct.
 void WritePoints(const QString& ourPath, const QString& peerPath)
@@ -58,6 +65,56 @@ void RequireAgreement(const QString& ourPath, const QString& peerPath)
     }
 }
 
+QString PiecePath(const QString& path, int piece)
+{
+    return path + QString::number(piece);
+}
+
+/// Cuts the file at line ends into pieces of nearly equal length.
+void Cut(const QString& path)
+{
+    QFile file(path);
+    bench::Require(file.open(QIODevice::ReadOnly), "reading the points");
+    const QByteArray text = file.readAll();
+    qsizetype start = 0;
+    for (int piece = 0; piece < pieceCount; ++piece) {
+        qsizetype end = text.size();
+        if (piece + 1 < pieceCount) {
+            end = text.indexOf('\n', text.size() * (piece + 1) / pieceCount) + 1;
+        }
+        bench::Require(platform::WriteFile(PiecePath(path, piece), text.sliced(start, end - start)),
+                       "cutting the points");
+        start = end;
+    }
+}
+
+/// Runs cct on every piece at once and waits for the last.
+void RunPieces(const QStringList& arguments, const QString& sourcePath, const QString& resultPath)
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int piece = 0; piece < pieceCount; ++piece) {
+        auto& process = processes.emplace_back(std::make_unique<QProcess>());
+        process->setStandardOutputFile(PiecePath(resultPath, piece));
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start("cct", arguments + QStringList{PiecePath(sourcePath, piece)});
+    }
+    for (const auto& process : processes) {
+        const bool ended = process->waitForFinished(-1) && process->exitStatus() == QProcess::NormalExit;
+        bench::Require(ended && process->exitCode() == 0, "cct on a piece");
+    }
+}
+
+void Join(const QString& path)
+{
+    platform::OutputFile joined(path);
+    for (int piece = 0; piece < pieceCount; ++piece) {
+        QFile file(PiecePath(path, piece));
+        bench::Require(file.open(QIODevice::ReadOnly), "reading a piece");
+        joined.Write(file.readAll());
+    }
+    bench::Require(joined.Commit(), "joining the pieces");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,15 +132,35 @@ int main(int argc, char** argv)
     workspace.SetTargetFormat(1);
     WritePoints(folder + "ours.org", folder + "peer.org");
 
-    const bench::Measurement ours = bench::Measure([&] {
-        const FileTransformResult result = TransformFile(workspace, folder + "ours.org", folder + "ours.dat");
-        bench::Require(result.outcome == FileTransformResult::Outcome::Written, "the transform");
-    });
+    const auto transform = [&](int threads) {
+        return bench::Measure([&] {
+            const FileTransformResult result =
+                TransformFile(workspace, folder + "ours.org", folder + "ours.dat", {}, threads);
+            bench::Require(result.outcome == FileTransformResult::Outcome::Written &&
+                               result.threadCount == threads,
+                           "the transform");
+        });
+    };
     const QStringList arguments =
         QStringList{"-d", "4", "-t", "0"} + QString::fromStdString(site::wgs84ToGrid).split(u' ');
+
+    const bench::Measurement ours = transform(pieceCount);
     const bench::Measurement peer = bench::Measure(
         [&] { bench::RunProgram("cct", arguments + QStringList{folder + "peer.org"}, folder + "peer.dat"); });
-
     RequireAgreement(folder + "ours.dat", folder + "peer.dat");
     bench::Report("file-transform", ours, peer);
+
+    const bench::Measurement oursAlone = transform(1);
+    RequireAgreement(folder + "ours.dat", folder + "peer.dat");
+    bench::Report("file-transform-1", oursAlone, peer);
+
+    Cut(folder + "peer.org");
+    QFile::remove(folder + "peer.dat");
+    // Ours gives one file, so the pieces are joined into one within the peer's time.
+    const bench::Measurement peers = bench::Measure([&] {
+        RunPieces(arguments, folder + "peer.org", folder + "peer.dat");
+        Join(folder + "peer.dat");
+    });
+    RequireAgreement(folder + "ours.dat", folder + "peer.dat");
+    bench::Report("file-transform-8cct", ours, peers);
 }

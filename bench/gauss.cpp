@@ -1,4 +1,5 @@
-// A million Gauss-Krüger points through FieldCalc's engine, against PROJ's tmerc in one bulk call.
+// A million Gauss-Krüger points through FieldCalc's engine, against PROJ's tmerc in one bulk call: its
+// exact form, and the faster +approx, which is good to a fraction of a millimetre within a zone.
 
 #include "bench/harness.h"
 #include "fieldcalc/engine/geodetic_engine.h"
@@ -7,6 +8,7 @@
 #include <memory>
 #include <proj.h>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,21 +51,24 @@ int main()
         }
     });
 
-    const std::unique_ptr<PJ, decltype(&proj_destroy)> tmerc(
-        proj_create(nullptr, "+proj=tmerc +ellps=krass +lon_0=117 +x_0=500000"), proj_destroy);
-    bench::Require(tmerc != nullptr, "PROJ knows tmerc");
-    std::vector<NorthEast> theirs(pointCount);
-    const bench::Measurement peerTime = bench::Measure([&] {
+    const auto measurePeer = [&](std::string_view name, const char* definition) {
+        const std::unique_ptr<PJ, decltype(&proj_destroy)> tmerc(proj_create(nullptr, definition),
+                                                                 proj_destroy);
+        bench::Require(tmerc != nullptr, "PROJ knows tmerc");
+        std::vector<NorthEast> theirs(pointCount);
+        const bench::Measurement peerTime = bench::Measure([&] {
+            for (std::size_t i = 0; i < pointCount; ++i) {
+                theirs[i] = {geodesy::Radians(points[i].latitude), geodesy::Radians(points[i].longitude)};
+            }
+            proj_trans_generic(tmerc.get(), PJ_FWD, &theirs[0].east, sizeof(NorthEast), pointCount,
+                               &theirs[0].north, sizeof(NorthEast), pointCount, nullptr, 0, 0, nullptr, 0, 0);
+        });
         for (std::size_t i = 0; i < pointCount; ++i) {
-            theirs[i] = {geodesy::Radians(points[i].latitude), geodesy::Radians(points[i].longitude)};
+            bench::Require(std::hypot(ours[i].north - theirs[i].north, ours[i].east - theirs[i].east) < 1e-4,
+                           "both agree within 0.1 mm");
         }
-        proj_trans_generic(tmerc.get(), PJ_FWD, &theirs[0].east, sizeof(NorthEast), pointCount,
-                           &theirs[0].north, sizeof(NorthEast), pointCount, nullptr, 0, 0, nullptr, 0, 0);
-    });
-
-    for (std::size_t i = 0; i < pointCount; ++i) {
-        bench::Require(std::hypot(ours[i].north - theirs[i].north, ours[i].east - theirs[i].east) < 1e-4,
-                       "both agree within 0.1 mm");
-    }
-    bench::Report("gauss", ourTime, peerTime);
+        bench::Report(name, ourTime, peerTime);
+    };
+    measurePeer("gauss", "+proj=tmerc +ellps=krass +lon_0=117 +x_0=500000");
+    measurePeer("gauss-approx", "+proj=tmerc +approx +ellps=krass +lon_0=117 +x_0=500000");
 }

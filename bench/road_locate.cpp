@@ -1,5 +1,6 @@
-// Locates 100,000 points beside a 50 km road of 200 elements. The peer cuts the same road into 1 m chords,
-// finds the chord nearest to each point through a GEOS STRtree, and projects the point onto it.
+// Locates 100,000 points beside a 50 km road of 200 elements, and beside a 1,600 km road of 6,400. The peer
+// cuts the same road into 1 m chords, finds the chord nearest to each point through a GEOS STRtree, and
+// projects the point onto it.
 
 #include "bench/harness.h"
 #include "bench/winding_road.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <geos_c.h>
 #include <random>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -21,7 +23,6 @@ using fieldcalc::CRoadCalc;
 using fieldcalc::Station;
 using geodesy::NorthEast;
 
-constexpr int roadLength = 50'000;
 constexpr int pointCount = 100'000;
 
 /// The chord from metre `start` to the next one.
@@ -57,9 +58,10 @@ int ChordDistance(const void* chord, const void* point, double* distance, void* 
 
 class ChordTree {
 public:
-    explicit ChordTree(const CRoadCalc& road)
+    ChordTree(const CRoadCalc& road, int roadLength)
         : context_(GEOS_init_r()), tree_(GEOSSTRtree_create_r(context_, nodeCapacity))
     {
+        chords_.reserve(static_cast<std::size_t>(roadLength));
         for (int metre = 0; metre < roadLength; ++metre) {
             chords_.push_back({road.ChainageToPoint({static_cast<double>(metre)}).value().point,
                                road.ChainageToPoint({metre + 1.0}).value().point,
@@ -110,12 +112,9 @@ private:
     std::vector<GEOSGeometry*> boxes_;
 };
 
-} // namespace
-
-int main()
+void MeasureLocate(std::string_view name, const QString& folder, int roadLength)
 {
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("road.rod");
+    const QString path = folder + "/road.rod";
     CRoadCalc road;
     bench::Require(platform::WriteLines(path, bench::WindingRoad(roadLength / 1000)) && road.Compute(path),
                    "the road");
@@ -136,12 +135,21 @@ int main()
         }
     });
 
-    const ChordTree chords(road);
+    const ChordTree chords(road, roadLength);
     const bench::Measurement peer = bench::Measure([&] {
         for (int i = 0; i < pointCount; ++i) {
             bench::Require(std::abs(chords.Locate(points[i]) - stations[i].chainage) < 0.1,
                            "the peer's chainage");
         }
     });
-    bench::Report("road-locate", ours, peer);
+    bench::Report(name, ours, peer);
+}
+
+} // namespace
+
+int main()
+{
+    const QTemporaryDir folder;
+    MeasureLocate("road-locate", folder.path(), 50'000);
+    MeasureLocate("road-locate-long", folder.path(), 1'600'000);
 }

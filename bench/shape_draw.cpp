@@ -1,5 +1,7 @@
-// One render of 200,000 filled and outlined polygons, against gdal_rasterize burning them into an image
-// of the same size. The peer's time includes its start and its reading of the file.
+// One render of 200,000 filled and outlined polygons already in memory, against gdal_rasterize burning them
+// into an image of the same size; the peer's time includes its start and its reading of the file.
+// shape-open-draw is our first view of the layer from the file, opened with its cache as it is opened the
+// second time, and drawn, against the same peer.
 
 #include "bench/harness.h"
 #include "bench/parcels.h"
@@ -20,21 +22,37 @@ int main(int argc, char** argv)
     const QTemporaryDir folder;
     CMapConfig config{parcels::Write(folder.filePath("parcels.shp"))};
     const ClientRect client = ClientRect::From({{0, 0}, parcels::pixels});
+    QImage image(parcels::pixels, QImage::Format_RGB32);
+
+    const auto open = [&](CMapManage& map) {
+        map.SetNorthPointerSize(0);
+        map.SetClientRect(client);
+        map.SetMapConfig(config);
+        map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, false);
+    };
+    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
+    const int area = image.width() * image.height();
+    const auto requireParcels = [&] {
+        bench::Require(std::count(first, first + area, qRgb(255, 255, 255)) < area / 2,
+                       "parcels cover the map");
+    };
 
     CMapManage map;
-    map.SetNorthPointerSize(0);
-    map.SetClientRect(client);
-    map.SetMapConfig(config);
-    map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, false);
-
-    QImage image(parcels::pixels, QImage::Format_RGB32);
+    open(map);
     const bench::Measurement ours = bench::Measure([&] {
         QPainter painter(&image);
         map.OnDraw(&painter, client, 0, 0);
     });
-    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
-    const int area = image.width() * image.height();
-    bench::Require(std::count(first, first + area, qRgb(255, 255, 255)) < area / 2, "parcels cover the map");
+    requireParcels();
+    const QImage drawn = image;
+
+    const bench::Measurement oursFromFile = bench::Measure([&] {
+        CMapManage opened;
+        open(opened);
+        QPainter painter(&image);
+        opened.OnDraw(&painter, client, 0, 0);
+    });
+    bench::Require(image == drawn, "the same picture from the file");
 
     const bench::Measurement peer = bench::Measure([&] {
         const QString raster = folder.filePath("parcels.tif");
@@ -44,4 +62,5 @@ int main(int argc, char** argv)
                            QString::number(image.height()), config[0].path, raster});
     });
     bench::Report("shape-draw", ours, peer);
+    bench::Report("shape-open-draw", oursFromFile, peer);
 }

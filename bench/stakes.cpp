@@ -1,71 +1,96 @@
 // The older computation's stake table at 1 m intervals, with its stake file, of a winding road of 193 km
-// and of the same road four times over. The peer is OGR's OGRLineString::Value at every stake's distance
-// along the same road cut into 1 m chords, a line of them for each kilometre.
+// and of the same road four times over. No other program sets out a road of straights, spirals and arcs;
+// the long road must take no more than its length's share of time. stakes-write is the stake file alone,
+// against the same rows formatted with fmt into one buffer and written at once: the floor of the work.
 
 #include "bench/harness.h"
 #include "bench/winding_road.h"
+#include "fieldcalc/engine/dms.h"
 #include "fieldcalc/engine/job_parameter.h"
 #include "fieldcalc/road/road_calc.h"
+#include "fieldcalc/road/stake_files.h"
+#include "platform/files.h"
 #include "platform/output_file.h"
 
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <cmath>
-#include <ogr_geometry.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using fieldcalc::CRoadCalc;
-using geodesy::NorthEast;
 
 constexpr int curveCount = 193; ///< of a kilometre each
 
-void MeasureStakes(std::string_view name, const QString& folder, int repeats)
+/// The road, with its stakes computed and their file written once.
+bench::Measurement MeasureStakes(std::string_view name, const QString& path, CRoadCalc& road, int repeats)
 {
-    const QString path = folder + "/road.rod";
-    CRoadCalc road;
     bench::Require(platform::WriteLines(path, bench::WindingRoad(curveCount, repeats)) && road.Compute(path),
                    "the road");
-    const double start = road.Records().startChainage;
-    const double length = road.Records().endChainage - start;
-
+    const double length = road.Records().endChainage - road.Records().startChainage;
     const fieldcalc::StakeRequest request{.layout = {.interval = 1}};
     const bench::Measurement ours = bench::Measure([&] {
         const auto result = road.BuildStakeTable(request, {});
         bench::Require(result && road.Stakes().size() > length, "the stake table");
     });
+    bench::ReportWithoutPeer(name, ours);
+    return ours;
+}
 
-    // OGRLineString::Value walks its chords from the start: on one line of the whole road the peer would
-    // take a quarter of an hour for the long road. Each kilometre is a line of its own instead.
-    constexpr int piece = 1000;
-    const auto pointAt = [&](double distance) {
-        const NorthEast point = road.ChainageToPoint({start + std::min(distance, length)}).value().point;
-        return OGRPoint(point.east, point.north);
-    };
-    std::vector<OGRLineString> chords(static_cast<std::size_t>(std::ceil(length / piece)));
-    for (std::size_t k = 0; k < chords.size(); ++k) {
-        for (int metre = 0; metre <= piece; ++metre) {
-            const OGRPoint point = pointAt(static_cast<double>(k) * piece + metre);
-            chords[k].addPoint(&point);
-        }
+/// A stake's row as the peer has it: its texts already in bytes.
+struct Row {
+    std::string name;
+    std::string code;
+    double north = 0;
+    double east = 0;
+    double azimuth = 0;
+};
+
+/// Writes the stakes of the road with fmt, in one buffer and one write, and puts the file on the disk as
+/// ours does.
+void WriteRows(const std::vector<Row>& rows, const QString& path)
+{
+    fmt::memory_buffer text;
+    for (const Row& row : rows) {
+        fmt::format_to(std::back_inserter(text), "{:<8},{:.4f},{:.4f},0.0,{},{:.10f}\r\n", row.name,
+                       row.north, row.east, row.code, fieldcalc::RadiansToDms(row.azimuth));
     }
-    constexpr double peerTolerance = 0.002; // a chord is a little shorter than its arc
+    const int file = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bench::Require(file >= 0, "the peer's file opens");
+    const auto written = ::write(file, text.data(), text.size());
+    bench::Require(written == static_cast<ssize_t>(text.size()) && ::fdatasync(file) == 0 &&
+                       ::close(file) == 0,
+                   "the peer's file is written");
+}
+
+void MeasureWrite(const QString& folder, const CRoadCalc& road)
+{
     const std::vector<fieldcalc::StakeData>& stakes = road.Stakes();
-    const bench::Measurement peer = bench::Measure([&] {
-        OGRPoint point;
-        for (const fieldcalc::StakeData& stake : stakes) {
-            const double distance = stake.chainage - start;
-            const auto k = std::min(static_cast<std::size_t>(distance / piece), chords.size() - 1);
-            chords[k].Value(distance - static_cast<double>(k) * piece, &point);
-            bench::Require(std::hypot(point.getX() - stake.point.east, point.getY() - stake.point.north) <
-                               peerTolerance,
-                           "the peer's point");
-        }
+    const QString ourPath = folder + "/ours.dat";
+    const bench::Measurement ours = bench::Measure([&] {
+        platform::OutputFile file(ourPath);
+        fieldcalc::WriteStakeTable(file, stakes);
+        bench::Require(file.Commit(), "our stake file");
     });
-    bench::Report(name, ours, peer);
+
+    std::vector<Row> rows;
+    rows.reserve(stakes.size());
+    for (const fieldcalc::StakeData& stake : stakes) {
+        rows.push_back({stake.name.toStdString(), stake.code.toStdString(), stake.point.north,
+                        stake.point.east, stake.azimuth});
+    }
+    const QString peerPath = folder + "/peer.dat";
+    const bench::Measurement peer = bench::Measure([&] { WriteRows(rows, peerPath); });
+    const auto ourFile = platform::ReadFile(ourPath);
+    bench::Require(ourFile && !ourFile->isEmpty() && ourFile == platform::ReadFile(peerPath),
+                   "the same stake file");
+    bench::Report("stakes-write", ours, peer);
 }
 
 } // namespace
@@ -73,6 +98,12 @@ void MeasureStakes(std::string_view name, const QString& folder, int repeats)
 int main()
 {
     const QTemporaryDir folder;
-    MeasureStakes("stakes-short", folder.path(), 1);
-    MeasureStakes("stakes-long", folder.path(), 4);
+    const QString path = folder.filePath("road.rod");
+    CRoadCalc road;
+    const bench::Measurement once = MeasureStakes("stakes-short", path, road, 1);
+    MeasureWrite(folder.path(), road);
+    CRoadCalc longRoad;
+    const bench::Measurement fourTimes =
+        MeasureStakes("stakes-long", folder.filePath("long.rod"), longRoad, 4);
+    bench::Require(fourTimes.seconds <= 4.5 * once.seconds, "a four times longer road in at most 4.5 times");
 }

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace fieldcalc {
@@ -63,6 +67,36 @@ public:
 private:
     void ExtendBlocks();
 
+    /// Calls `visit` with the position of every reach that `isBeyond` leaves, in their order, among the
+    /// nodes from `first` to `last` of a level: a block that lies beyond is passed over with all it holds.
+    template <typename IsBeyond, typename Visit>
+    void VisitWithin(std::size_t level, std::size_t first, std::size_t last, const IsBeyond& isBeyond,
+                     const Visit& visit) const;
+
+    /// Of the reaches, the one with the least offset bound; of several, the first.
+    [[nodiscard]] std::size_t Likeliest(geodesy::NorthEast point) const;
+
+    class Grid;
+
+    /// The grid of the stretches as they are, made at the first search after a change and shared by
+    /// copies of the line.
+    class GridCache {
+    public:
+        GridCache() = default;
+        GridCache(const GridCache& other) : grid_(other.Current()) {}
+        GridCache& operator=(const GridCache& other);
+        ~GridCache() = default;
+
+        void Clear();
+        [[nodiscard]] std::shared_ptr<const Grid> Get(const CentreLine& line) const;
+
+    private:
+        [[nodiscard]] std::shared_ptr<const Grid> Current() const;
+
+        mutable std::mutex mutex_;
+        mutable std::shared_ptr<const Grid> grid_;
+    };
+
     /// The first of the stretches that take in the chainage, or the number of stretches.
     [[nodiscard]] std::size_t FirstAt(double chainage, double tolerance) const;
 
@@ -85,12 +119,20 @@ private:
         }
     };
 
-    /// The reach of a run of stretches that follow each other: none lies beyond it.
+    /// The reach of a run of stretches that follow each other, or of a run of such blocks: none of them
+    /// lies beyond it.
     static constexpr std::size_t blockSize = 8;
+
+    /// The nodes of a level: 0 holds the stretches' reaches, each higher one the blocks of the one below.
+    [[nodiscard]] const std::vector<Reach>& Level(std::size_t level) const
+    {
+        return level == 0 ? reaches_ : blocks_[level - 1];
+    }
 
     std::vector<Stretch> stretches_;
     std::vector<Reach> reaches_;
-    std::vector<Reach> blocks_;
+    std::vector<std::vector<Reach>> blocks_; ///< by level, up to one that holds them all in one block
+    GridCache grid_;
     /// A stretch of negative length runs back from its start chainage.
     [[nodiscard]] static double LowEnd(const Stretch& stretch)
     {

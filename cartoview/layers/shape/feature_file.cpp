@@ -124,6 +124,18 @@ std::unique_ptr<FeatureFile> FeatureFile::Reopen() const
     return isAlike ? std::move(other) : nullptr;
 }
 
+std::vector<std::unique_ptr<FeatureFile>> FeatureFile::ReopenMany(int count) const
+{
+    std::vector<std::unique_ptr<FeatureFile>> readers;
+    for (int reader = 0; reader < count; ++reader) {
+        readers.push_back(Reopen());
+        if (!readers.back()) {
+            return {};
+        }
+    }
+    return readers;
+}
+
 FeatureFile::FeatureFile(const QString& path, Dataset dataset, bool namesItsEncoding)
     : path_(path), dataset_(std::move(dataset)), layer_(*dataset_->GetLayer(0)),
       reference_(layer_.GetSpatialRef()), featureCount_(CountFeatures(*dataset_, layer_)),

@@ -9,6 +9,7 @@
 #include <memory>
 #include <ogr_feature.h>
 #include <optional>
+#include <vector>
 
 class GDALDataset;
 class OGRLayer;
@@ -39,6 +40,9 @@ public:
 
     /// Another reader of the file, for another thread; null unless it opens as this one did.
     [[nodiscard]] std::unique_ptr<FeatureFile> Reopen() const;
+
+    /// So many other readers, one for each of so many threads; empty unless every one opens as this one did.
+    [[nodiscard]] std::vector<std::unique_ptr<FeatureFile>> ReopenMany(int count) const;
 
     [[nodiscard]] GDALDataset& DataSource() const { return *dataset_; }
     [[nodiscard]] const OGRSpatialReference* SpatialReference() const { return reference_; }

@@ -99,6 +99,24 @@ void FeatureStore::LoadGeometry(int fid, const OGRGeometry* geometry, FillColor 
     }
 }
 
+void FeatureStore::Append(FeatureStore&& later)
+{
+    const std::uint32_t partOffset = SizeOf(parts_);
+    const std::uint32_t vertexOffset = SizeOf(vertices_);
+    features_.reserve(features_.size() + later.features_.size());
+    for (Feature feature : later.features_) {
+        feature.firstPart += partOffset;
+        features_.push_back(feature);
+    }
+    parts_.reserve(parts_.size() + later.parts_.size());
+    for (Part part : later.parts_) {
+        part.firstVertex += vertexOffset;
+        parts_.push_back(part);
+    }
+    vertices_.insert(vertices_.end(), later.vertices_.begin(), later.vertices_.end());
+    later = FeatureStore();
+}
+
 void FeatureStore::LoadPart(const OGRGeometry& part)
 {
     const std::uint32_t first = SizeOf(vertices_);

@@ -27,6 +27,9 @@ public:
     /// Appends the file's next feature. The geometry may be null.
     void LoadGeometry(int fid, const OGRGeometry* geometry, FillColor fillColor);
 
+    /// Appends the features that another store loaded from the rows after this one's.
+    void Append(FeatureStore&& later);
+
     /// Ends a load that was not stopped, and puts the features in the order of the cache, if that is up to
     /// date. Otherwise lines and polygons go largest first, so that small ones are drawn on top, and
     /// points are interleaved, so that the first labels and picks spread over the whole layer.

@@ -218,20 +218,6 @@ std::vector<FeatureFile::FidRange> Split(int featureCount, int runCount)
     return ranges;
 }
 
-/// A reader of its own for each thread but the calling one; empty if the file no longer opens as it did.
-/// Opened before any thread starts, so that such a file is read in one pass.
-std::vector<std::unique_ptr<FeatureFile>> OpenReaders(const FeatureFile& file, int threads)
-{
-    std::vector<std::unique_ptr<FeatureFile>> readers;
-    for (int thread = 1; thread < threads; ++thread) {
-        readers.push_back(file.Reopen());
-        if (!readers.back()) {
-            return {};
-        }
-    }
-    return readers;
-}
-
 /// The progress of every thread, told by the calling thread alone.
 class SharedProgress {
 public:
@@ -279,7 +265,9 @@ private:
 /// The runs in turn, on the calling thread and on the others, each with a reader of its own.
 std::vector<Run> ReadRuns(const FeatureFile& file, Sharing sharing, platform::PercentCounter& percent)
 {
-    const std::vector<std::unique_ptr<FeatureFile>> readers = OpenReaders(file, sharing.threads);
+    // A reader of its own for each thread but this one, opened before any thread starts, so that a file
+    // that no longer opens as it did is read in one pass.
+    const std::vector<std::unique_ptr<FeatureFile>> readers = file.ReopenMany(sharing.threads - 1);
     if (readers.size() + 1 != static_cast<std::size_t>(sharing.threads)) {
         return ReadWhole(file, percent);
     }

@@ -17,11 +17,31 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace cartoview {
 namespace {
+
+/// With fewer features a layer loads on one thread: another would cost more to start than it saves.
+constexpr int leastFeaturesPerLoader = 20'000;
+constexpr int mostLoaders = 4;
+
+/// Readers of their own for the threads that load the later runs of a layer's rows. Empty where the file
+/// cannot be shared out, is small, or no longer opens as it did.
+std::vector<std::unique_ptr<FeatureFile>> OtherLoaders(const FeatureFile& file)
+{
+    if (!file.CanStartAnywhere()) {
+        return {};
+    }
+    const int available = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostLoaders);
+    const int loaders = std::clamp(file.FeatureCount() / leastFeaturesPerLoader, 1, available);
+    return file.ReopenMany(loaders - 1);
+}
 
 /// A pick's corners moved within the columns of pixels that are drawn, so that nothing is picked where
 /// nothing is drawn; empty when the pick lies wholly beyond them.
@@ -159,24 +179,80 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
 
     progress.Begin(filePath_);
     platform::PercentCounter percent(progress.onPercent, file_->FeatureCount());
-    // OGR reads on past a damaged feature, without its geometry, and says so only as an error.
-    int damaged = 0;
-    CPLErrorReset();
-    file_->ForEachFeature({.field = fillColors_.GetConfigFiledIndex()}, [&](const OGRFeature& feature) {
-        if (CPLGetLastErrorType() >= CE_Failure) {
-            ++damaged;
-            CPLErrorReset();
+    const FeatureFile::Wanted wanted{.field = fillColors_.GetConfigFiledIndex()};
+    // OGR reads on past a damaged feature, without its geometry, and says so only as an error of the
+    // thread that reads it.
+    std::atomic<int> damaged = 0;
+    const auto loadInto = [&](FeatureStore& store, const FeatureFile& reader) {
+        CPLErrorReset();
+        return [&](const OGRFeature& feature) {
+            if (CPLGetLastErrorType() >= CE_Failure) {
+                damaged.fetch_add(1, std::memory_order_relaxed);
+                CPLErrorReset();
+            }
+            store.LoadGeometry(static_cast<int>(feature.GetFID()), feature.GetGeometryRef(),
+                               fillColors_.GetFillColor(reader, feature));
+            return !stopLoading_;
+        };
+    };
+
+    // The rows in equal runs, the first on this thread, so that progress moves from the start, and each
+    // later one on another thread into a store of its own, which then follows on in the order of the rows.
+    const std::vector<std::unique_ptr<FeatureFile>> readers = OtherLoaders(*file_);
+    const auto loaders = static_cast<int>(readers.size()) + 1;
+    const auto boundary = [&](int loader) {
+        return static_cast<int>(static_cast<long long>(file_->FeatureCount()) * loader / loaders);
+    };
+    std::vector<FeatureStore> later(readers.size(), FeatureStore(Item().geometryType, Item().visible));
+    std::atomic<long long> laterCount = 0;
+    const auto loadRun = [&](int loader) {
+        FeatureStore& store = later[loader - 1];
+        const FeatureFile& reader = *readers[loader - 1];
+        store.Reserve(boundary(loader + 1) - boundary(loader), QFileInfo(filePath_).size() / loaders);
+        const auto load = loadInto(store, reader);
+        long long count = 0;
+        reader.ForEachFeatureIn({boundary(loader), boundary(loader + 1)}, wanted,
+                                [&](const OGRFeature& feature) {
+                                    constexpr long long featuresPerCount = 256;
+                                    if (++count % featuresPerCount == 0) {
+                                        laterCount.fetch_add(featuresPerCount, std::memory_order_relaxed);
+                                    }
+                                    return load(feature);
+                                });
+    };
+    // Declared last, so that an error here waits for every thread before anything that they use goes.
+    std::vector<std::future<void>> running;
+    for (int loader = 1; loader < loaders; ++loader) {
+        try {
+            running.push_back(std::async(std::launch::async, loadRun, loader));
+        } catch (const std::system_error&) {
+            running.push_back(
+                std::async(std::launch::deferred, loadRun, loader)); // on this thread at the end
         }
-        store_.LoadGeometry(static_cast<int>(feature.GetFID()), feature.GetGeometryRef(),
-                            fillColors_.GetFillColor(*file_, feature));
-        percent.Reach(std::ssize(store_.Features()) - 1);
-        return !stopLoading_;
-    });
+    }
+    const auto loadOwn = loadInto(store_, *file_);
+    const auto tell = [&](const OGRFeature& feature) {
+        const bool goesOn = loadOwn(feature);
+        const long long read = std::ssize(store_.Features()) + laterCount.load(std::memory_order_relaxed);
+        percent.Reach(std::min<long long>(read, file_->FeatureCount()) - 1);
+        return goesOn;
+    };
+    if (loaders == 1) {
+        file_->ForEachFeature(wanted, tell);
+    } else {
+        file_->ForEachFeatureIn({0, boundary(1)}, wanted, tell);
+    }
+    for (std::future<void>& run : running) {
+        run.get();
+    }
+    for (FeatureStore& run : later) {
+        store_.Append(std::move(run));
+    }
     if (stopLoading_) {
         return false;
     }
     if (damaged > 0) {
-        const auto read = static_cast<int>(std::ssize(store_.Features())) - damaged;
+        const auto read = static_cast<int>(std::ssize(store_.Features())) - damaged.load();
         Report({platform::Format("文件已损坏,只读取了{}个要素: {}", read, filePath_),
                 {},
                 platform::Icon::Warning});

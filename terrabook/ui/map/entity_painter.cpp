@@ -43,8 +43,10 @@ QColor Halved(const QColor& color)
 
 class EntityPainter {
 public:
-    EntityPainter(QPainter& painter, const cartoview::CMapConvert& view, const ConfigSettings& settings)
-        : painter_(painter), view_(view), settings_(settings), client_(view.GetClientRect().ToQRect())
+    EntityPainter(QPainter& painter, const cartoview::CMapConvert& view, const ConfigSettings& settings,
+                  LabelGlyphs& labels)
+        : painter_(painter), view_(view), settings_(settings), labels_(labels),
+          client_(view.GetClientRect().ToQRect())
     {
     }
 
@@ -53,16 +55,26 @@ public:
         SetLabelStyle(10, settings_.colorPt0, client_);
         painter_.setPen(Qt::black);
         painter_.setBrush(settings_.colorPt1);
+        // An opaque mark drawn again on the same pixels, with nothing over it since, changes none of them.
+        const bool marksCover = settings_.colorPt1.alpha() == 255 &&
+                                !painter_.testRenderHint(QPainter::Antialiasing) && PaintsOver();
         std::optional<QPoint> labelled;
+        bool isUncovered = false; ///< nothing is drawn over the last mark
+        QPoint lastMark;
         for (const CPointInfo& point : points) {
             const QPoint pixel = PixelOf(point, view_);
             if (!point.HasPlane() || !client_.contains(pixel)) {
                 continue;
             }
-            painter_.drawEllipse(MarkAround(pixel, pointRadius));
+            if (!marksCover || !isUncovered || lastMark != pixel) {
+                painter_.drawEllipse(MarkAround(pixel, pointRadius));
+                lastMark = pixel;
+                isUncovered = true;
+            }
             if (!labelled || FartherThan(pixel, *labelled, pointLabelGap)) {
                 DrawLabel(pixel, point.name);
                 labelled = pixel;
+                isUncovered = false;
             }
         }
     }
@@ -151,7 +163,13 @@ private:
             toDevice.dy() == std::trunc(toDevice.dy()) && !painter_.testRenderHint(QPainter::Antialiasing);
         return onWholePixels && pen.style() == Qt::SolidLine && pen.widthF() <= 1 &&
                brush.style() == Qt::SolidPattern && brush.color() == pen.color() &&
-               brush.color().alpha() == 255;
+               brush.color().alpha() == 255 && PaintsOver();
+    }
+
+    /// Whether an opaque colour takes the place of what is under it.
+    [[nodiscard]] bool PaintsOver() const
+    {
+        return painter_.opacity() == 1 && painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
     }
 
     void DrawSquares()
@@ -159,15 +177,20 @@ private:
         // A block fills far faster than an outline strokes.
         const bool isBlock = DrawsBlocks();
         const QColor color = painter_.brush().color();
+        // The same block again changes no pixel.
+        bool hasFilled = false;
+        QPoint lastFilled;
         for (const QPoint pixel : std::as_const(path_)) {
             if (!client_.contains(pixel)) {
                 continue;
             }
             const QRect mark = MarkAround(pixel, vertexRadius);
-            if (isBlock) {
-                painter_.fillRect(mark.adjusted(0, 0, 1, 1), color);
-            } else {
+            if (!isBlock) {
                 painter_.drawRect(mark);
+            } else if (!hasFilled || lastFilled != pixel) {
+                painter_.fillRect(mark.adjusted(0, 0, 1, 1), color);
+                lastFilled = pixel;
+                hasFilled = true;
             }
         }
     }
@@ -186,7 +209,7 @@ private:
 
     void SetLabelStyle(int points, const QColor& color, const QRect& area)
     {
-        painter_.setFont(MapFont("Tahoma", points));
+        labels_.SetFont(painter_, MapFont("Tahoma", points));
         ascent_ = painter_.fontMetrics().ascent();
         labelPen_ = color;
         labelArea_ = area;
@@ -199,13 +222,14 @@ private:
         }
         const QPen pen = painter_.pen();
         painter_.setPen(labelPen_);
-        painter_.drawText(pixel + labelOffset + QPoint(0, ascent_), name.trimmed());
+        labels_.Draw(painter_, pixel + labelOffset + QPoint(0, ascent_), name.trimmed());
         painter_.setPen(pen);
     }
 
     QPainter& painter_;
     const cartoview::CMapConvert& view_;
     const ConfigSettings& settings_;
+    LabelGlyphs& labels_;
     QRect client_;
     QPolygon path_; ///< kept between figures for its memory
     QPen labelPen_;
@@ -216,10 +240,10 @@ private:
 } // namespace
 
 void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,
-                   const ConfigSettings& settings)
+                   const ConfigSettings& settings, LabelGlyphs& labels)
 {
     painter.save();
-    EntityPainter entities(painter, view, settings);
+    EntityPainter entities(painter, view, settings, labels);
     if (settings.bShowPoint) {
         entities.DrawPoints(data.points);
     }
@@ -233,6 +257,13 @@ void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::
         entities.DrawTracks(data.tracks);
     }
     painter.restore();
+}
+
+void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,
+                   const ConfigSettings& settings)
+{
+    LabelGlyphs labels;
+    PaintEntities(painter, data, view, settings, labels);
 }
 
 } // namespace terrabook

@@ -3,6 +3,7 @@
 #include "cartoview/map_convert.h"
 #include "terrabook/project/entities.h"
 #include "terrabook/settings/config_settings.h"
+#include "terrabook/ui/map/label_glyphs.h"
 
 class QPainter;
 
@@ -17,7 +18,12 @@ inline constexpr std::size_t fewestSurfaceVertices = 3;
     return view.WorldToClient(cartoview::Coordinate{position.plane.x, position.plane.y});
 }
 
-/// Paints the kinds that the settings show, with their labels, from the stored plane coordinates.
+/// Paints the kinds that the settings show, with their labels, from the stored plane coordinates. The
+/// labels' glyphs are kept in `labels` for the next paint.
+void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,
+                   const ConfigSettings& settings, LabelGlyphs& labels);
+
+/// The same, laying out every label afresh.
 void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,
                    const ConfigSettings& settings);
 

@@ -201,7 +201,7 @@ void CTerrabookView::OnDraw(QPainter& painter)
         map_.OnDraw(&painter);
         map_.DrawSelect(&painter);
     }
-    PaintEntities(painter, project_.Entities(), map_.convert, settings_);
+    PaintEntities(painter, project_.Entities(), map_.convert, settings_, labels_);
     if (settings_.bShowScale) {
         DrawNorthArrow(painter, size());
         DrawScaleBar(painter, size(), map_.convert.GetScale());

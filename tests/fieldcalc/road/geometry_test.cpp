@@ -1,10 +1,17 @@
 #include "fieldcalc/road/centre_line.h"
 #include "fieldcalc/road/egg_curve_calc.h"
 #include "fieldcalc/road/element_geometry.h"
+#include "fieldcalc/road/element_walk.h"
 #include "fieldcalc/road/road_element.h"
 #include "geodesy/angles.h"
+#include "platform/format.h"
 #include "tests/fieldcalc/road/integrated_road.h"
 #include "tests/fieldcalc/road/road_fixture.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <random>
 
 namespace fieldcalc {
 namespace {
@@ -137,6 +144,150 @@ TEST(CentreLine, GivesAChainageToTheFirstStretchAddedThatTakesItIn)
             EXPECT_THAT(pose->point,
                         IsWithin(0, first->shape.At(chainage - first->startChainage, 1.5).point));
         }
+    }
+}
+
+/// The shortest perpendicular by a scan of every stretch, the first added of several that answer equally.
+std::optional<Station> LocateByScan(const CentreLine& line, NorthEast point, const LocateOptions& options)
+{
+    double leastGap = std::numeric_limits<double>::infinity();
+    std::optional<Station> nearest;
+    for (const Stretch& stretch : line.Stretches()) {
+        if (options.limit && !options.limit->Overlaps(stretch.Range())) {
+            continue;
+        }
+        std::optional<Foot> foot = stretch.shape.Locate(point);
+        if (!foot && options.acrossCentres) {
+            foot = stretch.shape.LocateAcrossCentre(point);
+        }
+        const Station station{foot ? stretch.startChainage + foot->distance : 0, foot ? foot->offset : 0};
+        if (!foot || (options.limit && !options.limit->Contains(station.chainage))) {
+            continue;
+        }
+        if (const double gap = std::abs(foot->offset) + foot->overshoot; gap < leastGap - 1e-8) {
+            leastGap = gap;
+            nearest = station;
+        }
+    }
+    return nearest;
+}
+
+/// Every stretch's start, end and middle.
+std::vector<NorthEast> EndsAndMiddles(const CentreLine& line)
+{
+    std::vector<NorthEast> points;
+    for (const Stretch& stretch : line.Stretches()) {
+        points.push_back(stretch.StartPoint());
+        points.push_back(stretch.EndPoint());
+        points.push_back(stretch.shape.Middle());
+    }
+    return points;
+}
+
+/// The same answer as the scan for each point, with each choice of the search.
+void ExpectLocatesAsAScan(const CentreLine& line, const std::vector<NorthEast>& points, ChainageRange limit)
+{
+    const LocateOptions choices[] = {{}, {.acrossCentres = true}, {.limit = limit}};
+    for (const LocateOptions& options : choices) {
+        for (const NorthEast point : points) {
+            SCOPED_TRACE(testing::Message() << point.north << ", " << point.east);
+            const std::optional<Station> expected = LocateByScan(line, point, options);
+            const std::optional<Station> found = line.Locate(point, options);
+            ASSERT_EQ(found.has_value(), expected.has_value());
+            if (found) {
+                EXPECT_EQ(found->chainage, expected->chainage);
+                EXPECT_EQ(found->offset, expected->offset);
+            }
+        }
+    }
+}
+
+/// A long winding road, whose search goes by its grid near it and by its blocks far from it, with a
+/// straight too long for the grid's cells and curves of many radii.
+TEST(CentreLine, LocatesAsAScanOfEveryStretchWould)
+{
+    QStringList elements{"START CHAINAGE,0", "PT,38500000,3400000,"};
+    for (int curve = 0; curve < 60; ++curve) {
+        const double radius = 150 + 170 * (curve / 2 % 7);
+        const QString spiral =
+            platform::Format("CL,{},{:.10f},", 40 + curve % 5 * 30, std::sqrt(110 * radius));
+        elements << platform::Format("R.,{},<CAL>,", curve == 20 ? 30000 : 80 + curve % 3 * 150) << spiral
+                 << platform::Format("CC,{},{},", 50 + curve % 4 * 120, curve % 2 == 0 ? radius : -radius)
+                 << spiral;
+    }
+    const RoadRecords road = WalkElements(elements).value();
+    const CentreLine& line = road.line;
+    ASSERT_GT(line.Stretches().size(), 200U);
+
+    std::vector<NorthEast> points = EndsAndMiddles(line);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> chainages(road.startChainage, road.endChainage);
+    std::uniform_real_distribution<double> offsets(-400, 400);
+    for (int i = 0; i < 3000; ++i) {
+        points.push_back(
+            road.PointAt({chainages(random), i % 3 == 0 ? offsets(random) : offsets(random) / 20})
+                .value()
+                .point);
+    }
+    // Beside the joints, where a short stretch's neighbour comes nearly as near.
+    for (const Stretch& stretch : line.Stretches()) {
+        for (const double offset : {-25.0, -10.0, 10.0, 25.0}) {
+            for (const double along : {-2.0, 0.5, 2.0}) {
+                const double chainage = stretch.startChainage + along;
+                if (chainage > road.startChainage && chainage < road.endChainage) {
+                    points.push_back(road.PointAt({chainage, offset}).value().point);
+                }
+            }
+        }
+    }
+    points.push_back({0, 0});
+    ExpectLocatesAsAScan(line, points, {9000, 4000});
+}
+
+/// Short roads whose points lie at the same distance from several stretches, or from one stretch's ends.
+TEST(CentreLine, LocatesAsAScanWouldWhereStretchesAreEquallyNear)
+{
+    const struct {
+        const char* name;
+        QStringList elements;
+    } roads[] = {
+        {"one straight", {"R.,500,0,"}},
+        {"one arc", {"CC,300,-100,"}},
+        {"a closed loop of four arcs",
+         QStringList(4, platform::Format("CC,{:.12f},100,", std::numbers::pi / 2 * 100))},
+        {"a hairpin",
+         {"R.,300,0,", platform::Format("CC,{:.12f},50,", std::numbers::pi * 50), "R.,300,<CAL>,"}},
+        {"a zigzag of short straights, whose cells are small",
+         QString("R.,6,45,\nR.,6,135,\n").repeated(40).split(u'\n', Qt::SkipEmptyParts)},
+    };
+    for (const auto& example : roads) {
+        SCOPED_TRACE(example.name);
+        const RoadRecords road =
+            WalkElements(QStringList{"START CHAINAGE,1000", "PT,3400000,38500000,"} + example.elements)
+                .value();
+        const CentreLine& line = road.line;
+        std::vector<NorthEast> points = EndsAndMiddles(line);
+        // The mean of those is the loop's centre and lies between the hairpin's straights.
+        NorthEast centre;
+        for (const NorthEast point : points) {
+            centre.north += point.north / static_cast<double>(points.size());
+            centre.east += point.east / static_cast<double>(points.size());
+        }
+        // About it, on lines through it, some along the straights and through the joints.
+        for (const double distance : {0.0, 1.0, 25.0, 50.0, 100.0, 150.0, 400.0, 5000.0, 3e6}) {
+            for (int step = 0; step < 48; ++step) {
+                const double angle = step * std::numbers::pi / 24;
+                points.push_back(
+                    {centre.north + distance * std::cos(angle), centre.east + distance * std::sin(angle)});
+            }
+        }
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> chainages(road.startChainage, road.endChainage);
+        std::uniform_real_distribution<double> offsets(-8, 8);
+        for (int i = 0; i < 2000; ++i) {
+            points.push_back(road.PointAt({chainages(random), offsets(random)}).value().point);
+        }
+        ExpectLocatesAsAScan(line, points, {1100, 1250});
     }
 }
 

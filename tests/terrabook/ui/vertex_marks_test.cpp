@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace terrabook {
 namespace {
 
@@ -63,6 +65,145 @@ TEST(VertexMarks, AreSquaresOfFourPixelsOnLinesAndTracks)
     for (const int x : {20, 80}) {
         EXPECT_EQ(MarkAt(picture, {x, 30}, settings.colorLine1), square) << x;
         EXPECT_EQ(MarkAt(picture, {x, 70}, settings.colorTrack1), square) << x;
+    }
+}
+
+/// Of the painter, set before the entities are painted.
+using PainterSetUp = std::function<void(QPainter&)>;
+
+QImage Painted(const CEntityData& data, const ConfigSettings& settings, const PainterSetUp& setUp = {})
+{
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    if (setUp) {
+        setUp(painter);
+    }
+    PaintEntities(painter, data, View(), settings);
+    return picture;
+}
+
+/// Points, and a line with its vertices, at the pixels, which lie near (30, 50), and then at one to the
+/// right. The points lie 40 pixels above the line, after one to the left whose label keeps those near it
+/// from labels of their own. (A track's marks are drawn as a line's are, but its dotted line would begin its
+/// dots elsewhere after a vertex more.)
+CEntityData MarkedAt(std::vector<QPoint> pixels)
+{
+    pixels.push_back({80, 50});
+    const auto at = [](QPoint pixel, int below) {
+        return CoorXyh{100.0 - pixel.y() - below, pixel.x() + 0.0, 0};
+    };
+    CEntityData data;
+    data.points.push_back({});
+    data.points.back().plane = at({20, 50}, -40);
+    data.lines.push_back({});
+    for (const QPoint pixel : pixels) {
+        data.points.push_back({});
+        data.points.back().plane = at(pixel, -40);
+        data.lines.back().vertices.push_back({});
+        data.lines.back().vertices.back().plane = at(pixel, 0);
+    }
+    return data;
+}
+
+/// A dense walk puts many fixes on one pixel in a row: drawn once there, the marks make the same picture as
+/// drawn each. Only an opaque mark on the very pixels of the one before it, with nothing drawn since, may
+/// be left out.
+TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
+{
+    const QPoint a(30, 50);
+    const struct {
+        const char* name;
+        std::vector<QPoint> marks;
+        std::vector<QPoint> alike; ///< that make the same picture
+    } cases[] = {
+        {"one pixel thrice", {a, a, a}, {a}},
+        {"along a row",
+         {a, a, a + QPoint(7, 0), a + QPoint(7, 0), a + QPoint(14, 0)},
+         {a, a + QPoint(7, 0), a + QPoint(14, 0)}},
+        {"down a column",
+         {a, a + QPoint(0, 7), a + QPoint(0, 7), a + QPoint(0, 14), a + QPoint(0, 14)},
+         {a, a + QPoint(0, 7), a + QPoint(0, 14)}},
+        {"back over one that half covers it", {a, a + QPoint(2, 1), a}, {a + QPoint(2, 1), a}},
+        {"back to a pixel along a row", {a, a + QPoint(2, 0), a}, {a + QPoint(2, 0), a}},
+        {"back to a pixel down a column", {a, a + QPoint(0, 2), a}, {a + QPoint(0, 2), a}},
+    };
+    const ConfigSettings settings;
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        EXPECT_EQ(Painted(MarkedAt(example.marks), settings), Painted(MarkedAt(example.alike), settings));
+    }
+
+    // A label that begins with a sign laid over the character before it reaches back over its own point's
+    // mark: a mark on that pixel after the label is drawn again.
+    for (const QString& name : {QString("\u0338"), QString("\u20e5"), QString("\u0337")}) {
+        const auto pointsAt = [&](const std::vector<QPoint>& pixels) {
+            CEntityData data;
+            for (const QPoint pixel : pixels) {
+                data.points.push_back({});
+                data.points.back().plane = {100.0 - pixel.y(), pixel.x() + 0.0, 0};
+            }
+            data.points.front().name = name;
+            return Painted(data, settings);
+        };
+        const QPoint far(90, 10);
+        EXPECT_EQ(pointsAt({a, a, far}), pointsAt({a, far, a})) << name.toStdString();
+    }
+
+    // Where a mark lets some of what is under it through, or is not drawn opaque, each counts.
+    const CEntityData thrice = MarkedAt({a, a, a});
+    const CEntityData once = MarkedAt({a});
+    const auto translucent = [](QColor& color) { color.setAlpha(128); };
+    const struct {
+        const char* name;
+        std::function<void(ConfigSettings&)> change;
+        PainterSetUp setUp;
+        bool pointsAddUp;
+        bool linesAddUp;
+    } adding[] = {
+        {"translucent points",
+         [&](ConfigSettings& changed) { translucent(changed.colorPt1); },
+         {},
+         true,
+         false},
+        {"translucent lines",
+         [&](ConfigSettings& changed) { translucent(changed.colorLine1); },
+         {},
+         false,
+         true},
+        {"antialiased",
+         {},
+         [](QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing); },
+         true,
+         true},
+        {"half opaque", {}, [](QPainter& painter) { painter.setOpacity(0.5); }, true, true},
+        {"multiplied",
+         {},
+         [](QPainter& painter) { painter.setCompositionMode(QPainter::CompositionMode_Multiply); },
+         true,
+         true},
+    };
+    for (const auto& example : adding) {
+        SCOPED_TRACE(example.name);
+        ConfigSettings changed = settings;
+        if (example.change) {
+            example.change(changed);
+        }
+        const QImage drawnThrice = Painted(thrice, changed, example.setUp);
+        const QImage drawnOnce = Painted(once, changed, example.setUp);
+        // The points and the line lie on rows of their own.
+        const auto rowsDiffer = [&](int top, int bottom) {
+            for (int y = top; y < bottom; ++y) {
+                for (int x = 0; x < drawnOnce.width(); ++x) {
+                    if (drawnThrice.pixel(x, y) != drawnOnce.pixel(x, y)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        EXPECT_EQ(rowsDiffer(a.y() - 40 - 10, a.y() - 40 + 10), example.pointsAddUp) << "points";
+        EXPECT_EQ(rowsDiffer(a.y() - 10, a.y() + 10), example.linesAddUp) << "lines";
     }
 }
 

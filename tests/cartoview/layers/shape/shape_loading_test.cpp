@@ -6,6 +6,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <type_traits>
+
 #include <ogrsf_frmts.h>
 
 namespace cartoview {
@@ -118,6 +121,48 @@ TEST_F(ShapeLoading, DeletedRowsAreLeftOut)
     }
 }
 
+/// So many that the rows load in runs on several threads, where the machine has them.
+TEST_F(ShapeLoading, ALargeFileLoadsEveryRowInOrderButTheDeleted)
+{
+    constexpr int columns = 250;
+    constexpr int rows = 200;
+    ShapeContents contents{{}, {{"名称"}}};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            contents.rows.push_back(
+                {BoxWkt(1.5 * column, 1.2 * row, 1.5 * column + 1, 1.2 * row + 1), {"甲"}});
+        }
+    }
+    const MapConfigItem item = WriteShapes("a.shp", contents);
+    QByteArray table = support::BytesOf(Path("a.dbf"));
+    const auto firstRow = platform::BinaryReader(table).Get<std::uint16_t>(8);
+    const auto rowSize = platform::BinaryReader(table).Get<std::uint16_t>(10);
+    const std::vector<int> deleted{3, 26'000, 49'999};
+    for (const int fid : deleted) {
+        table[firstRow + fid * rowSize] = '*';
+    }
+    Write("a.dbf", table);
+
+    const auto drawnAt = [&](int fid) {
+        const Coordinate centre{1.2 * (fid / columns) + 0.5, 1.5 * (fid % columns) + 0.5};
+        ViewAround(centre, 0.01);
+        return ColorAt(centre) != white;
+    };
+    for (const char* load : {"first", "cached"}) {
+        SCOPED_TRACE(load);
+        Reload(item);
+        ViewFrom({-5, -5});
+        EXPECT_THAT(DrawingOrder(), testing::IsSupersetOf({0, 1, 2, 4})) << "the first run's, in order";
+        EXPECT_EQ(DrawingOrder().front(), 0);
+        for (const int fid : deleted) {
+            EXPECT_FALSE(drawnAt(fid)) << fid;
+            EXPECT_TRUE(drawnAt(fid - 1)) << fid - 1;
+        }
+        EXPECT_TRUE(drawnAt(26'001));
+        EXPECT_TRUE(drawnAt(columns * rows / 2));
+    }
+}
+
 TEST_F(ShapeLoading, AStoppedLoadKeepsWhatItHasButWritesNoCache)
 {
     Show(WriteShapes("a.shp", Parcels()));
@@ -197,6 +242,52 @@ TEST_F(ShapeLoading, DamagedTabFilesDoNoHarm)
         support::ForEachDamagedFile(
             Path(name), [&] { Exercise(table); }, 25);
     }
+}
+
+std::vector<std::vector<ShapeVertex>> EntitiesOf(const FeatureStore& store)
+{
+    std::vector<std::vector<ShapeVertex>> entities;
+    for (const FeatureStore::Feature& feature : store.Features()) {
+        entities.emplace_back();
+        store.ForEachEntity(feature, [&](const auto& entity) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(entity)>, CMap_ShapeLine>) {
+                entities.back().insert(entities.back().end(), entity.vertices.begin(), entity.vertices.end());
+            }
+        });
+    }
+    return entities;
+}
+
+TEST(FeatureStoreTest, StoresLoadedOneAfterTheOtherHoldWhatOneLoadHolds)
+{
+    std::vector<OGRMultiLineString> geometries(5);
+    for (int fid = 0; fid < 5; ++fid) {
+        for (int part = 0; part <= fid % 2; ++part) {
+            OGRLineString line;
+            line.addPoint(10 * fid, part);
+            line.addPoint(10 * fid + 5, 5 + part);
+            geometries[fid].addGeometry(&line);
+        }
+    }
+    const auto load = [&](FeatureStore& store, int first, int end) {
+        for (int fid = first; fid < end; ++fid) {
+            store.LoadGeometry(fid, fid == 2 ? nullptr : &geometries[fid], noFillColor);
+        }
+    };
+    FeatureStore whole(GeometryType::Line, true);
+    load(whole, 0, 5);
+    FeatureStore joined(GeometryType::Line, true);
+    load(joined, 0, 3);
+    FeatureStore later(GeometryType::Line, true);
+    load(later, 3, 5);
+    joined.Append(std::move(later));
+
+    ASSERT_EQ(joined.Features().size(), whole.Features().size());
+    for (std::size_t i = 0; i < whole.Features().size(); ++i) {
+        EXPECT_EQ(joined.Features()[i].record.fid, whole.Features()[i].record.fid);
+    }
+    EXPECT_EQ(EntitiesOf(joined), EntitiesOf(whole));
+    EXPECT_EQ(EntitiesOf(whole)[4].size(), 2U);
 }
 
 TEST(FeatureStoreTest, AnswersByEnvelopeAndForgetsRemovedEntities)
