@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <system_error>
@@ -30,6 +31,10 @@ namespace {
 /// With fewer features a layer loads on one thread: another would cost more to start than it saves.
 constexpr int leastFeaturesPerLoader = 20'000;
 constexpr int mostLoaders = 4;
+
+/// How often another thread adds to the count of features read, and how often this one looks at it.
+constexpr long long featuresPerCount = 256;
+constexpr std::chrono::milliseconds lookEvery{10};
 
 /// Readers of their own for the threads that load the later runs of a layer's rows. Empty where the file
 /// cannot be shared out, is small, or no longer opens as it did.
@@ -180,9 +185,10 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
     progress.Begin(filePath_);
     platform::PercentCounter percent(progress.onPercent, file_->FeatureCount());
     const FeatureFile::Wanted wanted{.field = fillColors_.GetConfigFiledIndex()};
-    // OGR reads on past a damaged feature, without its geometry, and says so only as an error of the
-    // thread that reads it.
+    // OGR reads on past a damaged feature, without its geometry, and stops at a table that was cut short.
+    // It says either only as an error of the thread that reads.
     std::atomic<int> damaged = 0;
+    std::atomic<bool> cutShort = false;
     const auto loadInto = [&](FeatureStore& store, const FeatureFile& reader) {
         CPLErrorReset();
         return [&](const OGRFeature& feature) {
@@ -195,6 +201,13 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
             return !stopLoading_;
         };
     };
+    // After a pass: the error of every feature that it read is counted and cleared, so one that is left is
+    // that of a read which found no feature.
+    const auto noteEnd = [&] {
+        if (CPLGetLastErrorType() >= CE_Failure) {
+            cutShort = true;
+        }
+    };
 
     // The rows in equal runs, the first on this thread, so that progress moves from the start, and each
     // later one on another thread into a store of its own, which then follows on in the order of the rows.
@@ -205,44 +218,60 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
     };
     std::vector<FeatureStore> later(readers.size(), FeatureStore(Item().geometryType, Item().visible));
     std::atomic<long long> laterCount = 0;
-    const auto loadRun = [&](int loader) {
+    // On this thread alone.
+    const auto tellProgress = [&] {
+        const long long read = std::ssize(store_.Features()) + laterCount.load(std::memory_order_relaxed);
+        percent.Reach(std::min<long long>(read, file_->FeatureCount()) - 1);
+    };
+    // Another thread adds its count in steps; a run left to this thread, feature by feature, and tells it.
+    const auto loadRun = [&](int loader, bool onThisThread) {
         FeatureStore& store = later[loader - 1];
         const FeatureFile& reader = *readers[loader - 1];
         store.Reserve(boundary(loader + 1) - boundary(loader), QFileInfo(filePath_).size() / loaders);
         const auto load = loadInto(store, reader);
+        const long long step = onThisThread ? 1 : featuresPerCount;
         long long count = 0;
-        reader.ForEachFeatureIn({boundary(loader), boundary(loader + 1)}, wanted,
-                                [&](const OGRFeature& feature) {
-                                    constexpr long long featuresPerCount = 256;
-                                    if (++count % featuresPerCount == 0) {
-                                        laterCount.fetch_add(featuresPerCount, std::memory_order_relaxed);
-                                    }
-                                    return load(feature);
-                                });
+        const bool reachedEnd = reader.ForEachFeatureIn(
+            {boundary(loader), boundary(loader + 1)}, wanted, [&](const OGRFeature& feature) {
+                const bool goesOn = load(feature);
+                if (++count % step == 0) {
+                    laterCount.fetch_add(step, std::memory_order_relaxed);
+                    if (onThisThread) {
+                        tellProgress();
+                    }
+                }
+                return goesOn;
+            });
+        if (!reachedEnd) {
+            noteEnd();
+        }
     };
     // Declared last, so that an error here waits for every thread before anything that they use goes.
     std::vector<std::future<void>> running;
     for (int loader = 1; loader < loaders; ++loader) {
         try {
-            running.push_back(std::async(std::launch::async, loadRun, loader));
+            running.push_back(std::async(std::launch::async, loadRun, loader, false));
         } catch (const std::system_error&) {
-            running.push_back(
-                std::async(std::launch::deferred, loadRun, loader)); // on this thread at the end
+            // The system gives no more threads: the run waits for this one.
+            running.push_back(std::async(std::launch::deferred, loadRun, loader, true));
         }
     }
     const auto loadOwn = loadInto(store_, *file_);
     const auto tell = [&](const OGRFeature& feature) {
         const bool goesOn = loadOwn(feature);
-        const long long read = std::ssize(store_.Features()) + laterCount.load(std::memory_order_relaxed);
-        percent.Reach(std::min<long long>(read, file_->FeatureCount()) - 1);
+        tellProgress();
         return goesOn;
     };
     if (loaders == 1) {
         file_->ForEachFeature(wanted, tell);
-    } else {
-        file_->ForEachFeatureIn({0, boundary(1)}, wanted, tell);
+        noteEnd();
+    } else if (!file_->ForEachFeatureIn({0, boundary(1)}, wanted, tell)) {
+        noteEnd();
     }
     for (std::future<void>& run : running) {
+        while (run.wait_for(lookEvery) == std::future_status::timeout) {
+            tellProgress();
+        }
         run.get();
     }
     for (FeatureStore& run : later) {
@@ -251,7 +280,7 @@ bool ShapeSource::LoadShapeData(const LoadProgress& progress)
     if (stopLoading_) {
         return false;
     }
-    if (damaged > 0) {
+    if (damaged > 0 || cutShort) {
         const auto read = static_cast<int>(std::ssize(store_.Features())) - damaged.load();
         Report({platform::Format("文件已损坏,只读取了{}个要素: {}", read, filePath_),
                 {},
