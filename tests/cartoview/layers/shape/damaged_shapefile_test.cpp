@@ -1,9 +1,13 @@
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 
+#include "platform/binary.h"
 #include "tests/support/sandbox.h"
 
 #include <QFile>
 #include <QtEndian>
+
+#include <limits>
+#include <vector>
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -74,50 +78,87 @@ TEST_F(DamagedShapefile, SaysHowManyFeaturesItReadAndShowsThem)
     Screenshot("damaged-shapefile");
 }
 
-/// So many that the later rows load on other threads, where the machine has them.
-TEST_F(DamagedShapefile, ALargeFileCountsTheDamagedRowsOfEveryRun)
+/// So many boxes that the second half loads in a run of its own, on another thread where the machine has one.
+TEST_F(DamagedShapefile, ALargeFileCountsWhatEveryRunCouldNotRead)
 {
     constexpr int columns = 250;
-    constexpr int rows = 200;
-    ShapeContents contents;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            contents.rows.push_back({BoxWkt(1.5 * column, 1.2 * row, 1.5 * column + 1, 1.2 * row + 1)});
-        }
+    constexpr int count = 50'000;
+    ShapeContents contents{{}, {{"名称"}}};
+    for (int fid = 0; fid < count; ++fid) {
+        const int west = 2 * (fid % columns);
+        const int south = 2 * (fid / columns);
+        contents.rows.push_back({BoxWkt(west, south, west + 1, south + 1), {"甲"}});
     }
     const MapConfigItem item = WriteShapes("parcels.shp", contents);
-    QByteArray shapes = support::BytesOf(Path("parcels.shp"));
+    const QByteArray shapes = support::BytesOf(Path("parcels.shp"));
+    const QByteArray table = support::BytesOf(Path("parcels.dbf"));
     const QByteArray index = support::BytesOf(Path("parcels.shx"));
     const auto recordAt = [&](int fid) {
-        return 2 * qFromBigEndian<qint32>(index.constData() + 100 + 8 * fid) + 8;
+        constexpr qsizetype headerSize = 100;
+        constexpr qsizetype entrySize = 8;
+        return 2 * qFromBigEndian<qint32>(index.constData() + headerSize + entrySize * fid);
     };
-    for (const int fid : {30'000, 30'001, 36'789}) {
-        qToLittleEndian<qint32>(0x7fffffff, shapes.data() + recordAt(fid) + 40);
-    }
-    shapes.truncate(recordAt(45'000) + 20);
-    Write("parcels.shp", shapes);
-    const int read = BoxesThatOgrReads(item.path);
-    ASSERT_TRUE(Show(item));
-    EXPECT_THAT(prompts.TakeTexts(),
-                ElementsAre(QString("文件已损坏,只读取了%1个要素: %2").arg(read).arg(item.path)));
-    EXPECT_EQ(read, 45'000 - 3);
-}
+    const auto drawnAt = [&](int fid) {
+        const Coordinate centre{2.0 * (fid / columns) + 0.5, 2.0 * (fid % columns) + 0.5};
+        ViewAround(centre, 0.01);
+        return ColorAt(centre) == green;
+    };
 
-TEST_F(DamagedShapefile, CutTable)
-{
-    ShapeContents contents{{}, {{"名称"}}};
-    for (int row = 0; row < 200; ++row) {
-        for (int column = 0; column < 250; ++column) {
-            contents.rows.push_back({BoxWkt(1.5 * column, 1.2 * row, 1.5 * column + 1, 1.2 * row + 1), {"甲"}});
-        }
+    // Polygons that claim more points than there are, the first of the second run among them, and the
+    // shapes cut off in the middle of a record.
+    QByteArray damagedShapes = shapes;
+    const std::vector<int> unreadable{count / 2, 30'001, 36'789};
+    for (const int fid : unreadable) {
+        constexpr qsizetype pointCount = 8 + 4 + 32 + 4;
+        qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(),
+                                damagedShapes.data() + recordAt(fid) + pointCount);
     }
-    const MapConfigItem item = WriteShapes("parcels.shp", contents);
-    QFile table(Path("parcels.dbf"));
-    ASSERT_TRUE(table.resize(table.size() * 6 / 10));
-    const int read = BoxesThatOgrReads(item.path);
-    ASSERT_TRUE(Show(item));
-    EXPECT_THAT(prompts.TakeTexts(),
-                ElementsAre(QString("文件已损坏,只读取了%1个要素: %2").arg(read).arg(item.path)));
+    constexpr int firstCut = 45'000;
+    damagedShapes.truncate(recordAt(firstCut) + 20);
+    // The table cut off in the middle of a row, past which OGR reads no feature.
+    constexpr int rowsLeft = 40'000;
+    const auto firstRow = platform::BinaryReader(table).Get<std::uint16_t>(8);
+    const auto rowSize = platform::BinaryReader(table).Get<std::uint16_t>(10);
+    const QByteArray cutTable = table.first(firstRow + rowsLeft * rowSize + rowSize / 2);
+
+    struct Damage {
+        const char* what;
+        QByteArray shapes;
+        QByteArray table;
+        int read;
+        std::vector<int> notDrawn;
+        std::vector<int> drawn;
+    };
+    const std::vector<Damage> damages{
+        {"damaged records and a cut",
+         damagedShapes,
+         table,
+         firstCut - 3,
+         {count / 2, 30'001, 36'789, firstCut, count - 1},
+         {count / 2 - 1, count / 2 + 1, 36'790, firstCut - 1}},
+        {"a cut table", shapes, cutTable, rowsLeft, {rowsLeft, count - 1}, {count / 2, rowsLeft - 1}},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Write("parcels.shp", damage.shapes);
+        Write("parcels.dbf", damage.table);
+        QFile::remove(Path("parcels.shpinf"));
+        const int read = BoxesThatOgrReads(item.path);
+        EXPECT_EQ(read, damage.read);
+
+        ASSERT_TRUE(Reload(item));
+        EXPECT_THAT(prompts.TakeTexts(),
+                    ElementsAre(QString("文件已损坏,只读取了%1个要素: %2").arg(read).arg(item.path)));
+        EXPECT_TRUE(drawnAt(0));
+        for (const int fid : damage.drawn) {
+            EXPECT_TRUE(drawnAt(fid)) << fid;
+        }
+        for (const int fid : damage.notDrawn) {
+            EXPECT_FALSE(drawnAt(fid)) << fid;
+        }
+        ViewFrom({280, 0}, 0.5);
+        Screenshot(QString("damaged-large-shapefile-%1").arg(&damage - damages.data() + 1));
+    }
 }
 
 } // namespace
