@@ -116,6 +116,7 @@ TEST_F(ThreadFaults, WhereNoThreadCanStartALargeFileLoadsEveryRowInOrderAsWithTh
         ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "threads are refused";
         EXPECT_NO_THROW(refused = Load());
     }
+    EXPECT_THAT(prompts.TakeTexts(), testing::IsEmpty()) << "deleted rows are no damage";
     EXPECT_EQ(refused.cache, threaded.cache);
     EXPECT_EQ(refused.picture, threaded.picture);
     std::vector<int> everyPercent(101);
@@ -165,15 +166,21 @@ TEST_F(ThreadFaults, WhereNoThreadCanStartTheColourFileIsMadeAsOnOneThread)
 {
     const std::unique_ptr<FeatureFile> file = FeatureFile::Open(item.path);
     ASSERT_TRUE(file && file->CanStartAnywhere());
+    std::vector<int> told;
     const auto create = [&](const QString& name, int runs) {
         const color_database::Making making{.runs = runs,
                                             .palette = CDefine_Map([next = 0U]() mutable { return next++; })};
-        EXPECT_EQ(color_database::Create(Path(name), "colours", *file, {}, making), std::nullopt);
+        told.clear();
+        const LoadProgress progress{.onPercent = [&](int percent) { told.push_back(percent); }};
+        EXPECT_EQ(color_database::Create(Path(name), "colours", *file, progress, making), std::nullopt);
         return support::BytesOf(Path(name));
     };
     const QByteArray alone = create("alone.shc", 1);
+    const std::vector<int> toldAlone = told;
+    ASSERT_EQ(toldAlone.back(), 100);
     const support::RefusedThreads noThreads;
     EXPECT_EQ(create("refused.shc", 0), alone) << "in as many runs as would pay";
+    EXPECT_EQ(told, toldAlone);
 }
 
 } // namespace
