@@ -10,7 +10,6 @@
 #include <array>
 #include <numeric>
 #include <optional>
-
 #include <system_error>
 #include <thread>
 
@@ -21,7 +20,8 @@ using testing::ElementsAreArray;
 
 constexpr int columns = 400;
 constexpr int rows = 200;
-constexpr int featureCount = columns * rows; ///< so many that the rows load in four runs
+constexpr int featureCount =
+    columns * rows; ///< so many that the rows load in four runs, where there are the threads
 
 /// Boxes of 1 m, 2 m apart, whose envelopes and sizes are exact in single precision: the layer then draws
 /// them in the order of their rows. Their names repeat from row to row and come anew in every run.
@@ -48,7 +48,7 @@ protected:
             table[firstRow + fid * rowSize] = '*';
         }
         Write("boxes.dbf", table);
-        ViewFrom({-1, -1}, 2);
+        ViewFrom({80, -1}, 0.5); // across the starts of the second and third runs
     }
 
     /// What a load gave: the picture, and the cache that the layer writes when it goes.
@@ -58,11 +58,12 @@ protected:
         std::vector<int> percents;
     };
 
-    Loaded Load()
+    Loaded Load(const QString& screenshot)
     {
         QFile::remove(Path("boxes.shpinf"));
         EXPECT_TRUE(Show(item));
         Loaded loaded{Picture(), {}, percents};
+        Screenshot(screenshot);
         RemoveLayer();
         loaded.cache = support::BytesOf(Path("boxes.shpinf"));
         return loaded;
@@ -106,7 +107,7 @@ protected:
 
 TEST_F(ThreadFaults, WhereNoThreadCanStartALargeFileLoadsEveryRowInOrderAsWithThreads)
 {
-    const Loaded threaded = Load();
+    const Loaded threaded = Load("shape-load-on-threads");
     ASSERT_EQ(FidsOf(threaded.cache), EveryRowInOrder());
     ASSERT_FALSE(threaded.picture.isNull());
 
@@ -114,7 +115,7 @@ TEST_F(ThreadFaults, WhereNoThreadCanStartALargeFileLoadsEveryRowInOrderAsWithTh
     {
         const support::RefusedThreads noThreads;
         ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "threads are refused";
-        EXPECT_NO_THROW(refused = Load());
+        EXPECT_NO_THROW(refused = Load("shape-load-without-threads"));
     }
     EXPECT_THAT(prompts.TakeTexts(), testing::IsEmpty()) << "deleted rows are no damage";
     EXPECT_EQ(refused.cache, threaded.cache);
