@@ -2,11 +2,13 @@
 
 #include "platform/cp936.h"
 #include "platform/files.h"
+#include "platform/lines.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -24,21 +26,75 @@ QStringList UserRoadFields(const QString& line)
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
+namespace {
+
+const std::array<std::pair<QStringView, ElementKind>, 4> elementKeys{{{u"PT", ElementKind::Point},
+                                                                     {u"R.", ElementKind::Straight},
+                                                                     {u"CC", ElementKind::Arc},
+                                                                     {u"CL", ElementKind::Spiral}}};
+
+/// A key that the fields of a user road file would follow: the line was split in the wrong place.
+bool IsSlippedKey(QStringView field)
+{
+    const auto isSlippedAfter = [field](QStringView key) {
+        return field.size() > key.size() && field.startsWith(key) &&
+               QStringView(u" \t;").contains(field[key.size()]);
+    };
+    return isSlippedAfter(startChainageKey) || isSlippedAfter(roadNameKey) ||
+           std::ranges::any_of(elementKeys, [&](const auto& key) { return isSlippedAfter(key.first); });
+}
+
+} // namespace
+
 std::optional<ElementKind> ElementKindOf(QStringView key)
 {
-    if (key == u"PT") {
-        return ElementKind::Point;
+    const auto* found = std::ranges::find(elementKeys, key, &std::pair<QStringView, ElementKind>::first);
+    return found == elementKeys.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<double> FieldNumber(QStringView field)
+{
+    return field.trimmed().isEmpty() ? 0.0 : platform::ParseNumber(field);
+}
+
+std::optional<ElementFileLine> ReadElementFileLine(const QString& line)
+{
+    const platform::Fields fields(line);
+    const QString key = fields.Text(0).trimmed();
+    ElementFileLine read;
+    if (key == roadNameKey) {
+        return ElementFileLine{.key = RoadLineKey::RoadName};
     }
-    if (key == u"R.") {
-        return ElementKind::Straight;
+    if (key == startChainageKey) {
+        read.key = RoadLineKey::StartChainage;
+    } else if (const std::optional<ElementKind> kind = ElementKindOf(key)) {
+        read = {.key = RoadLineKey::Element, .kind = *kind};
+    } else if (IsSlippedKey(key)) {
+        return std::nullopt;
+    } else {
+        return read;
     }
-    if (key == u"CC") {
-        return ElementKind::Arc;
+    const std::optional<double> first = FieldNumber(fields.Text(1));
+    const bool continuesAzimuth = read.kind == ElementKind::Straight && fields.Text(2).trimmed() == u"<CAL>";
+    const std::optional<double> second =
+        read.key != RoadLineKey::Element || continuesAzimuth ? 0.0 : FieldNumber(fields.Text(2));
+    if (!first || !second) {
+        return std::nullopt;
     }
-    if (key == u"CL") {
-        return ElementKind::Spiral;
+    read.first = *first;
+    read.second = *second;
+    return read;
+}
+
+double StartChainageOf(const QStringList& lines)
+{
+    double startChainage = 0;
+    for (const QString& line : lines) {
+        if (const auto read = ReadElementFileLine(line); read && read->key == RoadLineKey::StartChainage) {
+            startChainage = read->first;
+        }
     }
-    return std::nullopt;
+    return startChainage;
 }
 
 QString ExactText(double value, int decimals)
