@@ -195,7 +195,7 @@ std::optional<IntersectionPoint> ReadIntersectionPoint(const QString& line)
     enum Field { Name, North, East, EntryLength, Radius, ExitLength, Chainage, FieldCount };
     const platform::Fields fields(line);
     const auto numbers = NumbersAfterName<FieldCount>([&fields](int field) { return fields.Text(field); });
-    if (!numbers) {
+    if (!numbers || fields.Count() == 1) { // without a comma, the line was split by something else
         return std::nullopt;
     }
     const auto& number = *numbers;

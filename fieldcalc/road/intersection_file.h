@@ -27,7 +27,7 @@ struct IntersectionConversion {
 
 /// A point's line of an intersection file, as its check and its conversion read it: the name, then
 /// north, east, spiral in, radius, spiral out and chainage, between commas. Empty when one of the six
-/// holds other text than a number or nothing.
+/// holds other text than a number or nothing, or when the line holds no comma.
 [[nodiscard]] std::optional<IntersectionPoint> ReadIntersectionPoint(const QString& line);
 
 /// The start chainage that the first line of a user road file (*.dy) gives, split by `UserRoadFields`.
