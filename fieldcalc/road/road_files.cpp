@@ -29,9 +29,9 @@ QStringList UserRoadFields(const QString& line)
 namespace {
 
 const std::array<std::pair<QStringView, ElementKind>, 4> elementKeys{{{u"PT", ElementKind::Point},
-                                                                     {u"R.", ElementKind::Straight},
-                                                                     {u"CC", ElementKind::Arc},
-                                                                     {u"CL", ElementKind::Spiral}}};
+                                                                      {u"R.", ElementKind::Straight},
+                                                                      {u"CC", ElementKind::Arc},
+                                                                      {u"CL", ElementKind::Spiral}}};
 
 /// A key that the fields of a user road file would follow: the line was split in the wrong place.
 bool IsSlippedKey(QStringView field)
