@@ -33,7 +33,7 @@ const std::array<std::pair<QStringView, ElementKind>, 4> elementKeys{{{u"PT", El
                                                                       {u"CC", ElementKind::Arc},
                                                                       {u"CL", ElementKind::Spiral}}};
 
-/// A key that the fields of a user road file would follow: the line was split in the wrong place.
+/// A key that a blank, a tab or a semicolon follows, as in a user road file: the line is not split at commas.
 bool IsSlippedKey(QStringView field)
 {
     const auto isSlippedAfter = [field](QStringView key) {
