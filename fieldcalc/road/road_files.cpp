@@ -74,10 +74,11 @@ std::optional<ElementFileLine> ReadElementFileLine(const QString& line)
     } else {
         return read;
     }
-    const std::optional<double> first = FieldNumber(fields.Text(1));
+    // A start chainage has one number, and a straight's "<CAL>" azimuth reads as 0.
     const bool continuesAzimuth = read.kind == ElementKind::Straight && fields.Text(2).trimmed() == u"<CAL>";
-    const std::optional<double> second =
-        read.key != RoadLineKey::Element || continuesAzimuth ? 0.0 : FieldNumber(fields.Text(2));
+    const bool hasSecondNumber = read.key == RoadLineKey::Element && !continuesAzimuth;
+    const std::optional<double> first = FieldNumber(fields.Text(1));
+    const std::optional<double> second = hasSecondNumber ? FieldNumber(fields.Text(2)) : 0.0;
     if (!first || !second) {
         return std::nullopt;
     }
