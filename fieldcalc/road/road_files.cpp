@@ -33,15 +33,22 @@ const std::array<std::pair<QStringView, ElementKind>, 4> elementKeys{{{u"PT", El
                                                                       {u"CC", ElementKind::Arc},
                                                                       {u"CL", ElementKind::Spiral}}};
 
-/// A key that a blank, a tab or a semicolon follows, as in a user road file: the line is not split at commas.
+/// A key that a blank, a tab or a semicolon follows, as in a user road file: the line is not split at
+/// commas. A number must come next, but for the road name, which is text; a line of free text, such as a
+/// title that begins with a key and a word, is no slip.
 bool IsSlippedKey(QStringView field)
 {
-    const auto isSlippedAfter = [field](QStringView key) {
-        return field.size() > key.size() && field.startsWith(key) &&
-               QStringView(u" \t;").contains(field[key.size()]);
+    constexpr QStringView slipped = u" \t;";
+    const auto isSlippedAfter = [&](QStringView key, bool numberFollows) {
+        if (field.size() <= key.size() || !field.startsWith(key) || !slipped.contains(field[key.size()])) {
+            return false;
+        }
+        const QStringView rest = field.sliced(key.size());
+        const auto next = std::ranges::find_if(rest, [&](QChar c) { return !slipped.contains(c); });
+        return !numberFollows || (next != rest.end() && QStringView(u"0123456789+-.").contains(*next));
     };
-    return isSlippedAfter(startChainageKey) || isSlippedAfter(roadNameKey) ||
-           std::ranges::any_of(elementKeys, [&](const auto& key) { return isSlippedAfter(key.first); });
+    return isSlippedAfter(startChainageKey, true) || isSlippedAfter(roadNameKey, false) ||
+           std::ranges::any_of(elementKeys, [&](const auto& key) { return isSlippedAfter(key.first, true); });
 }
 
 } // namespace

@@ -115,6 +115,18 @@ TEST_F(ElementFileSlips, EachReaderTakesALineAsTheCheckDoesOrRefusesItWithTheChe
     }
 }
 
+TEST_F(ElementFileSlips, ATitleThatBeginsWithAKeyAndAWordIsNoSlip)
+{
+    const QString path =
+        WriteText("road.rod", "CC 匝道 V1.0\nSTART CHAINAGE,100\nRN,A\nPT,0,0,\nR.,100,0,\n");
+    ASSERT_TRUE(road.Compute(path));
+    ASSERT_TRUE(road.LoadAlignment(path));
+    RoadSheet sheet;
+    ASSERT_TRUE(ReadRoadSheet(path, RoadFileKind::Element, sheet));
+    EXPECT_EQ(sheet.startChainage, 100);
+    EXPECT_EQ(road.AlignmentPointToChainage({50, 0}).value().chainage, 150);
+}
+
 TEST_F(RoadFileSlips, AnIntersectionFileIsReadAsItsCheckReadsIt)
 {
     const QString soundHeader = "CLINE FILE V1.0(Intersection)\nSTART CHAINAGE,0\nRN,A\n";
