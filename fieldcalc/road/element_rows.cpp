@@ -123,27 +123,29 @@ double SinglePrecision(const QString& text)
 
 ElementRow ElementRowOf(const QString& line)
 {
+    const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+    if (!read || read->key != RoadLineKey::Element) {
+        return {};
+    }
     const platform::Fields fields(line);
     const QString first = fields.Text(1).trimmed();
     const QString second = fields.Text(2).trimmed();
-    const std::optional<ElementKind> kind = ElementKindOf(fields.Text(0).trimmed());
-    if (kind == ElementKind::Point) {
+    const ElementKind kind = read->kind;
+    switch (kind) {
+    case ElementKind::Point:
         return {.kind = kind, .north = second, .east = first};
-    }
-    if (kind == ElementKind::Straight) {
+    case ElementKind::Straight:
         return {.kind = kind,
-                .azimuth = FixedText(DegreesToDms(fields.Number(2), 6), 6),
+                .azimuth = FixedText(DegreesToDms(read->second, 6), 6),
                 .length = first,
                 .degrees = second};
-    }
-    if (kind == ElementKind::Arc) {
+    case ElementKind::Arc:
         return {.kind = kind, .radius = second, .length = first};
+    case ElementKind::Spiral:
+        break;
     }
-    if (kind == ElementKind::Spiral) {
-        const double radius = SpiralRadius(fields.Number(1), fields.Number(2));
-        return {.kind = kind, .radius = FixedText(radius, 4), .length = first, .parameter = second};
-    }
-    return {};
+    const double radius = SpiralRadius(read->first, read->second);
+    return {.kind = kind, .radius = FixedText(radius, 4), .length = first, .parameter = second};
 }
 
 QString EnteredElementLine(const ElementRow& row, const ElementRow& before)

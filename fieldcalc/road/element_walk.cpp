@@ -9,26 +9,19 @@
 namespace fieldcalc {
 namespace {
 
-QString KeyOf(const platform::Fields& fields)
+ElementEntry ReadEntry(const ElementFileLine& line)
 {
-    return fields.Text(0).trimmed();
-}
-
-ElementEntry ReadEntry(ElementKind kind, const platform::Fields& fields)
-{
-    const double first = fields.Number(1);
-    const double second = fields.Number(2);
-    switch (kind) {
+    switch (line.kind) {
     case ElementKind::Straight:
-        return {.kind = kind, .length = first, .azimuth = second};
+        return {.kind = line.kind, .length = line.first, .azimuth = line.second};
     case ElementKind::Arc:
-        return {.kind = kind, .length = first, .radius = second};
+        return {.kind = line.kind, .length = line.first, .radius = line.second};
     case ElementKind::Spiral:
-        return {.kind = kind, .length = first, .parameter = second};
+        return {.kind = line.kind, .length = line.first, .parameter = line.second};
     case ElementKind::Point:
         break;
     }
-    return {.kind = kind, .point = {.north = second, .east = first}};
+    return {.kind = line.kind, .point = {.north = line.second, .east = line.first}};
 }
 
 /// The name, the start chainage and the entries.
@@ -37,16 +30,24 @@ RoadRecords ReadEntries(const QStringList& lines)
     RoadRecords road;
     std::optional<double> restartChainage;
     for (const QString& line : lines) {
-        const platform::Fields fields(line + "\r\n");
-        const QString key = KeyOf(fields);
-        if (key == startChainageKey) {
-            road.startChainage = fields.Number(1);
+        const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+        if (!read) {
+            continue; // the check has refused the file
+        }
+        switch (read->key) {
+        case RoadLineKey::StartChainage:
+            road.startChainage = read->first;
             restartChainage = road.startChainage;
-        } else if (key == roadNameKey) {
-            road.name = fields.Text(1);
-        } else if (const auto kind = ElementKindOf(key)) {
-            road.elements.push_back(ReadEntry(*kind, fields));
+            break;
+        case RoadLineKey::RoadName:
+            road.name = platform::Fields(line + "\r\n").Text(1);
+            break;
+        case RoadLineKey::Element:
+            road.elements.push_back(ReadEntry(*read));
             road.elements.back().restartChainage = std::exchange(restartChainage, std::nullopt);
+            break;
+        case RoadLineKey::Other:
+            break;
         }
     }
     return road;
@@ -171,8 +172,8 @@ private:
 
 bool IsRoadLine(const QString& line)
 {
-    const QString key = KeyOf(platform::Fields(line));
-    return key == startChainageKey || key == roadNameKey || ElementKindOf(key).has_value();
+    const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+    return read && read->key != RoadLineKey::Other;
 }
 
 std::optional<RoadRecords> WalkElements(const QStringList& lines)

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -122,6 +123,21 @@ double StartChainage(const IntersectionPoint& first, const IntersectionPoint& se
     return second.chainage - Distance(first.point, second.point);
 }
 
+/// Fields 1 and on of a point's line; empty when one holds other text than a number or nothing.
+template <int fieldCount, typename FieldText>
+std::optional<std::array<double, fieldCount>> NumbersAfterName(FieldText fieldText)
+{
+    std::array<double, fieldCount> numbers{};
+    for (int field = 1; field < fieldCount; ++field) {
+        const std::optional<double> number = FieldNumber(fieldText(field));
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers[field] = *number;
+    }
+    return numbers;
+}
+
 } // namespace
 
 IntersectionConversion ConvertIntersectionLines(QStringList lines)
@@ -131,13 +147,9 @@ IntersectionConversion ConvertIntersectionLines(QStringList lines)
 
     IntersectionConversion result;
     for (const QString& line : lines.mid(roadHeaderLineCount)) {
-        const platform::Fields fields(line);
-        result.points.push_back({.name = fields.Text(0),
-                                 .point = {fields.Number(1), fields.Number(2)},
-                                 .entryLength = fields.Number(3),
-                                 .radius = fields.Number(4),
-                                 .exitLength = fields.Number(5),
-                                 .chainage = fields.Number(6)});
+        if (std::optional<IntersectionPoint> point = ReadIntersectionPoint(line)) {
+            result.points.push_back(std::move(*point));
+        }
     }
     if (result.points.size() < minPoints) {
         return result;
@@ -162,22 +174,57 @@ QStringList ConvertUserRoadText(const QString& text)
     if (lines.empty()) {
         return converted;
     }
-    double chainage = platform::ParseNumber(lines.front().front()).value_or(0); // as the check reads it
+    double chainage = UserRoadStart(lines.front()).value_or(0);
     std::optional<geodesy::NorthEast> previous;
     for (const QStringList& fields : std::span(lines).subspan(1)) {
-        const auto number = [&fields](qsizetype index) {
-            return platform::LeadingNumber(fields.value(index));
-        };
-        const geodesy::NorthEast point{.north = number(2), .east = number(1)};
-        const double radius = number(3);
-        const double entryLength = number(4);
-        const double exitLength = number(5);
+        const std::optional<IntersectionPoint> read = ReadUserRoadPoint(fields);
+        if (!read) {
+            continue; // the check has refused the file
+        }
+        const geodesy::NorthEast point = read->point;
         chainage += Distance(previous.value_or(point), point);
         previous = point;
-        converted.append(Format("{},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f}", fields[0], point.north,
-                                point.east, entryLength, radius, exitLength, chainage));
+        converted.append(Format("{},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f}", read->name, point.north,
+                                point.east, read->entryLength, read->radius, read->exitLength, chainage));
     }
     return converted;
+}
+
+std::optional<IntersectionPoint> ReadIntersectionPoint(const QString& line)
+{
+    enum Field { Name, North, East, EntryLength, Radius, ExitLength, Chainage, FieldCount };
+    const platform::Fields fields(line);
+    const auto numbers = NumbersAfterName<FieldCount>([&fields](int field) { return fields.Text(field); });
+    if (!numbers || fields.Count() == 1) { // without a comma, the line was split by something else
+        return std::nullopt;
+    }
+    const auto& number = *numbers;
+    return IntersectionPoint{.name = fields.Text(Name),
+                             .point = {number[North], number[East]},
+                             .entryLength = number[EntryLength],
+                             .radius = number[Radius],
+                             .exitLength = number[ExitLength],
+                             .chainage = number[Chainage]};
+}
+
+std::optional<double> UserRoadStart(const QStringList& fields)
+{
+    return fields.isEmpty() ? std::nullopt : FieldNumber(fields.front());
+}
+
+std::optional<IntersectionPoint> ReadUserRoadPoint(const QStringList& fields)
+{
+    enum Field { Name, East, North, Radius, EntryLength, ExitLength, FieldCount };
+    const auto numbers = NumbersAfterName<FieldCount>([&fields](int field) { return fields.value(field); });
+    if (!numbers) {
+        return std::nullopt;
+    }
+    const auto& number = *numbers;
+    return IntersectionPoint{.name = fields.value(Name),
+                             .point = {.north = number[North], .east = number[East]},
+                             .entryLength = number[EntryLength],
+                             .radius = number[Radius],
+                             .exitLength = number[ExitLength]};
 }
 
 } // namespace fieldcalc

@@ -25,14 +25,15 @@ RoadResult CRoadAlignment::ReadFile(const QString& path)
 
     double startChainage = 0;
     for (const QString& line : lines->mid(0, maxLines)) {
-        const platform::Fields fields(line);
-        if (fields.Text(0) == startChainageKey) {
-            startChainage = fields.Number(1);
-        } else if (const auto kind = ElementKindOf(fields.Text(0))) {
-            CRoadElement element;
-            if (element.SetParameters(*kind, fields.Number(1), fields.Number(2))) {
-                elements_.push_back(element);
-            }
+        const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+        if (!read) {
+            continue; // the check has refused the file
+        }
+        if (read->key == RoadLineKey::StartChainage) {
+            startChainage = read->first;
+        } else if (CRoadElement element; read->key == RoadLineKey::Element &&
+                                         element.SetParameters(read->kind, read->first, read->second)) {
+            elements_.push_back(element);
         }
     }
     if (elements_.empty()) {

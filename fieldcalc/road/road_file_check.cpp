@@ -1,8 +1,7 @@
 #include "fieldcalc/road/road_file_check.h"
 
+#include "fieldcalc/road/intersection_file.h"
 #include "fieldcalc/road/road_files.h"
-#include "platform/lines.h"
-#include "platform/numbers.h"
 
 #include <optional>
 
@@ -15,35 +14,7 @@ bool IsText(const QString& line)
     return !line.contains(QChar::Null) && !line.contains(QChar::ReplacementCharacter);
 }
 
-QString FieldText(const platform::Fields& fields, qsizetype index)
-{
-    return fields.Text(index);
-}
-
-QString FieldText(const QStringList& fields, qsizetype index)
-{
-    return fields.value(index);
-}
-
-/// An empty field reads as 0, as it always has.
-bool IsNumberOrNothing(const QString& field)
-{
-    return field.trimmed().isEmpty() || platform::ParseNumber(field).has_value();
-}
-
-/// A missing field is nothing.
-template <typename Fields>
-bool AreNumbers(const Fields& fields, qsizetype first, qsizetype last)
-{
-    for (qsizetype i = first; i <= last; ++i) {
-        if (!IsNumberOrNothing(FieldText(fields, i))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// Whether an element file's line will do, and whether it holds an element.
+/// Whether a line will do, and whether it holds an element or a point.
 struct LineCheck {
     bool isSound = true;
     bool holdsRoad = false;
@@ -51,20 +22,12 @@ struct LineCheck {
 
 LineCheck CheckElementLine(const QString& line)
 {
-    const platform::Fields fields(line);
-    const QString key = fields.Text(0).trimmed();
-    if (key == startChainageKey) {
-        return {AreNumbers(fields, 1, 1)};
-    }
-    const std::optional<ElementKind> kind = ElementKindOf(key);
-    if (!kind) {
-        return {}; // every reader passes over other lines
-    }
-    const bool continuesAzimuth = kind == ElementKind::Straight && fields.Text(2).trimmed() == u"<CAL>";
-    return {AreNumbers(fields, 1, continuesAzimuth ? 1 : 2), true};
+    const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+    return {read.has_value(), read && read->key == RoadLineKey::Element};
 }
 
-/// The conversion takes points from the fourth of the lines that it does not pass over.
+/// The conversion takes points from the fourth of the lines that it does not pass over, and copies the
+/// first and the third into the element file, where they must read as no element.
 class IntersectionLines {
 public:
     LineCheck Check(const QString& line)
@@ -72,12 +35,11 @@ public:
         if (line.size() < shortestIntersectionLine) {
             return {};
         }
-        const platform::Fields fields(line);
         if (++kept_ <= roadHeaderLineCount) {
-            return {fields.Text(0).trimmed() != startChainageKey || AreNumbers(fields, 1, 1)};
+            const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+            return {read && read->key != RoadLineKey::Element};
         }
-        constexpr qsizetype lastNumber = 6; // north, east, entry spiral, radius, exit spiral, chainage
-        return {AreNumbers(fields, 1, lastNumber), true};
+        return {ReadIntersectionPoint(line).has_value(), true};
     }
 
 private:
@@ -94,10 +56,9 @@ public:
         }
         if (!seenStart_) {
             seenStart_ = true;
-            return {platform::ParseNumber(fields[0]).has_value()}; // the start chainage
+            return {UserRoadStart(fields).has_value()};
         }
-        constexpr qsizetype lastNumber = 5; // east, north, radius and the two spirals
-        return {AreNumbers(fields, 1, lastNumber), true};
+        return {ReadUserRoadPoint(fields).has_value(), true};
     }
 
 private:

@@ -2,11 +2,13 @@
 
 #include "platform/cp936.h"
 #include "platform/files.h"
+#include "platform/lines.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -24,21 +26,83 @@ QStringList UserRoadFields(const QString& line)
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
+namespace {
+
+const std::array<std::pair<QStringView, ElementKind>, 4> elementKeys{{{u"PT", ElementKind::Point},
+                                                                      {u"R.", ElementKind::Straight},
+                                                                      {u"CC", ElementKind::Arc},
+                                                                      {u"CL", ElementKind::Spiral}}};
+
+/// A key that a blank, a tab or a semicolon follows, as in a user road file: the line is not split at
+/// commas. A number must come next, but for the road name, which is text; a line of free text, such as a
+/// title that begins with a key and a word, is no slip.
+bool IsSlippedKey(QStringView field)
+{
+    constexpr QStringView slipped = u" \t;";
+    const auto isSlippedAfter = [&](QStringView key, bool numberFollows) {
+        if (field.size() <= key.size() || !field.startsWith(key) || !slipped.contains(field[key.size()])) {
+            return false;
+        }
+        const QStringView rest = field.sliced(key.size());
+        const auto next = std::ranges::find_if(rest, [&](QChar c) { return !slipped.contains(c); });
+        return !numberFollows || (next != rest.end() && QStringView(u"0123456789+-.").contains(*next));
+    };
+    return isSlippedAfter(startChainageKey, true) || isSlippedAfter(roadNameKey, false) ||
+           std::ranges::any_of(elementKeys, [&](const auto& key) { return isSlippedAfter(key.first, true); });
+}
+
+} // namespace
+
 std::optional<ElementKind> ElementKindOf(QStringView key)
 {
-    if (key == u"PT") {
-        return ElementKind::Point;
+    const auto* found = std::ranges::find(elementKeys, key, &std::pair<QStringView, ElementKind>::first);
+    return found == elementKeys.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<double> FieldNumber(QStringView field)
+{
+    return field.trimmed().isEmpty() ? 0.0 : platform::ParseNumber(field);
+}
+
+std::optional<ElementFileLine> ReadElementFileLine(const QString& line)
+{
+    const platform::Fields fields(line);
+    const QString key = fields.Text(0).trimmed();
+    ElementFileLine read;
+    if (key == roadNameKey) {
+        return ElementFileLine{.key = RoadLineKey::RoadName};
     }
-    if (key == u"R.") {
-        return ElementKind::Straight;
+    if (key == startChainageKey) {
+        read.key = RoadLineKey::StartChainage;
+    } else if (const std::optional<ElementKind> kind = ElementKindOf(key)) {
+        read = {.key = RoadLineKey::Element, .kind = *kind};
+    } else if (IsSlippedKey(key)) {
+        return std::nullopt;
+    } else {
+        return read;
     }
-    if (key == u"CC") {
-        return ElementKind::Arc;
+    // A start chainage has one number, and a straight's "<CAL>" azimuth reads as 0.
+    const bool continuesAzimuth = read.kind == ElementKind::Straight && fields.Text(2).trimmed() == u"<CAL>";
+    const bool hasSecondNumber = read.key == RoadLineKey::Element && !continuesAzimuth;
+    const std::optional<double> first = FieldNumber(fields.Text(1));
+    const std::optional<double> second = hasSecondNumber ? FieldNumber(fields.Text(2)) : 0.0;
+    if (!first || !second) {
+        return std::nullopt;
     }
-    if (key == u"CL") {
-        return ElementKind::Spiral;
+    read.first = *first;
+    read.second = *second;
+    return read;
+}
+
+double StartChainageOf(const QStringList& lines)
+{
+    double startChainage = 0;
+    for (const QString& line : lines) {
+        if (const auto read = ReadElementFileLine(line); read && read->key == RoadLineKey::StartChainage) {
+            startChainage = read->first;
+        }
     }
-    return std::nullopt;
+    return startChainage;
 }
 
 QString ExactText(double value, int decimals)

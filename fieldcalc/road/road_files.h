@@ -39,6 +39,30 @@ inline constexpr qsizetype shortestIntersectionLine = 3;
 /// The kind that the first field of an element file's line names: "PT", "R.", "CC" or "CL".
 [[nodiscard]] std::optional<ElementKind> ElementKindOf(QStringView key);
 
+/// A field of a road file that is read as a number: the number that fills it, blanks around it aside, or
+/// 0 when it is empty or missing. Any other text is no number, and the files' check refuses it, so that
+/// the readers behind the check never meet one.
+[[nodiscard]] std::optional<double> FieldNumber(QStringView field);
+
+enum class RoadLineKey { Other, StartChainage, RoadName, Element };
+
+/// A line of an element file as its check and each of its readers take it. The fields lie between
+/// commas; the first is the key, blanks around it aside.
+struct ElementFileLine {
+    RoadLineKey key = RoadLineKey::Other;
+    ElementKind kind = ElementKind::Point; ///< of an element
+    double first = 0;                      ///< the start chainage, or an element's first number
+    double second = 0;                     ///< an element's second; a straight's "<CAL>" is 0
+};
+
+/// Empty for a line that cannot be read: a key that a blank, a tab or a semicolon follows in place of the
+/// comma ("START CHAINAGE\t100"), or a field that the key reads as a number holding other text. A line
+/// with another key is `RoadLineKey::Other`, which every reader passes over.
+[[nodiscard]] std::optional<ElementFileLine> ReadElementFileLine(const QString& line);
+
+/// The start chainage of an element file's lines: that of the last line that gives one, else 0.
+[[nodiscard]] double StartChainageOf(const QStringList& lines);
+
 /// With that many decimals, or with as many as it takes to hold the value exactly.
 [[nodiscard]] QString ExactText(double value, int decimals);
 

@@ -20,7 +20,7 @@ RoadResult ReadRoadSheet(const QString& path, RoadFileKind kind, RoadSheet& shee
     if (const qsizetype firstEmpty = lines->indexOf(QString()); firstEmpty >= 0) {
         lines->resize(firstEmpty);
     }
-    sheet = {.startChainage = platform::Fields(lines->value(1)).Number(1),
+    sheet = {.startChainage = kind == RoadFileKind::Element ? StartChainageOf(*lines) : 0,
              .name = platform::Fields(lines->value(2)).Text(1).trimmed(),
              .lines = lines->mid(roadHeaderLineCount)};
     return {};

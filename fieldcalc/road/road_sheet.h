@@ -11,13 +11,14 @@ namespace fieldcalc {
 
 /// An element file or an intersection file as it is edited.
 struct RoadSheet {
+    /// Of an element file, as its computations take it; that of an intersection file counts for nothing.
     double startChainage = 0;
     QString name{};
     QStringList lines{}; ///< those below the header: one element or intersection point each
 };
 
-/// Reads up to the first empty line, taking the header by position. Refuses a file that cannot be read or
-/// is no road file of the kind.
+/// Reads up to the first empty line, taking the name and the elements by position. Refuses a file that cannot
+/// be read or is no road file of the kind.
 RoadResult ReadRoadSheet(const QString& path, RoadFileKind kind, RoadSheet& sheet);
 
 /// Lines end in a bare LF. `title` is the first of them.
