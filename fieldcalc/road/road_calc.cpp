@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace fieldcalc {
 namespace {
@@ -187,11 +188,11 @@ RoadResult CRoadCalc::BuildStakeTable(const StakeRequest& request, const JobPara
 RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobParameter& job,
                                         RoadFileSet& files)
 {
-    stakes_.clear();
+    std::vector<StakeData> storage = std::exchange(stakes_, {});
     if (!IsUsableInterval(request.layout.interval, records_.endChainage - records_.startChainage)) {
         return {RoadFault::Interval};
     }
-    std::optional<StakeTable> table = MakeStakeTable(records_, request.layout);
+    std::optional<StakeTable> table = MakeStakeTable(records_, request.layout, std::move(storage));
     if (!table) {
         return {RoadFault::Computation};
     }

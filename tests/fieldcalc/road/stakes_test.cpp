@@ -70,6 +70,37 @@ TEST_F(Stakes, KeyPointsAreNamedInEachComputationsWay)
               "QD@0 ZY-01@50 QZ@70 1@80 YZ-01@90 ZH-01@125 HY-01@155 2@160 YH-01@165 HZ-01@195 ZD@210");
 }
 
+/// Every field of every row, exactly.
+QString Rows(const std::vector<StakeData>& stakes)
+{
+    QStringList rows;
+    for (const StakeData& stake : stakes) {
+        QStringList fields{stake.name, stake.code};
+        for (const double value :
+             {stake.chainage, stake.point.north, stake.point.east, stake.height, stake.azimuth}) {
+            fields.append(QString::number(value, 'g', 17));
+        }
+        rows.append(fields.join(u','));
+    }
+    return rows.join(u'\n');
+}
+
+TEST_F(Stakes, ATableMadeAgainInTheLastOnesRowsIsANewOneAndLeavesCopiesAlone)
+{
+    ASSERT_TRUE(road.Compute(WriteRoad(twoCurves)));
+    ASSERT_TRUE(road.BuildStakeTable({{.interval = 5}}, job));
+    const std::vector<StakeData> earlier = road.Stakes();
+    const QString earlierRows = Rows(earlier);
+    for (const StakeLayout layout : {StakeLayout{.interval = 80, .offset = 1.5}, StakeLayout{.interval = 2},
+                                     StakeLayout{StakeMode::WholeInterval, 7.5, -3}}) {
+        ASSERT_TRUE(road.BuildStakeTable({layout}, job));
+        const std::optional<StakeTable> fresh = MakeStakeTable(road.Records(), layout);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(Rows(road.Stakes()), Rows(fresh->rows));
+    }
+    EXPECT_EQ(Rows(earlier), earlierRows);
+}
+
 TEST_F(Stakes, TheAlignmentCountsFromItsStartUnlessAskedToRoundIt)
 {
     road.SetRoadFileName(WriteRoad("R.,25,0,\nR.,20,90,\n", "1005.5"));
