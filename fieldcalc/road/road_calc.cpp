@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <functional>
-#include <utility>
 
 namespace fieldcalc {
 namespace {
@@ -188,11 +187,11 @@ RoadResult CRoadCalc::BuildStakeTable(const StakeRequest& request, const JobPara
 RoadResult CRoadCalc::BuildRecordStakes(const StakeRequest& request, const JobParameter& job,
                                         RoadFileSet& files)
 {
-    std::vector<StakeData> storage = std::exchange(stakes_, {});
+    stakes_.clear();
     if (!IsUsableInterval(request.layout.interval, records_.endChainage - records_.startChainage)) {
         return {RoadFault::Interval};
     }
-    std::optional<StakeTable> table = MakeStakeTable(records_, request.layout, std::move(storage));
+    std::optional<StakeTable> table = MakeStakeTable(records_, request.layout);
     if (!table) {
         return {RoadFault::Computation};
     }

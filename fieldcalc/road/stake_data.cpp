@@ -30,16 +30,16 @@ StakeData MakeStake(const QString& name, double chainage, const Pose& pose)
     return stake;
 }
 
-void SetNumberedStake(StakeData& stake, std::size_t number, double chainage, const Pose& pose)
+StakeData NumberedStake(std::size_t number, double chainage, const Pose& pose)
 {
     std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> name;
     const auto written = std::to_chars(name.begin(), name.end(), number);
-    stake.name = QLatin1StringView(name.data(), written.ptr);
+    StakeData stake{.name = QLatin1StringView(name.data(), written.ptr),
+                    .chainage = chainage,
+                    .point = pose.point,
+                    .azimuth = pose.azimuth};
     SetChainageCode(stake.code, chainage);
-    stake.chainage = chainage;
-    stake.point = pose.point;
-    stake.height = 0;
-    stake.azimuth = pose.azimuth;
+    return stake;
 }
 
 bool IsStakeable(double chainage)

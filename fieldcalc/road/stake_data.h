@@ -33,9 +33,8 @@ struct StakeLayout {
 
 [[nodiscard]] StakeData MakeStake(const QString& name, double chainage, const Pose& pose);
 
-/// The same, named by its number, written over `stake`: texts of its own keep their storage, so that a long
-/// table made again in the rows of the last one allocates nothing for them.
-void SetNumberedStake(StakeData& stake, std::size_t number, double chainage, const Pose& pose);
+/// The same, named by its number.
+[[nodiscard]] StakeData NumberedStake(std::size_t number, double chainage, const Pose& pose);
 
 /// The chainage is small enough for a double to count millimetres from it.
 [[nodiscard]] bool IsStakeable(double chainage);

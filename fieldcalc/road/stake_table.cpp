@@ -96,13 +96,12 @@ bool Place(std::vector<StakeData>& stakes, const RoadRecords& road, double offse
 
 /// The numbered stakes are made in their places among the key points, rather than made first and sorted in
 /// with them: a long road's rows are then written once, into one table, and never moved.
-std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLayout& layout,
-                                         std::vector<StakeData> rows)
+std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLayout& layout)
 {
     if (!IsStakeable(road.startChainage)) {
         return std::nullopt;
     }
-    StakeTable table{std::move(rows), KeyPointStakes(road)};
+    StakeTable table{{}, KeyPointStakes(road)};
     if (!Place(table.keyPoints, road, layout.offset)) {
         return std::nullopt;
     }
@@ -111,11 +110,10 @@ std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLay
     std::ranges::transform(table.keyPoints, std::back_inserter(chainages), &StakeData::chainage);
 
     const std::vector<std::size_t> order = ChainageOrder(chainages);
-    table.rows.resize(order.size());
-    for (std::size_t row = 0; row < order.size(); ++row) {
-        const std::size_t position = order[row];
+    table.rows.reserve(order.size());
+    for (const std::size_t position : order) {
         if (position >= numbered) {
-            table.rows[row] = table.keyPoints[position - numbered];
+            table.rows.push_back(table.keyPoints[position - numbered]);
             continue;
         }
         const double chainage = chainages[position];
@@ -123,7 +121,7 @@ std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLay
         if (!pose) {
             return std::nullopt;
         }
-        SetNumberedStake(table.rows[row], position + 1, chainage, *pose);
+        table.rows.push_back(NumberedStake(position + 1, chainage, *pose));
     }
     return table;
 }

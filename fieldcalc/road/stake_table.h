@@ -16,10 +16,7 @@ struct StakeTable {
 };
 
 /// The layout's interval must be usable. Empty when the road does not cover all of its chainages.
-/// The rows are written over those of `rows`, an earlier table, keeping their storage: a long road's table
-/// made again, at another interval or offset, need not allocate its tens of megabytes afresh.
-[[nodiscard]] std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLayout& layout,
-                                                       std::vector<StakeData> rows = {});
+[[nodiscard]] std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLayout& layout);
 
 /// The points that a drawing labels: both ends of each straight ("LS", "LE") and spiral, and each arc's
 /// middle. Their chainages have four decimals.

@@ -5,6 +5,8 @@
 #include "tests/fieldcalc/road/road_fixture.h"
 #include "tests/support/damaged_copies.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace fieldcalc {
@@ -85,20 +87,25 @@ QString Rows(const std::vector<StakeData>& stakes)
     return rows.join(u'\n');
 }
 
-TEST_F(Stakes, ATableMadeAgainInTheLastOnesRowsIsANewOneAndLeavesCopiesAlone)
+TEST_F(Stakes, NumberedStakesStandAmongTheKeyPointsAsIfSortedInWithThem)
 {
     ASSERT_TRUE(road.Compute(WriteRoad(twoCurves)));
-    ASSERT_TRUE(road.BuildStakeTable({{.interval = 5}}, job));
-    const std::vector<StakeData> earlier = road.Stakes();
-    const QString earlierRows = Rows(earlier);
-    for (const StakeLayout layout : {StakeLayout{.interval = 80, .offset = 1.5}, StakeLayout{.interval = 2},
-                                     StakeLayout{StakeMode::WholeInterval, 7.5, -3}}) {
-        ASSERT_TRUE(road.BuildStakeTable({layout}, job));
-        const std::optional<StakeTable> fresh = MakeStakeTable(road.Records(), layout);
-        ASSERT_TRUE(fresh);
-        EXPECT_EQ(Rows(road.Stakes()), Rows(fresh->rows));
+    // At 5 m and 10 m numbered stakes fall on key points; at 7.5 m from the start and at 80 m they do not.
+    for (const StakeLayout layout :
+         {StakeLayout{.interval = 5}, StakeLayout{.interval = 10, .offset = 1.5}, StakeLayout{.interval = 80},
+          StakeLayout{StakeMode::WholeInterval, 7.5, -3}}) {
+        const std::optional<StakeTable> table = MakeStakeTable(road.Records(), layout);
+        ASSERT_TRUE(table);
+        std::vector<StakeData> numbered;
+        std::ranges::copy_if(table->rows, std::back_inserter(numbered),
+                             [](const StakeData& stake) { return stake.name.toUInt() > 0; });
+        std::ranges::sort(numbered, {}, [](const StakeData& stake) { return stake.name.toUInt(); });
+        ASSERT_EQ(numbered.size() + table->keyPoints.size(), table->rows.size());
+        std::vector<StakeData> sorted = numbered;
+        sorted.insert(sorted.end(), table->keyPoints.begin(), table->keyPoints.end());
+        SortByChainage(sorted);
+        EXPECT_EQ(Rows(table->rows), Rows(sorted)) << layout.interval;
     }
-    EXPECT_EQ(Rows(earlier), earlierRows);
 }
 
 TEST_F(Stakes, TheAlignmentCountsFromItsStartUnlessAskedToRoundIt)
