@@ -5,30 +5,41 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace fieldcalc {
 
 namespace {
 
 /// As `platform::FixedText`, which a long stake table would spend a third of its time in.
-QString ChainageCode(double chainage)
+void SetChainageCode(QString& code, double chainage)
 {
     constexpr int decimals = 3;
     std::array<char, 512> text; // the largest double has 309 digits
     const auto written =
         std::to_chars(text.begin(), text.end(), chainage, std::chars_format::fixed, decimals);
-    return QString::fromLatin1(text.data(), written.ptr - text.data());
+    code = QLatin1StringView(text.data(), written.ptr);
 }
 
 } // namespace
 
 StakeData MakeStake(const QString& name, double chainage, const Pose& pose)
 {
-    return {.name = name,
-            .code = ChainageCode(chainage),
-            .chainage = chainage,
-            .point = pose.point,
-            .azimuth = pose.azimuth};
+    StakeData stake{.name = name, .chainage = chainage, .point = pose.point, .azimuth = pose.azimuth};
+    SetChainageCode(stake.code, chainage);
+    return stake;
+}
+
+StakeData NumberedStake(std::size_t number, double chainage, const Pose& pose)
+{
+    std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> name;
+    const auto written = std::to_chars(name.begin(), name.end(), number);
+    StakeData stake{.name = QLatin1StringView(name.data(), written.ptr),
+                    .chainage = chainage,
+                    .point = pose.point,
+                    .azimuth = pose.azimuth};
+    SetChainageCode(stake.code, chainage);
+    return stake;
 }
 
 bool IsStakeable(double chainage)

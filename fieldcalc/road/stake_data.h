@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace fieldcalc {
 
 /// One row of a stake table, a report or a drawing's marks.
@@ -30,6 +32,9 @@ struct StakeLayout {
 };
 
 [[nodiscard]] StakeData MakeStake(const QString& name, double chainage, const Pose& pose);
+
+/// The same, named by its number.
+[[nodiscard]] StakeData NumberedStake(std::size_t number, double chainage, const Pose& pose);
 
 /// The chainage is small enough for a double to count millimetres from it.
 [[nodiscard]] bool IsStakeable(double chainage);

@@ -51,28 +51,31 @@ void OrderTies(std::span<std::size_t> ties, std::size_t keyCount, const MarkedPo
 
 } // namespace
 
-void SortByChainage(std::vector<StakeData>& stakes)
+std::vector<std::size_t> ChainageOrder(std::span<const double> chainages)
 {
-    std::vector<double> keys(stakes.size());
-    std::ranges::transform(stakes, keys.begin(), &StakeData::chainage);
-    const auto keyAt = [&keys](std::size_t position) { return keys[position]; };
-
-    std::vector<std::size_t> order(stakes.size());
+    const auto keyAt = [chainages](std::size_t position) { return chainages[position]; };
+    std::vector<std::size_t> order(chainages.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, {}, keyAt);
-    MarkedPositions smaller(keys.size());
+    MarkedPositions smaller(chainages.size());
     for (auto first = order.begin(); first != order.end();) {
         const auto last = std::ranges::upper_bound(first, order.end(), keyAt(*first), {}, keyAt);
         if (last - first > 1) {
-            OrderTies({first, last}, keys.size(), smaller);
+            OrderTies({first, last}, chainages.size(), smaller);
         }
         std::for_each(first, last, [&smaller](std::size_t position) { smaller.Mark(position); });
         first = last;
     }
+    return order;
+}
 
+void SortByChainage(std::vector<StakeData>& stakes)
+{
+    std::vector<double> chainages(stakes.size());
+    std::ranges::transform(stakes, chainages.begin(), &StakeData::chainage);
     std::vector<StakeData> sorted;
     sorted.reserve(stakes.size());
-    for (const std::size_t position : order) {
+    for (const std::size_t position : ChainageOrder(chainages)) {
         sorted.push_back(std::move(stakes[position]));
     }
     stakes = std::move(sorted);

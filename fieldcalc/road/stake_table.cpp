@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace fieldcalc {
 namespace {
@@ -35,25 +36,23 @@ StakeData Unplaced(const QString& name, double chainage)
     return {.name = name, .chainage = chainage};
 }
 
-/// With room for as many rows again as `room` says.
-std::vector<StakeData> NumberedStakes(const RoadRecords& road, const StakeLayout& layout, std::size_t room)
+/// The chainages of the numbered stakes, the n-th stake's at position n - 1, with room for as many again as
+/// `room` says.
+std::vector<double> NumberedChainages(const RoadRecords& road, const StakeLayout& layout, std::size_t room)
 {
-    std::vector<StakeData> stakes;
-    const auto add = [&stakes](double chainage) {
-        stakes.push_back(Unplaced(QString::number(stakes.size() + 1), chainage));
-    };
+    std::vector<double> chainages;
     const double origin = layout.mode == StakeMode::WholeInterval
                               ? road.startChainage
                               : RoundedChainage(road.startChainage, layout.interval);
     constexpr double ends = 2;
-    stakes.reserve(
+    chainages.reserve(
         static_cast<std::size_t>(std::max(0.0, (road.endChainage - origin) / layout.interval) + ends) + room);
-    add(road.startChainage);
+    chainages.push_back(road.startChainage);
     for (int step = 1; origin + step * layout.interval <= road.endChainage; ++step) {
-        add(origin + step * layout.interval);
+        chainages.push_back(origin + step * layout.interval);
     }
-    add(road.endChainage);
-    return stakes;
+    chainages.push_back(road.endChainage);
+    return chainages;
 }
 
 std::vector<StakeData> KeyPointStakes(const RoadRecords& road)
@@ -95,18 +94,35 @@ bool Place(std::vector<StakeData>& stakes, const RoadRecords& road, double offse
 
 } // namespace
 
+/// The numbered stakes are made in their places among the key points, rather than made first and sorted in
+/// with them: a long road's rows are then written once, into one table, and never moved.
 std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLayout& layout)
 {
     if (!IsStakeable(road.startChainage)) {
         return std::nullopt;
     }
-    std::vector<StakeData> keyPoints = KeyPointStakes(road);
-    StakeTable table{NumberedStakes(road, layout, keyPoints.size()), std::move(keyPoints)};
-    if (!Place(table.rows, road, layout.offset) || !Place(table.keyPoints, road, layout.offset)) {
+    StakeTable table{{}, KeyPointStakes(road)};
+    if (!Place(table.keyPoints, road, layout.offset)) {
         return std::nullopt;
     }
-    table.rows.insert(table.rows.end(), table.keyPoints.begin(), table.keyPoints.end());
-    SortByChainage(table.rows);
+    std::vector<double> chainages = NumberedChainages(road, layout, table.keyPoints.size());
+    const std::size_t numbered = chainages.size();
+    std::ranges::transform(table.keyPoints, std::back_inserter(chainages), &StakeData::chainage);
+
+    const std::vector<std::size_t> order = ChainageOrder(chainages);
+    table.rows.reserve(order.size());
+    for (const std::size_t position : order) {
+        if (position >= numbered) {
+            table.rows.push_back(table.keyPoints[position - numbered]);
+            continue;
+        }
+        const double chainage = chainages[position];
+        const std::optional<Pose> pose = road.PointAt({chainage, layout.offset});
+        if (!pose) {
+            return std::nullopt;
+        }
+        table.rows.push_back(NumberedStake(position + 1, chainage, *pose));
+    }
     return table;
 }
 

@@ -5,6 +5,8 @@
 #include "tests/fieldcalc/road/road_fixture.h"
 #include "tests/support/damaged_copies.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace fieldcalc {
@@ -68,6 +70,42 @@ TEST_F(Stakes, KeyPointsAreNamedInEachComputationsWay)
     ASSERT_TRUE(road.BuildStakeTable({{.interval = 80}, true}, job));
     EXPECT_EQ(Summary(road.Alignment().Stakes()),
               "QD@0 ZY-01@50 QZ@70 1@80 YZ-01@90 ZH-01@125 HY-01@155 2@160 YH-01@165 HZ-01@195 ZD@210");
+}
+
+/// Every field of every row, exactly.
+QString Rows(const std::vector<StakeData>& stakes)
+{
+    QStringList rows;
+    for (const StakeData& stake : stakes) {
+        QStringList fields{stake.name, stake.code};
+        for (const double value :
+             {stake.chainage, stake.point.north, stake.point.east, stake.height, stake.azimuth}) {
+            fields.append(QString::number(value, 'g', 17));
+        }
+        rows.append(fields.join(u','));
+    }
+    return rows.join(u'\n');
+}
+
+TEST_F(Stakes, NumberedStakesStandAmongTheKeyPointsAsIfSortedInWithThem)
+{
+    ASSERT_TRUE(road.Compute(WriteRoad(twoCurves)));
+    // At 5 m and 10 m numbered stakes fall on key points; at 7.5 m from the start and at 80 m they do not.
+    for (const StakeLayout layout :
+         {StakeLayout{.interval = 5}, StakeLayout{.interval = 10, .offset = 1.5}, StakeLayout{.interval = 80},
+          StakeLayout{StakeMode::WholeInterval, 7.5, -3}}) {
+        const std::optional<StakeTable> table = MakeStakeTable(road.Records(), layout);
+        ASSERT_TRUE(table);
+        std::vector<StakeData> numbered;
+        std::ranges::copy_if(table->rows, std::back_inserter(numbered),
+                             [](const StakeData& stake) { return stake.name.toUInt() > 0; });
+        std::ranges::sort(numbered, {}, [](const StakeData& stake) { return stake.name.toUInt(); });
+        ASSERT_EQ(numbered.size() + table->keyPoints.size(), table->rows.size());
+        std::vector<StakeData> sorted = numbered;
+        sorted.insert(sorted.end(), table->keyPoints.begin(), table->keyPoints.end());
+        SortByChainage(sorted);
+        EXPECT_EQ(Rows(table->rows), Rows(sorted)) << layout.interval;
+    }
 }
 
 TEST_F(Stakes, TheAlignmentCountsFromItsStartUnlessAskedToRoundIt)
