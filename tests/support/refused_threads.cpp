@@ -4,18 +4,29 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <pthread.h>
+#include <string_view>
 
 namespace {
 
 std::atomic<bool> refused = false;
 
+/// Whether a thread would start in Qt's own code, as the threads of its pools do. Qt paints a large area
+/// on the threads of a pool and waits for them all; one that could not start would hold the paint, and
+/// with it the test, for good, which no code of ours can change. So those threads are let through.
+bool StartsInQt(void* (*start)(void*))
+{
+    Dl_info where{};
+    return dladdr(reinterpret_cast<void*>(start), &where) != 0 && where.dli_fname != nullptr &&
+           std::string_view(where.dli_fname).find("libQt6") != std::string_view::npos;
+}
+
 } // namespace
 
-// Stands in front of the C library's, which it calls while threads are not refused.
+// Stands in front of the C library's, which it calls while threads are not refused, and for Qt's own.
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
                               void* argument)
 {
-    if (refused) {
+    if (refused && !StartsInQt(start)) {
         return EAGAIN;
     }
     using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);

@@ -2,8 +2,9 @@
 
 namespace support {
 
-/// While one lives, the system refuses every new thread of the process, as at a limit of threads or
-/// processes: `pthread_create` fails with EAGAIN. Only a test program that links `refused_threads` has it.
+/// While one lives, the system refuses every new thread of the process but Qt's own, as at a limit of
+/// threads or processes: `pthread_create` fails with EAGAIN. Only a test program that links
+/// `refused_threads` has it.
 class RefusedThreads {
 public:
     RefusedThreads();
