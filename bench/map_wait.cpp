@@ -8,7 +8,7 @@
 #include "bench/harness.h"
 #include "bench/parcels.h"
 #include "cartoview/shape_layer.h"
-#include "cartoview/sql.h"
+#include "tests/cartoview/layers/gcd/builder/gcd_files.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -19,7 +19,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fmt/format.h>
 #include <functional>
 #include <ogrsf_frmts.h>
 #include <random>
@@ -106,23 +105,14 @@ std::size_t SelectionSize(const CMapManage& map)
 /// Squares of 15 metres, 400 to a row 40 metres apart and rows 20 metres apart, where the parcels lie.
 MapConfigItem WritePlanes(const QString& path, int count)
 {
-    CSqlDatabase file;
-    file.open(path.toUtf8());
-    file.execDML(fmt::format(R"(
-        create table AttributeTable(Entity_Name, Entity_Type, Label1, Label2);
-        create table Parcel(Entity_ID text);
-        create table GPSTable(GPS_ID integer, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y);
-        create table RelationTable(GPS_ID integer, Entity_ID text);
-        insert into AttributeTable values('Parcel', 2, '', '');
-        with recursive Number(n) as (select 0 union all select n + 1 from Number limit {0} * 4)
-            insert into GPSTable select n,
-                {1} + (n / 4 / 400) * 20 + (case when n % 4 in (2, 3) then 15 else 0 end),
-                {2} + (n / 4 % 400) * 40 + (case when n % 4 in (1, 2) then 15 else 0 end) from Number;
-        insert into RelationTable select GPS_ID, 'P' || (GPS_ID / 4) from GPSTable;
-        insert into Parcel select distinct Entity_ID from RelationTable;)",
-                             count, parcels::southWest.x, parcels::southWest.y)
-                     .c_str());
-    return {.path = path, .kind = LayerKind::Gcd, .visible = true, .selectable = true};
+    return WriteSquares(path, {.count = count,
+                               .columns = 400,
+                               .rows = count,
+                               .north = parcels::southWest.x,
+                               .east = parcels::southWest.y,
+                               .rowStep = 20,
+                               .columnStep = 40,
+                               .side = 15});
 }
 
 bool ShowsSelection(QWidget& window)

@@ -1,12 +1,11 @@
-#include "cartoview/sql.h"
 #include "tests/cartoview/core/map_window.h"
+#include "tests/cartoview/layers/gcd/builder/gcd_files.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
 
 #include <chrono>
-#include <fmt/format.h>
 #include <memory>
 #include <thread>
 
@@ -35,46 +34,15 @@ protected:
 
     MapConfigItem WritePlanes(const QString& name, int count)
     {
-        const QString path = Path(name);
-        CSqlDatabase file;
-        file.open(path.toUtf8());
-        file.execDML(fmt::format(R"(
-            create table AttributeTable(Entity_Name, Entity_Type, Label1, Label2);
-            create table Parcel(Entity_ID text);
-            create table GPSTable(GPS_ID integer, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y);
-            create table RelationTable(GPS_ID integer, Entity_ID text);
-            insert into AttributeTable values('Parcel', 2, '', '');
-            with recursive Number(n) as (select 0 union all select n + 1 from Number limit {0} * 4)
-                insert into GPSTable select n,
-                    (n / 4 / {1} % {2}) * 2 + (case when n % 4 in (2, 3) then 1.5 else 0 end),
-                    (n / 4 % {1}) * 2 + (case when n % 4 in (1, 2) then 1.5 else 0 end) from Number;
-            insert into RelationTable select GPS_ID, 'P' || (GPS_ID / 4) from GPSTable;
-            insert into Parcel select distinct Entity_ID from RelationTable;)",
-                                 count, columns, rows)
-                         .c_str());
-        return {.path = path, .kind = LayerKind::Gcd, .visible = true, .selectable = true};
+        return WriteSquares(
+            Path(name),
+            {.count = count, .columns = columns, .rows = rows, .rowStep = 2, .columnStep = 2, .side = 1.5});
     }
 
     /// One plane of that many vertices on a circle in the middle of the window, each with its number.
     MapConfigItem WriteRing(const QString& name, int count)
     {
-        const QString path = Path(name);
-        CSqlDatabase file;
-        file.open(path.toUtf8());
-        file.execDML(fmt::format(R"(
-            create table AttributeTable(Entity_Name, Entity_Type, Label1, Label2);
-            create table Field(Entity_ID text);
-            create table GPSTable(GPS_ID integer, LocalPlaneCoordinate_x, LocalPlaneCoordinate_y);
-            create table RelationTable(GPS_ID integer, Entity_ID text);
-            insert into AttributeTable values('Field', 2, '', '');
-            insert into Field values('F');
-            with recursive Number(n) as (select 0 union all select n + 1 from Number limit {0})
-                insert into GPSTable select n, 300 + 250 * sin(n * 2 * pi() / {0}),
-                    400 + 250 * cos(n * 2 * pi() / {0}) from Number;
-            insert into RelationTable select GPS_ID, 'F' from GPSTable;)",
-                                 count)
-                         .c_str());
-        return {.path = path, .kind = LayerKind::Gcd, .visible = true, .selectable = true};
+        return cartoview::WriteRing(Path(name), count, 300, 400, 250);
     }
 
     /// Loads the layer and waits for its first picture.
