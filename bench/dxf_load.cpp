@@ -57,9 +57,9 @@ int main(int argc, char** argv)
     const QString path = folder.filePath("polylines.dxf");
     WriteDrawing(path);
 
-    const bench::Measurement ours = bench::Measure([&] { LoadLayer(path); });
-    const bench::Measurement peer = bench::Measure([&] {
-        bench::RunProgram("ogrinfo", {"-so", "-al", path});
-    });
-    bench::Report("dxf-load", ours, peer);
+    const bench::Comparison times = bench::Compare([&] { LoadLayer(path); },
+                                                   [&] {
+                                                       bench::RunProgram("ogrinfo", {"-so", "-al", path});
+                                                   });
+    bench::Report("dxf-load", times);
 }

@@ -251,19 +251,25 @@ int main()
     for (const Kind& kind : kinds) {
         const QString path = folder.filePath(QString("ours.") + kind.extension);
         status.percents.clear();
-        const bench::Measurement ours = bench::Measure(
-            [&] { bench::Require(WriteExport(project, path, kind.type, {}, status).written, kind.name); });
-        bench::Require(!kind.reportsProgress || status.percents.size() >= 2, "the progress bar moves");
+        const auto writeOurs = [&] {
+            bench::Require(WriteExport(project, path, kind.type, {}, status).written, kind.name);
+        };
+        const auto requireProgress = [&] {
+            bench::Require(!kind.reportsProgress || status.percents.size() >= 2, "the progress bar moves");
+        };
         if (kind.peer.isEmpty()) {
+            const bench::Measurement ours = bench::Measure(writeOurs);
+            requireProgress();
             bench::ReportWithoutPeer(kind.name, ours);
             continue;
         }
         const QString peerPath = folder.filePath(QString("peer.") + kind.extension);
-        const bench::Measurement peer = bench::Measure([&] {
+        const bench::Comparison times = bench::Compare(writeOurs, [&] {
             QFile::remove(peerPath);
             bench::RunProgram("ogr2ogr",
                               QStringList{"-f", kind.peer.front(), peerPath, source} + kind.peer.mid(1));
         });
-        bench::Report(kind.name, ours, peer);
+        requireProgress();
+        bench::Report(kind.name, times);
     }
 }

@@ -133,34 +133,36 @@ int main(int argc, char** argv)
     WritePoints(folder + "ours.org", folder + "peer.org");
 
     const auto transform = [&](int threads) {
-        return bench::Measure([&] {
+        return [&, threads] {
             const FileTransformResult result =
                 TransformFile(workspace, folder + "ours.org", folder + "ours.dat", {}, threads);
             bench::Require(result.outcome == FileTransformResult::Outcome::Written &&
                                result.threadCount == threads,
                            "the transform");
-        });
+        };
     };
     const QStringList arguments =
         QStringList{"-d", "4", "-t", "0"} + QString::fromStdString(site::wgs84ToGrid).split(u' ');
+    const auto runPeer = [&] {
+        bench::RunProgram("cct", arguments + QStringList{folder + "peer.org"}, folder + "peer.dat");
+    };
 
-    const bench::Measurement ours = transform(pieceCount);
-    const bench::Measurement peer = bench::Measure(
-        [&] { bench::RunProgram("cct", arguments + QStringList{folder + "peer.org"}, folder + "peer.dat"); });
+    // Each pair in turns, the outputs compared after it.
+    const bench::Comparison times = bench::Compare(transform(pieceCount), runPeer);
     RequireAgreement(folder + "ours.dat", folder + "peer.dat");
-    bench::Report("file-transform", ours, peer);
+    bench::Report("file-transform", times);
 
-    const bench::Measurement oursAlone = transform(1);
+    const bench::Comparison alone = bench::Compare(transform(1), runPeer);
     RequireAgreement(folder + "ours.dat", folder + "peer.dat");
-    bench::Report("file-transform-1", oursAlone, peer);
+    bench::Report("file-transform-1", alone);
 
     Cut(folder + "peer.org");
     QFile::remove(folder + "peer.dat");
     // Ours gives one file, so the pieces are joined into one within the peer's time.
-    const bench::Measurement peers = bench::Measure([&] {
+    const bench::Comparison pieces = bench::Compare(transform(pieceCount), [&] {
         RunPieces(arguments, folder + "peer.org", folder + "peer.dat");
         Join(folder + "peer.dat");
     });
     RequireAgreement(folder + "ours.dat", folder + "peer.dat");
-    bench::Report("file-transform-8cct", ours, peers);
+    bench::Report("file-transform-8cct", pieces);
 }

@@ -5,6 +5,8 @@
 #include "fieldcalc/engine/geodetic_engine.h"
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <proj.h>
 #include <random>
@@ -43,32 +45,51 @@ int main()
     engine.SetEllipsoid(6378245, 298.3);
     engine.SetProjection({.yConstant = 500000, .centralMeridian = 117});
     std::vector<NorthEast> ours(pointCount);
-    const bench::Measurement ourTime = bench::Measure([&] {
+    const auto projectOurs = [&] {
         for (std::size_t i = 0; i < pointCount; ++i) {
             ours[i] =
                 engine.ProjectForward(fieldcalc::GaussProjection, points[i].latitude, points[i].longitude)
                     .value();
         }
-    });
+    };
+    // Our memory without the peers' points beside it.
+    const double ourPeak = bench::Measure(projectOurs, 1).peakMegabytes;
 
-    const auto measurePeer = [&](std::string_view name, const char* definition) {
-        const std::unique_ptr<PJ, decltype(&proj_destroy)> tmerc(proj_create(nullptr, definition),
-                                                                 proj_destroy);
-        bench::Require(tmerc != nullptr, "PROJ knows tmerc");
-        std::vector<NorthEast> theirs(pointCount);
-        const bench::Measurement peerTime = bench::Measure([&] {
+    struct Peer {
+        std::string_view name;
+        std::unique_ptr<PJ, decltype(&proj_destroy)> tmerc;
+        std::vector<NorthEast> points;
+    };
+    Peer peers[] = {
+        {"gauss",
+         {proj_create(nullptr, "+proj=tmerc +ellps=krass +lon_0=117 +x_0=500000"), proj_destroy},
+         {}},
+        {"gauss-approx",
+         {proj_create(nullptr, "+proj=tmerc +approx +ellps=krass +lon_0=117 +x_0=500000"), proj_destroy},
+         {}},
+    };
+    std::vector<std::function<void()>> works{projectOurs};
+    for (Peer& peer : peers) {
+        bench::Require(peer.tmerc != nullptr, "PROJ knows tmerc");
+        peer.points.resize(pointCount);
+        works.emplace_back([&points, &peer] {
+            std::vector<NorthEast>& theirs = peer.points;
             for (std::size_t i = 0; i < pointCount; ++i) {
                 theirs[i] = {geodesy::Radians(points[i].latitude), geodesy::Radians(points[i].longitude)};
             }
-            proj_trans_generic(tmerc.get(), PJ_FWD, &theirs[0].east, sizeof(NorthEast), pointCount,
+            proj_trans_generic(peer.tmerc.get(), PJ_FWD, &theirs[0].east, sizeof(NorthEast), pointCount,
                                &theirs[0].north, sizeof(NorthEast), pointCount, nullptr, 0, 0, nullptr, 0, 0);
         });
+    }
+
+    std::vector<bench::Measurement> times = bench::TakeTurns(works);
+    times[0].peakMegabytes = ourPeak;
+    for (std::size_t peer = 0; peer < std::size(peers); ++peer) {
+        const std::vector<NorthEast>& theirs = peers[peer].points;
         for (std::size_t i = 0; i < pointCount; ++i) {
             bench::Require(std::hypot(ours[i].north - theirs[i].north, ours[i].east - theirs[i].east) < 1e-4,
                            "both agree within 0.1 mm");
         }
-        bench::Report(name, ourTime, peerTime);
-    };
-    measurePeer("gauss", "+proj=tmerc +ellps=krass +lon_0=117 +x_0=500000");
-    measurePeer("gauss-approx", "+proj=tmerc +approx +ellps=krass +lon_0=117 +x_0=500000");
+        bench::Report(peers[peer].name, times[0], times[peer + 1]);
+    }
 }

@@ -62,8 +62,8 @@ int main(int argc, char** argv)
         file.open(path.toUtf8());
         WriteLines(file, lineCount);
 
-        const bench::Measurement ours = bench::Measure([&] { LoadLayer(path, lineCount); });
-        const bench::Measurement peer = bench::Measure([&] { ReadVertices(file, lineCount); });
-        bench::Report(fmt::format("gcd-load-{}", lineCount), ours, peer);
+        const bench::Comparison times =
+            bench::Compare([&] { LoadLayer(path, lineCount); }, [&] { ReadVertices(file, lineCount); });
+        bench::Report(fmt::format("gcd-load-{}", lineCount), times);
     }
 }

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
-#include <limits>
 #include <malloc.h>
 #include <string>
 
@@ -34,35 +34,76 @@ double PeakMegabytes()
     return 0;
 }
 
+/// Of an odd count the middle one; of an even count the mean of the middle two.
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 } // namespace
+
+std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& works, int turns)
+{
+    std::vector<std::vector<double>> seconds(works.size());
+    std::vector<Measurement> measurements(works.size());
+    for (int turn = 0; turn < turns; ++turn) {
+        for (std::size_t i = 0; i < works.size(); ++i) {
+            ResetPeakMemory();
+            const auto start = std::chrono::steady_clock::now();
+            works[i]();
+            seconds[i].push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            measurements[i].peakMegabytes = std::max(measurements[i].peakMegabytes, PeakMegabytes());
+        }
+    }
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        measurements[i].seconds = Median(seconds[i]);
+    }
+    return measurements;
+}
+
+Comparison Compare(const std::function<void()>& ours, const std::function<void()>& peer, int turns)
+{
+    const std::vector<Measurement> measurements = TakeTurns({ours, peer}, turns);
+    return {measurements[0], measurements[1]};
+}
 
 Measurement Measure(const std::function<void()>& work, int runs)
 {
-    ResetPeakMemory();
-    double best = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return {best, PeakMegabytes()};
+    return TakeTurns({work}, runs).front();
 }
 
 void Report(std::string_view name, const Measurement& ours, const Measurement& peer)
 {
     fmt::print("{} {:.4f} {:.4f} {:.2f} {:.0f}\n", name, ours.seconds, peer.seconds,
                peer.seconds / ours.seconds, ours.peakMegabytes);
+    std::fflush(stdout);
+}
+
+void Report(std::string_view name, const Comparison& times)
+{
+    Report(name, times.ours, times.peer);
 }
 
 void ReportWithoutPeer(std::string_view name, const Measurement& ours)
 {
     fmt::print("{} {:.4f} - - {:.0f}\n", name, ours.seconds, ours.peakMegabytes);
+    std::fflush(stdout);
+}
+
+void ReportGrowth(std::string_view name, double ratio, double limit, double peakMegabytes)
+{
+    fmt::print("{} {:.2f} - - {:.0f}\n", name, ratio, peakMegabytes);
+    std::fflush(stdout);
+    Require(ratio <= limit, fmt::format("{} is {:.2f}, more than {}", name, ratio, limit));
 }
 
 void Require(bool condition, std::string_view what)
 {
     if (!condition) {
+        std::fflush(stdout);
         fmt::print(stderr, "benchmark failed: {}\n", what);
         std::exit(EXIT_FAILURE);
     }

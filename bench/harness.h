@@ -4,21 +4,45 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
+/// How many times each work runs: enough that the median outlasts a busy moment of the machine.
+constexpr int turnCount = 5;
+
 struct Measurement {
-    double seconds = 0;       ///< of the fastest run
-    double peakMegabytes = 0; ///< resident memory of this process during the runs
+    double seconds = 0;       ///< the median of the runs
+    double peakMegabytes = 0; ///< resident memory of this process during the work's own runs
 };
 
-[[nodiscard]] Measurement Measure(const std::function<void()>& work, int runs = 3);
+/// Runs the works in turns, the first, the second, ... the first again, `turns` times over, so that a
+/// machine's busy spell falls on all of them alike. Each work's seconds are the median of its runs.
+[[nodiscard]] std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& works,
+                                                 int turns = turnCount);
 
-/// Prints the line "NAME ours_s peer_s peer/ours peak_MB".
+struct Comparison {
+    Measurement ours;
+    Measurement peer;
+};
+
+/// Ours and the peer in turns.
+[[nodiscard]] Comparison Compare(const std::function<void()>& ours, const std::function<void()>& peer,
+                                 int turns = turnCount);
+
+/// A work alone, for which no other program does the same.
+[[nodiscard]] Measurement Measure(const std::function<void()>& work, int runs = turnCount);
+
+/// Prints the line "NAME ours_s peer_s peer/ours peak_MB", the ratio that of the medians.
 void Report(std::string_view name, const Measurement& ours, const Measurement& peer);
+void Report(std::string_view name, const Comparison& times);
 
 /// Prints the line "NAME ours_s - - peak_MB", for work that no other program does.
 void ReportWithoutPeer(std::string_view name, const Measurement& ours);
+
+/// Prints the line "NAME ratio - - peak_MB" of how the time grows, and fails the benchmark, after the line,
+/// when the ratio passes its limit.
+void ReportGrowth(std::string_view name, double ratio, double limit, double peakMegabytes);
 
 /// Ends the benchmark unless the condition holds: the time of a wrong result means nothing.
 void Require(bool condition, std::string_view what);

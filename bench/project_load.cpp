@@ -50,18 +50,20 @@ void Compare(std::string_view name, const QByteArray& bytes, bool (Project::*loa
 
     terrabook::StatusSink status;
     std::optional<Project> project;
-    const bench::Measurement ours =
-        bench::Measure([&] { bench::Require((project.emplace(status).*load)(path), "the data loads"); });
+    const auto loadOurs = [&] { bench::Require((project.emplace(status).*load)(path), "the data loads"); };
+    // Our memory without the peer's beside it; the peer reads our export of what this load gives.
+    const double ourPeak = bench::Measure(loadOurs, 1).peakMegabytes;
 
     const terrabook::CEntityData& data = project->Entities();
     bench::Require(project->PlaneCoordinates().size() == positionCount + data.lines.size(),
                    "all is projected");
+    const bool hasWaypoints = !data.points.empty();
     bench::Require(terrabook::ExportGpx(data, gpxPath), "the export is written");
-    const bench::Measurement peer = bench::Measure([&] {
-        bench::Require(CountPositionsWithOgr(gpxPath, !data.points.empty()) == positionCount,
-                       "OGR reads all");
+    bench::Comparison times = bench::Compare(loadOurs, [&] {
+        bench::Require(CountPositionsWithOgr(gpxPath, hasWaypoints) == positionCount, "OGR reads all");
     });
-    bench::Report(name, ours, peer);
+    times.ours.peakMegabytes = ourPeak;
+    bench::Report(name, times);
 }
 
 } // namespace

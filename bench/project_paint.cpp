@@ -21,7 +21,7 @@ namespace {
 
 using namespace terrabook;
 
-constexpr int runs = 7;
+constexpr int turns = 7;
 
 /// As the view sizes its map fonts.
 QFont FontOf(const QString& family, int points)
@@ -168,11 +168,12 @@ int main(int argc, char** argv)
     CTerrabookView view(project, settings);
     view.resize(1440, 900);
     QImage ourImage(view.size(), QImage::Format_RGB32);
-    const bench::Measurement ours = bench::Measure([&] { view.render(&ourImage); }, runs);
+    view.render(&ourImage); // the first paint fits the project to the view
 
     const Picture picture = PictureOf(project.Entities(), view.Map().convert);
     QImage peerImage(view.size(), QImage::Format_RGB32);
-    const bench::Measurement peer = bench::Measure([&] { PaintBare(peerImage, picture, settings); }, runs);
+    const bench::Comparison times = bench::Compare([&] { view.render(&ourImage); },
+                                                   [&] { PaintBare(peerImage, picture, settings); }, turns);
     bench::Require(ourImage == peerImage, "the same picture");
-    bench::Report("project-paint", ours, peer);
+    bench::Report("project-paint", times);
 }

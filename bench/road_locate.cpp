@@ -128,21 +128,23 @@ void MeasureLocate(std::string_view name, const QString& folder, int roadLength)
         stations.push_back({chainages(random), offsets(random)});
         points.push_back(road.ChainageToPoint(stations.back()).value().point);
     }
-    const bench::Measurement ours = bench::Measure([&] {
+    const auto locate = [&] {
         for (int i = 0; i < pointCount; ++i) {
             const Station found = road.PointToChainage(points[i]).value();
             bench::Require(std::abs(found.chainage - stations[i].chainage) < 1e-6, "our chainage");
         }
-    });
-
+    };
+    // Our memory without the peer's tree beside it.
+    const double ourPeak = bench::Measure(locate, 1).peakMegabytes;
     const ChordTree chords(road, roadLength);
-    const bench::Measurement peer = bench::Measure([&] {
+    bench::Comparison times = bench::Compare(locate, [&] {
         for (int i = 0; i < pointCount; ++i) {
             bench::Require(std::abs(chords.Locate(points[i]) - stations[i].chainage) < 0.1,
                            "the peer's chainage");
         }
     });
-    bench::Report(name, ours, peer);
+    times.ours.peakMegabytes = ourPeak;
+    bench::Report(name, times);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -39,28 +40,28 @@ int main(int argc, char** argv)
 
     CMapManage map;
     open(map);
-    const bench::Measurement ours = bench::Measure([&] {
+    const auto draw = [&] {
         QPainter painter(&image);
         map.OnDraw(&painter, client, 0, 0);
-    });
-    requireParcels();
-    const QImage drawn = image;
+    };
 
-    const bench::Measurement oursFromFile = bench::Measure([&] {
+    QImage fromFile(parcels::pixels, QImage::Format_RGB32);
+    const auto openAndDraw = [&] {
         CMapManage opened;
         open(opened);
-        QPainter painter(&image);
+        QPainter painter(&fromFile);
         opened.OnDraw(&painter, client, 0, 0);
-    });
-    bench::Require(image == drawn, "the same picture from the file");
-
-    const bench::Measurement peer = bench::Measure([&] {
+    };
+    const auto rasterize = [&] {
         const QString raster = folder.filePath("parcels.tif");
         QFile::remove(raster);
         bench::RunProgram("gdal_rasterize",
                           {"-q", "-burn", "255", "-ot", "Byte", "-ts", QString::number(image.width()),
                            QString::number(image.height()), config[0].path, raster});
-    });
-    bench::Report("shape-draw", ours, peer);
-    bench::Report("shape-open-draw", oursFromFile, peer);
+    };
+    const std::vector<bench::Measurement> times = bench::TakeTurns({draw, openAndDraw, rasterize});
+    requireParcels();
+    bench::Require(fromFile == image, "the same picture from the file");
+    bench::Report("shape-draw", times[0], times[2]);
+    bench::Report("shape-open-draw", times[1], times[2]);
 }

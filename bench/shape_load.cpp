@@ -1,7 +1,7 @@
 // Adding 200,000 polygons to a map and removing them, against a bare OGR read loop. Each run sorts the
 // features and writes their cache anew; the colour file, which is made once in a shapefile's life, is kept.
 // shape-load-cached is the same with the cache kept. shape-load-first is the first open of a new file, which
-// also makes the colour file, against the peer's first read of it.
+// also makes the colour file, against the same peer.
 
 #include "bench/harness.h"
 #include "bench/parcels.h"
@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <ogrsf_frmts.h>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -33,12 +34,12 @@ int main(int argc, char** argv)
         QFile::remove(path + "inf");
         loadCached();
     };
-    const bench::Measurement oursFirst = bench::Measure(load, 1);
-    bench::Require(QFile::exists(path + "inf") && QFile::exists(folder.filePath("parcels.shc")),
-                   "the first load ran to its end");
-    const bench::Measurement ours = bench::Measure(load);
-    const bench::Measurement oursCached = bench::Measure(loadCached);
-
+    const auto loadFirst = [&] {
+        QFile::remove(folder.filePath("parcels.shc"));
+        load();
+        bench::Require(QFile::exists(path + "inf") && QFile::exists(folder.filePath("parcels.shc")),
+                       "the first load ran to its end");
+    };
     const auto readAll = [&] {
         const GDALDatasetUniquePtr dataset(GDALDataset::Open(path.toUtf8().constData(), GDAL_OF_VECTOR));
         int read = 0;
@@ -47,9 +48,8 @@ int main(int argc, char** argv)
         }
         bench::Require(read == bench::parcels::count, "OGR reads every parcel");
     };
-    const bench::Measurement peerFirst = bench::Measure(readAll, 1);
-    const bench::Measurement peer = bench::Measure(readAll);
-    bench::Report("shape-load", ours, peer);
-    bench::Report("shape-load-cached", oursCached, peer);
-    bench::Report("shape-load-first", oursFirst, peerFirst);
+    const std::vector<bench::Measurement> times = bench::TakeTurns({loadFirst, load, loadCached, readAll});
+    bench::Report("shape-load", times[1], times[3]);
+    bench::Report("shape-load-cached", times[2], times[3]);
+    bench::Report("shape-load-first", times[0], times[3]);
 }

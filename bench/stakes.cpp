@@ -1,7 +1,8 @@
 // The older computation's stake table at 1 m intervals, with its stake file, of a winding road of 193 km
 // and of the same road four times over. No other program sets out a road of straights, spirals and arcs;
-// the long road must take no more than its length's share of time. stakes-write is the stake file alone,
-// against the same rows formatted with fmt into one buffer and written at once: the floor of the work.
+// stakes-growth is the long road's time over the short's, which must stay within 4.5. stakes-write is the
+// stake file alone, against the same rows formatted with fmt into one buffer and written at once: the floor
+// of the work.
 
 #include "bench/harness.h"
 #include "bench/winding_road.h"
@@ -16,7 +17,9 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -28,19 +31,21 @@ using fieldcalc::CRoadCalc;
 
 constexpr int curveCount = 193; ///< of a kilometre each
 
-/// The road, with its stakes computed and their file written once.
-bench::Measurement MeasureStakes(std::string_view name, const QString& path, CRoadCalc& road, int repeats)
+/// The road, ready for its stake table at 1 m intervals.
+void ComputeRoad(const QString& path, CRoadCalc& road, int repeats)
 {
     bench::Require(platform::WriteLines(path, bench::WindingRoad(curveCount, repeats)) && road.Compute(path),
                    "the road");
-    const double length = road.Records().endChainage - road.Records().startChainage;
-    const fieldcalc::StakeRequest request{.layout = {.interval = 1}};
-    const bench::Measurement ours = bench::Measure([&] {
-        const auto result = road.BuildStakeTable(request, {});
+}
+
+/// The stake table of the road, with its file.
+std::function<void()> BuildStakes(CRoadCalc& road)
+{
+    return [&road] {
+        const double length = road.Records().endChainage - road.Records().startChainage;
+        const auto result = road.BuildStakeTable({.layout = {.interval = 1}}, {});
         bench::Require(result && road.Stakes().size() > length, "the stake table");
-    });
-    bench::ReportWithoutPeer(name, ours);
-    return ours;
+    };
 }
 
 /// A stake's row as the peer has it: its texts already in bytes.
@@ -73,11 +78,11 @@ void MeasureWrite(const QString& folder, const CRoadCalc& road)
 {
     const std::vector<fieldcalc::StakeData>& stakes = road.Stakes();
     const QString ourPath = folder + "/ours.dat";
-    const bench::Measurement ours = bench::Measure([&] {
+    const auto writeOurs = [&] {
         platform::OutputFile file(ourPath);
         fieldcalc::WriteStakeTable(file, stakes);
         bench::Require(file.Commit(), "our stake file");
-    });
+    };
 
     std::vector<Row> rows;
     rows.reserve(stakes.size());
@@ -86,11 +91,11 @@ void MeasureWrite(const QString& folder, const CRoadCalc& road)
                         stake.point.east, stake.azimuth});
     }
     const QString peerPath = folder + "/peer.dat";
-    const bench::Measurement peer = bench::Measure([&] { WriteRows(rows, peerPath); });
+    const bench::Comparison times = bench::Compare(writeOurs, [&] { WriteRows(rows, peerPath); });
     const auto ourFile = platform::ReadFile(ourPath);
     bench::Require(ourFile && !ourFile->isEmpty() && ourFile == platform::ReadFile(peerPath),
                    "the same stake file");
-    bench::Report("stakes-write", ours, peer);
+    bench::Report("stakes-write", times);
 }
 
 } // namespace
@@ -98,12 +103,17 @@ void MeasureWrite(const QString& folder, const CRoadCalc& road)
 int main()
 {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("road.rod");
     CRoadCalc road;
-    const bench::Measurement once = MeasureStakes("stakes-short", path, road, 1);
+    ComputeRoad(folder.filePath("road.rod"), road, 1);
+    // The short road's memory without the long road's stakes beside it.
+    const double shortPeak = bench::Measure(BuildStakes(road), 1).peakMegabytes;
+    auto longRoad = std::make_unique<CRoadCalc>();
+    ComputeRoad(folder.filePath("long.rod"), *longRoad, 4);
+    const bench::Comparison times = bench::Compare(BuildStakes(road), BuildStakes(*longRoad));
+    longRoad.reset();
+    bench::ReportWithoutPeer("stakes-short", {times.ours.seconds, shortPeak});
     MeasureWrite(folder.path(), road);
-    CRoadCalc longRoad;
-    const bench::Measurement fourTimes =
-        MeasureStakes("stakes-long", folder.filePath("long.rod"), longRoad, 4);
-    bench::Require(fourTimes.seconds <= 4.5 * once.seconds, "a four times longer road in at most 4.5 times");
+    bench::ReportWithoutPeer("stakes-long", times.peer);
+    bench::ReportGrowth("stakes-growth", times.peer.seconds / times.ours.seconds, 4.5,
+                        times.peer.peakMegabytes);
 }
