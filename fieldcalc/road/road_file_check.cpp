@@ -4,6 +4,7 @@
 #include "fieldcalc/road/road_files.h"
 
 #include <optional>
+#include <utility>
 
 namespace fieldcalc {
 namespace {
@@ -20,11 +21,21 @@ struct LineCheck {
     bool holdsRoad = false;
 };
 
-LineCheck CheckElementLine(const QString& line)
-{
-    const std::optional<ElementFileLine> read = ReadElementFileLine(line);
-    return {read.has_value(), read && read->key == RoadLineKey::Element};
-}
+/// The two computations and the window would each take a second start chainage in their own way.
+class ElementLines {
+public:
+    LineCheck Check(const QString& line)
+    {
+        const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+        if (read && read->key == RoadLineKey::StartChainage && std::exchange(seenStart_, true)) {
+            return {false};
+        }
+        return {read.has_value(), read && read->key == RoadLineKey::Element};
+    }
+
+private:
+    bool seenStart_ = false;
+};
 
 /// The conversion takes points from the fourth of the lines that it does not pass over, and copies the
 /// first and the third into the element file, where they must read as no element.
@@ -99,7 +110,8 @@ RoadResult CheckRoadLines(RoadFileKind kind, const QStringList& lines, const QSt
     case RoadFileKind::Element:
         break;
     }
-    return CheckEach(lines, path, CheckElementLine);
+    return CheckEach(lines, path,
+                     [check = ElementLines()](const QString& line) mutable { return check.Check(line); });
 }
 
 } // namespace fieldcalc

@@ -17,9 +17,11 @@ RoadResult ReadRoadSheet(const QString& path, RoadFileKind kind, RoadSheet& shee
     if (RoadResult checked = CheckRoadLines(kind, *lines, path); !checked) {
         return checked;
     }
-    if (const qsizetype firstEmpty = lines->indexOf(QString()); firstEmpty >= 0) {
-        lines->resize(firstEmpty);
-    }
+    // The computations pass over these lines, so the header and the rows are taken as they take them.
+    lines->removeIf([kind](const QString& line) {
+        return kind == RoadFileKind::Intersection ? line.size() < shortestIntersectionLine
+                                                  : line.trimmed().isEmpty();
+    });
     sheet = {.startChainage = kind == RoadFileKind::Element ? StartChainageOf(*lines) : 0,
              .name = platform::Fields(lines->value(2)).Text(1).trimmed(),
              .lines = lines->mid(roadHeaderLineCount)};
