@@ -40,9 +40,15 @@ protected:
     {
         prompts.TakeTexts();
         ClickAndChoose(window, button, WriteText("list.txt", list));
+        EXPECT_EQ(prompts.messages.size(), 1);
+        if (!prompts.messages.empty()) {
+            lastMessage = prompts.messages.front();
+        }
         const QStringList texts = prompts.TakeTexts();
         return {texts.value(0), TextOf(Path("list.dat"))};
     }
+
+    platform::Message lastMessage;
 };
 
 TEST_F(EmptyLineLosses, TheElementWindowShowsComputesAndSavesEveryElement)
@@ -97,14 +103,16 @@ TEST_F(EmptyLineLosses, TheBatchesConvertAndCountEveryLineOfAList)
                               "       D,580.0000,0.0000,1080.0000,2000.0000\r\n"
                               "       F,590.0000,0.0000,1090.0000,2000.0000\r\n";
     const QString counted = "\n已转换5行,已跳过1行(不在线路范围内1行),行号: 6";
+    platform::Message message;
     RunDialog(Command::RoadElementMode, [&](QDialog& window) {
         ClickAndChoose(window, "open", WriteBend());
         EXPECT_EQ(Batch(window, "batchCoordinates", stations),
                   std::pair("坐标数据计算完毕!" + counted, converted));
-        ScreenshotMessage(prompts.messages.back(), "losses-batch-message");
+        message = lastMessage;
         EXPECT_EQ(Batch(window, "batchChainage", points),
                   std::pair("里程偏距计算完毕!" + counted, converted));
     });
+    ScreenshotMessage(message, "losses-batch-message");
     // The same road by its corner, where the intersection window's batches convert it.
     WriteText("bend.ip", "CLINE FILE V1.0(Intersection)\nSTART CHAINAGE,0\nRN,A\nA,1000,2000,0,0,0,500\n"
                          "B,1200,2000,0,100,0,0\nC,1200,2200,0,0,0,0\n");

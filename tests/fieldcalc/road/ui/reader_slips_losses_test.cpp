@@ -48,6 +48,7 @@ TEST_P(ReaderSlips, IsRefusedWithItsMessage)
     const ReaderSlip& slip = GetParam();
     const QString path = WriteText(slip.mode == Command::RoadElementMode ? "road.rod" : "road.ip", slip.file);
     WriteText("list.txt", "P,10,0\n");
+    std::optional<platform::Message> message;
     RunDialog(slip.mode, [&](QDialog& window) {
         ClickAndChoose(window, "open", path);
         if (slip.act) {
@@ -62,13 +63,16 @@ TEST_P(ReaderSlips, IsRefusedWithItsMessage)
             EXPECT_THAT(prompts.TakeTexts(), testing::IsEmpty());
         } else {
             ASSERT_EQ(prompts.messages.size(), 1);
-            ScreenshotMessage(prompts.messages[0], QString("losses-slip-message-") + slip.name);
+            message = prompts.messages[0];
             EXPECT_THAT(prompts.TakeTexts(), ElementsAre(expected));
         }
         if (slip.line > 0 && !slip.act) {
             EXPECT_EQ(Child<QTableWidget>(window, "list").rowCount(), 0); // nothing half read is shown
         }
     });
+    if (message) {
+        ScreenshotMessage(*message, QString("losses-slip-message-") + slip.name);
+    }
 }
 
 std::vector<ReaderSlip> Slips()
