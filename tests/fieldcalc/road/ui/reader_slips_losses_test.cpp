@@ -3,6 +3,7 @@
 #include "tests/fieldcalc/app/ui/message_screenshot.h"
 #include "tests/fieldcalc/road/ui/road_window_fixture.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -70,6 +71,9 @@ TEST_P(ReaderSlips, IsRefusedWithItsMessage)
             EXPECT_EQ(Child<QTableWidget>(window, "list").rowCount(), 0); // nothing half read is shown
         }
     });
+    // Nothing was computed, so nothing was written.
+    EXPECT_FALSE(QFile::exists(slip.mode == Command::RoadElementMode ? Path("road.ROD1") : Path("road.rod")));
+    EXPECT_FALSE(QFile::exists(Path("list.dat")));
     if (message) {
         ScreenshotMessage(*message, QString("losses-slip-message-") + slip.name);
     }
