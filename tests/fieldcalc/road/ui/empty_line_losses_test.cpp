@@ -1,12 +1,9 @@
 #include "tests/fieldcalc/app/ui/message_screenshot.h"
 #include "tests/fieldcalc/road/ui/road_window_fixture.h"
 
-#include <QTableWidget>
-
 namespace fieldcalc {
 namespace {
 
-using support::Child;
 using support::Click;
 using support::TextOf;
 using testing::ElementsAre;
@@ -24,17 +21,6 @@ constexpr char intersectionsWithGaps[] = "CLINE FILE V1.0(Intersection)\n\nSTART
 
 class EmptyLineLosses : public RoadWindowFixture {
 protected:
-    static QTableWidget& List(const QDialog& window) { return Child<QTableWidget>(window, "list"); }
-
-    static QStringList Column(const QDialog& window, int column)
-    {
-        QStringList cells;
-        for (int row = 0; row < List(window).rowCount(); ++row) {
-            cells.append(List(window).item(row, column)->text());
-        }
-        return cells;
-    }
-
     /// The message that the batch button gives for the list, and what it wrote.
     std::pair<QString, QString> Batch(QDialog& window, const QString& button, const QString& list)
     {

@@ -68,7 +68,7 @@ TEST_P(ReaderSlips, IsRefusedWithItsMessage)
             EXPECT_THAT(prompts.TakeTexts(), ElementsAre(expected));
         }
         if (slip.line > 0 && !slip.act) {
-            EXPECT_EQ(Child<QTableWidget>(window, "list").rowCount(), 0); // nothing half read is shown
+            EXPECT_EQ(List(window).rowCount(), 0); // nothing half read is shown
         }
     });
     // Nothing was computed, so nothing was written.
