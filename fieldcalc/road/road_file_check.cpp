@@ -21,20 +21,27 @@ struct LineCheck {
     bool holdsRoad = false;
 };
 
-/// The two computations and the window would each take a second start chainage in their own way.
+/// The older computation restarts the chainage at a start chainage line, the newer one starts the road
+/// with it, and the window shows it as the road's start and saves it there. So that all three read one road,
+/// one start chainage at most stands above every element.
 class ElementLines {
 public:
     LineCheck Check(const QString& line)
     {
         const std::optional<ElementFileLine> read = ReadElementFileLine(line);
-        if (read && read->key == RoadLineKey::StartChainage && std::exchange(seenStart_, true)) {
+        if (!read) {
             return {false};
         }
-        return {read.has_value(), read && read->key == RoadLineKey::Element};
+        if (read->key == RoadLineKey::StartChainage) {
+            return {!std::exchange(seenStart_, true) && !seenElement_};
+        }
+        seenElement_ = seenElement_ || read->key == RoadLineKey::Element;
+        return {true, read->key == RoadLineKey::Element};
     }
 
 private:
     bool seenStart_ = false;
+    bool seenElement_ = false;
 };
 
 /// The conversion takes points from the fourth of the lines that it does not pass over, and copies the

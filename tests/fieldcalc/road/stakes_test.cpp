@@ -1,4 +1,5 @@
 #include "fieldcalc/road/batch_conversion.h"
+#include "fieldcalc/road/element_walk.h"
 #include "fieldcalc/road/stake_files.h"
 #include "fieldcalc/road/stake_order.h"
 #include "fieldcalc/road/stake_table.h"
@@ -161,11 +162,13 @@ TEST_F(Stakes, FilesHaveEachComputationsFormAndName)
                                               "road_-2.kml", "road_-2.htm"));
 }
 
+/// The older computation restarts the chainage at a start chainage below an element, which no file that
+/// passes its check holds.
 TEST_F(Stakes, AGapInTheChainagesIsAnError)
 {
-    ASSERT_TRUE(road.Compute(
-        WriteText("road.rod", "CLINE FILE V1.0(Element)\nRN,A\nPT,0,0,\nR.,50,0,\nSTART CHAINAGE,-100\n")));
-    EXPECT_EQ(road.BuildStakeTable({}, job).fault, RoadFault::Computation);
+    const std::optional<RoadRecords> records = WalkElements({"PT,0,0,", "R.,50,0,", "START CHAINAGE,-100"});
+    ASSERT_TRUE(records);
+    EXPECT_FALSE(MakeStakeTable(*records, {}));
 }
 
 TEST_F(Stakes, AFullDiskIsReportedAndCostsNoEarlierFile)

@@ -103,6 +103,7 @@ std::vector<ReaderSlip> Slips()
     };
     const QString secondStart = "CLINE FILE V1.0(Element)\nSTART CHAINAGE,500\nRN,A\nPT,2000,1000,\n"
                                 "R.,100,0,\nSTART CHAINAGE,600\nCC,157.0796326795,100,\nR.,100,90,\n";
+    const QString startBelowAnElement = QString(secondStart).replace("START CHAINAGE,500", "路线一");
     return {
         {"CommasOnly", Command::RoadIntersectionMode, IntersectionFile(",,,,,,"), {}, formatFault, 5},
         {"CommasAndBlanks",
@@ -112,6 +113,7 @@ std::vector<ReaderSlip> Slips()
          formatFault,
          5},
         {"ASecondStartChainage", Command::RoadElementMode, secondStart, {}, formatFault, 6},
+        {"AStartChainageBelowAnElement", Command::RoadElementMode, startBelowAnElement, {}, formatFault, 6},
         {"ComputeASpiralWithoutRadius", Command::RoadIntersectionMode, spiralWithoutRadius, press("compute"),
          spiralWithoutRadiusText, 6},
         {"CogoASpiralWithoutRadius", Command::RoadIntersectionMode, spiralWithoutRadius, press("cogo"),
@@ -134,14 +136,19 @@ INSTANTIATE_TEST_SUITE_P(Losses, ReaderSlips, testing::ValuesIn(Slips()),
 
 using StartChainages = RoadWindowFixture;
 
-/// The window refuses it above; the two computations refuse it at the same line.
-TEST_F(StartChainages, ASecondIsRefusedAtItsLineByBothComputations)
+/// The window refuses them above; the two computations refuse them at the same line.
+TEST_F(StartChainages, ASecondOrOneBelowAnElementIsRefusedAtItsLineByBothComputations)
 {
-    const QString path = WriteText("road.rod", "CLINE FILE V1.0(Element)\nSTART CHAINAGE,500\nRN,A\n"
-                                               "PT,2000,1000,\nR.,100,0,\nSTART CHAINAGE,600\nR.,100,0,\n");
-    CRoadCalc road;
-    for (const RoadResult& refused : {road.Compute(path), road.LoadAlignment(path)}) {
-        EXPECT_EQ(refused.Message(), "线路文件格式错误! 第6行\n" + path);
+    for (const char* header : {"START CHAINAGE,500", "路线一"}) {
+        SCOPED_TRACE(header);
+        const QString path =
+            WriteText("road.rod", QString("CLINE FILE V1.0(Element)\n") + header +
+                                      "\nRN,A\nPT,2000,1000,\nR.,100,0,\nSTART CHAINAGE,600\n"
+                                      "R.,100,0,\n");
+        CRoadCalc road;
+        for (const RoadResult& refused : {road.Compute(path), road.LoadAlignment(path)}) {
+            EXPECT_EQ(refused.Message(), "线路文件格式错误! 第6行\n" + path);
+        }
     }
 }
 
