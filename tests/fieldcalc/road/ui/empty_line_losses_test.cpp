@@ -57,6 +57,25 @@ TEST_F(EmptyLineLosses, TheElementWindowShowsComputesAndSavesEveryElement)
     EXPECT_TRUE(TextOf(Path("bend.dat")).contains(",857.080,"));
 }
 
+/// The computations read an element wherever it stands, so the window takes none for a header line.
+TEST_F(EmptyLineLosses, TheElementWindowKeepsEveryElementOfAHeaderThatLacksALine)
+{
+    const QString path = WriteText("bend.rod", "CLINE FILE V1.0(Element)\nRN,A\nPT,2000,1000,\nR.,100,0,\n"
+                                               "CC,157.0796326795,100,\nR.,100,90,\n");
+    RunDialog(Command::RoadElementMode, [&](QDialog& window) {
+        ClickAndChoose(window, "open", path);
+        EXPECT_EQ(support::TextIn(window, "roadName"), "A");
+        EXPECT_THAT(Column(window, 0), ElementsAre("点", "直线", "圆曲", "直线"));
+        Click(window, "save");
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre("道路设计文件保存完毕!"));
+        EXPECT_THAT(Column(window, 7), ElementsAre("0.0000", "100.0000", "257.0796", "357.0796"));
+    });
+    EXPECT_EQ(TextOf(path),
+              "CLINE FILE V1.0(Element)\nSTART CHAINAGE,0.0000\nRN,A                   \n"
+              "PT,2000                ,1000                ,\nR.,100                 ,0.000000,\n"
+              "CC,157.0796326795,100.0000000000,\nR.,100                 ,90.000000,\n");
+}
+
 TEST_F(EmptyLineLosses, TheIntersectionWindowShowsComputesAndSavesEveryPoint)
 {
     const QString path = WriteText("road.ip", intersectionsWithGaps);
