@@ -69,6 +69,7 @@ TEST_F(EmptyLineLosses, TheElementWindowKeepsEveryElementOfAHeaderThatLacksALine
         Click(window, "save");
         EXPECT_THAT(prompts.TakeTexts(), ElementsAre("道路设计文件保存完毕!"));
         EXPECT_THAT(Column(window, 7), ElementsAre("0.0000", "100.0000", "257.0796", "357.0796"));
+        support::Screenshot(window, "losses-element-window-short-header");
     });
     EXPECT_EQ(TextOf(path),
               "CLINE FILE V1.0(Element)\nSTART CHAINAGE,0.0000\nRN,A                   \n"
