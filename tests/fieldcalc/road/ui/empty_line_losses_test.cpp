@@ -19,6 +19,15 @@ constexpr char intersectionsWithGaps[] = "CLINE FILE V1.0(Intersection)\n\nSTART
                                          "B,3381000,500000,100,300,100,0\n"
                                          "C,3381000,501000,0,0,0,0\n";
 
+/// That road as the element window saves it.
+QString SavedBend(const QString& startChainage)
+{
+    return "CLINE FILE V1.0(Element)\nSTART CHAINAGE," + startChainage +
+           "\nRN,A                   \nPT,2000                ,1000                ,\n"
+           "R.,100                 ,0.000000,\nCC,157.0796326795,100.0000000000,\n"
+           "R.,100                 ,90.000000,\n";
+}
+
 class EmptyLineLosses : public RoadWindowFixture {
 protected:
     /// The message that the batch button gives for the list, and what it wrote.
@@ -50,10 +59,7 @@ TEST_F(EmptyLineLosses, TheElementWindowShowsComputesAndSavesEveryElement)
         EXPECT_THAT(Column(window, 7), ElementsAre("500.0000", "600.0000", "757.0796", "857.0796"));
         support::Screenshot(window, "losses-element-window");
     });
-    EXPECT_EQ(TextOf(path),
-              "CLINE FILE V1.0(Element)\nSTART CHAINAGE,500.0000\nRN,A                   \n"
-              "PT,2000                ,1000                ,\nR.,100                 ,0.000000,\n"
-              "CC,157.0796326795,100.0000000000,\nR.,100                 ,90.000000,\n");
+    EXPECT_EQ(TextOf(path), SavedBend("500.0000"));
     EXPECT_TRUE(TextOf(Path("bend.dat")).contains(",857.080,"));
 }
 
@@ -71,10 +77,7 @@ TEST_F(EmptyLineLosses, TheElementWindowKeepsEveryElementOfAHeaderThatLacksALine
         EXPECT_THAT(Column(window, 7), ElementsAre("0.0000", "100.0000", "257.0796", "357.0796"));
         support::Screenshot(window, "losses-element-window-short-header");
     });
-    EXPECT_EQ(TextOf(path),
-              "CLINE FILE V1.0(Element)\nSTART CHAINAGE,0.0000\nRN,A                   \n"
-              "PT,2000                ,1000                ,\nR.,100                 ,0.000000,\n"
-              "CC,157.0796326795,100.0000000000,\nR.,100                 ,90.000000,\n");
+    EXPECT_EQ(TextOf(path), SavedBend("0.0000"));
 }
 
 TEST_F(EmptyLineLosses, TheIntersectionWindowShowsComputesAndSavesEveryPoint)
