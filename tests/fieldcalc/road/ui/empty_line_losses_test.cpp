@@ -19,7 +19,7 @@ constexpr char intersectionsWithGaps[] = "CLINE FILE V1.0(Intersection)\n\nSTART
                                          "B,3381000,500000,100,300,100,0\n"
                                          "C,3381000,501000,0,0,0,0\n";
 
-/// That road as the element window saves it.
+/// The road of `WriteBend` as the element window saves it.
 QString SavedBend(const QString& startChainage)
 {
     return "CLINE FILE V1.0(Element)\nSTART CHAINAGE," + startChainage +
