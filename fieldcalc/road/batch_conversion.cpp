@@ -73,8 +73,11 @@ BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& i
             result.firstSkippedLines.push_back(number);
         }
     };
-    for (auto line = input.Next(); line && !line->isEmpty(); line = input.Next()) {
+    for (auto line = input.Next(); line; line = input.Next()) {
         ++number;
+        if (line->trimmed().isEmpty()) {
+            continue; // a list may be set out in blocks
+        }
         const platform::Fields fields(platform::DecodeCp936(*line));
         const std::optional<double> first = NumberOrNothing(fields.Text(1));
         const std::optional<double> second = NumberOrNothing(fields.Text(2));

@@ -25,9 +25,9 @@ struct [[nodiscard]] BatchResult : RoadResult {
     std::vector<qint64> firstSkippedLines{}; ///< of both kinds, counted from 1; at most `mostListedLines`
 };
 
-/// Converts a list, up to its first empty line, by the road's older computation. Writes name, chainage,
-/// offset, north and east of every line that lies on the road to the file of the same name with "dat".
-/// Each of the two numbers is a number, blanks around it aside, or nothing, which is 0.
+/// Converts a list by the road's older computation, passing over lines without text. Writes name,
+/// chainage, offset, north and east of every line that lies on the road to the file of the same name with
+/// "dat". Each of the two numbers is a number, blanks around it aside, or nothing, which is 0.
 BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& inputPath);
 
 /// The same, adding that file to `files` in place of writing it.

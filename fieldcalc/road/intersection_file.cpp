@@ -88,14 +88,13 @@ void AppendCurve(QStringList& lines, const Corner& corner)
 /// Appends the elements, even those that do not fit, and says whether all did.
 bool AppendElements(QStringList& lines, const std::vector<IntersectionPoint>& points)
 {
-    constexpr double minRadius = 1e-6;
     constexpr double minStraightLength = 1e-5;
     bool fits = true;
     double usedByLastCurve = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const geodesy::NorthEast from = points[i - 1].point;
         const bool isEnd = i + 1 == points.size();
-        const bool hasCurve = !isEnd && points[i].radius > minRadius;
+        const bool hasCurve = !isEnd && HasCurve(points[i]);
         const Corner corner = hasCurve ? RoundCorner(from, points[i], points[i + 1].point) : Corner();
 
         double length = Distance(from, points[i].point) - corner.entryTangent - usedByLastCurve;
@@ -140,15 +139,41 @@ std::optional<std::array<double, fieldCount>> NumbersAfterName(FieldText fieldTe
 
 } // namespace
 
-IntersectionConversion ConvertIntersectionLines(QStringList lines)
+bool HasCurve(const IntersectionPoint& point)
+{
+    constexpr double minRadius = 1e-6;
+    return point.radius > minRadius;
+}
+
+bool HasSpiralWithoutRadius(const IntersectionPoint& point)
+{
+    return (point.entryLength != 0 || point.exitLength != 0) && !HasCurve(point);
+}
+
+IntersectionConversion ConvertIntersectionLines(const QStringList& fileLines)
 {
     constexpr std::size_t minPoints = 3;
-    lines.removeIf([](const QString& line) { return line.size() < shortestIntersectionLine; });
+    QStringList lines;
+    std::vector<int> lineNumbers;
+    for (qsizetype index = 0; index < fileLines.size(); ++index) {
+        if (fileLines[index].size() >= shortestIntersectionLine) {
+            lines.append(fileLines[index]);
+            lineNumbers.push_back(static_cast<int>(index + 1));
+        }
+    }
 
     IntersectionConversion result;
-    for (const QString& line : lines.mid(roadHeaderLineCount)) {
-        if (std::optional<IntersectionPoint> point = ReadIntersectionPoint(line)) {
+    std::vector<int> pointLines;
+    for (qsizetype index = roadHeaderLineCount; index < lines.size(); ++index) {
+        if (std::optional<IntersectionPoint> point = ReadIntersectionPoint(lines[index])) {
             result.points.push_back(std::move(*point));
+            pointLines.push_back(lineNumbers[index]);
+        }
+    }
+    for (std::size_t i = 1; i + 1 < result.points.size(); ++i) {
+        if (HasSpiralWithoutRadius(result.points[i])) {
+            result.spiralWithoutRadiusLine = pointLines[i];
+            return result;
         }
     }
     if (result.points.size() < minPoints) {
@@ -197,6 +222,9 @@ std::optional<IntersectionPoint> ReadIntersectionPoint(const QString& line)
     const auto numbers = NumbersAfterName<FieldCount>([&fields](int field) { return fields.Text(field); });
     if (!numbers || fields.Count() == 1) { // without a comma, the line was split by something else
         return std::nullopt;
+    }
+    if (QString(line).remove(u',').trimmed().isEmpty()) {
+        return std::nullopt; // a row left blank in a spreadsheet, and no point at 0, 0
     }
     const auto& number = *numbers;
     return IntersectionPoint{.name = fields.Text(Name),

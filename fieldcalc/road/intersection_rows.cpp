@@ -1,5 +1,6 @@
 #include "fieldcalc/road/intersection_rows.h"
 
+#include "fieldcalc/road/intersection_file.h"
 #include "platform/cp936.h"
 #include "platform/numbers.h"
 
@@ -20,7 +21,8 @@ bool HasSpiralWithoutRadius(const QStringList& cells)
 {
     enum Cell { EntrySpiral = 3, Radius, ExitSpiral };
     const auto value = [&](int cell) { return platform::LeadingNumber(cells.value(cell)); };
-    return value(Radius) == 0 && (value(EntrySpiral) != 0 || value(ExitSpiral) != 0);
+    return HasSpiralWithoutRadius(IntersectionPoint{
+        .entryLength = value(EntrySpiral), .radius = value(Radius), .exitLength = value(ExitSpiral)});
 }
 
 std::optional<int> FirstInnerSpiralWithoutRadius(const QStringList& lines)

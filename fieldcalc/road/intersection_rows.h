@@ -10,8 +10,7 @@ namespace fieldcalc {
 /// The seven texts of a line: name, north, east, entry spiral, radius, exit spiral and chainage.
 [[nodiscard]] QStringList IntersectionCells(const QString& line);
 
-/// Whether a point has a spiral length but a radius of 0 or none. Between two other points that would
-/// drop its spirals and leave a sharp corner; the ends of a road have no curve.
+/// Whether the point of these cells has a spiral length but no curve, as the conversion reads it.
 [[nodiscard]] bool HasSpiralWithoutRadius(const QStringList& cells);
 
 /// The first line, not counting the ends, of a point that has a spiral without a radius.

@@ -59,6 +59,9 @@ RoadResult CRoadCalc::ConvertIntersections(const QString& path, QStringList& ele
         return checked;
     }
     IntersectionConversion conversion = ConvertIntersectionLines(*lines);
+    if (conversion.spiralWithoutRadiusLine) {
+        return {RoadFault::SpiralWithoutRadius, path, *conversion.spiralWithoutRadiusLine};
+    }
     if (!conversion.fits || conversion.elementLines.isEmpty()) {
         return {RoadFault::Computation};
     }

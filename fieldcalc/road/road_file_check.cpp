@@ -4,6 +4,7 @@
 #include "fieldcalc/road/road_files.h"
 
 #include <optional>
+#include <utility>
 
 namespace fieldcalc {
 namespace {
@@ -20,11 +21,28 @@ struct LineCheck {
     bool holdsRoad = false;
 };
 
-LineCheck CheckElementLine(const QString& line)
-{
-    const std::optional<ElementFileLine> read = ReadElementFileLine(line);
-    return {read.has_value(), read && read->key == RoadLineKey::Element};
-}
+/// The older computation restarts the chainage at a start chainage line, the newer one starts the road
+/// with it, and the window shows it as the road's start and saves it there. So that all three read one road,
+/// one start chainage at most stands above every element.
+class ElementLines {
+public:
+    LineCheck Check(const QString& line)
+    {
+        const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+        if (!read) {
+            return {false};
+        }
+        if (read->key == RoadLineKey::StartChainage) {
+            return {!std::exchange(seenStart_, true) && !seenElement_};
+        }
+        seenElement_ = seenElement_ || read->key == RoadLineKey::Element;
+        return {true, read->key == RoadLineKey::Element};
+    }
+
+private:
+    bool seenStart_ = false;
+    bool seenElement_ = false;
+};
 
 /// The conversion takes points from the fourth of the lines that it does not pass over, and copies the
 /// first and the third into the element file, where they must read as no element.
@@ -99,7 +117,8 @@ RoadResult CheckRoadLines(RoadFileKind kind, const QStringList& lines, const QSt
     case RoadFileKind::Element:
         break;
     }
-    return CheckEach(lines, path, CheckElementLine);
+    return CheckEach(lines, path,
+                     [check = ElementLines()](const QString& line) mutable { return check.Check(line); });
 }
 
 } // namespace fieldcalc

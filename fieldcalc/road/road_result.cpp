@@ -28,6 +28,8 @@ QString RoadResult::Message() const
         return "无法按当前工程参数求得经纬度，未生成结果文件!";
     case RoadFault::BeyondZone:
         return BeyondZoneText(zoneDistance);
+    case RoadFault::SpiralWithoutRadius:
+        return platform::Format("{} 第{}行\n", spiralWithoutRadiusText, line) + path;
     }
     return {};
 }

@@ -4,6 +4,9 @@
 
 namespace fieldcalc {
 
+/// The refusal of a point between two others with a spiral but without a radius.
+inline constexpr char spiralWithoutRadiusText[] = "有缓和曲线的交点必须输入半径!";
+
 enum class RoadFault {
     None,
     Computation,   ///< the elements or intersection points make no road
@@ -14,7 +17,9 @@ enum class RoadFault {
     OwnSource,     ///< the file would replace the one that it is made from
     UnknownKind,   ///< the file is neither an element file nor an intersection file
     NotOnTheGlobe, ///< the job gives no latitude and longitude for the KML file: no file was written
-    BeyondZone     ///< as `NotOnTheGlobe`, for a point beyond the reach of the job's Gauss-Krüger projection
+    BeyondZone,    ///< as `NotOnTheGlobe`, for a point beyond the reach of the job's Gauss-Krüger projection
+    /// An intersection file's point at `line`, between two others, has a spiral but no curve.
+    SpiralWithoutRadius
 };
 
 /// How an operation on a road ended. True when it succeeded.

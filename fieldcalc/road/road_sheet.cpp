@@ -6,7 +6,40 @@
 #include "platform/lines.h"
 #include "platform/output_file.h"
 
+#include <algorithm>
+
 namespace fieldcalc {
+namespace {
+
+/// The computations read an element wherever it stands, so the header ends at the first one, or after
+/// three lines.
+qsizetype ElementHeaderSize(const QStringList& lines)
+{
+    qsizetype size = 0;
+    while (size < std::min(lines.size(), roadHeaderLineCount)) {
+        const std::optional<ElementFileLine> read = ReadElementFileLine(lines[size]);
+        if (read && read->key == RoadLineKey::Element) {
+            break;
+        }
+        ++size;
+    }
+    return size;
+}
+
+/// The name stands on the third line of a whole header; one that lacks a line has it on its own line, if
+/// at all.
+QString RoadNameOf(const QStringList& header)
+{
+    const auto isName = [](const QString& line) {
+        const std::optional<ElementFileLine> read = ReadElementFileLine(line);
+        return read && read->key == RoadLineKey::RoadName;
+    };
+    const auto named =
+        header.size() == roadHeaderLineCount ? header.end() - 1 : std::ranges::find_if(header, isName);
+    return named == header.end() ? QString() : platform::Fields(*named).Text(1).trimmed();
+}
+
+} // namespace
 
 RoadResult ReadRoadSheet(const QString& path, RoadFileKind kind, RoadSheet& sheet)
 {
@@ -17,12 +50,16 @@ RoadResult ReadRoadSheet(const QString& path, RoadFileKind kind, RoadSheet& shee
     if (RoadResult checked = CheckRoadLines(kind, *lines, path); !checked) {
         return checked;
     }
-    if (const qsizetype firstEmpty = lines->indexOf(QString()); firstEmpty >= 0) {
-        lines->resize(firstEmpty);
-    }
+    // The computations pass over these lines, so the header and the rows are taken as they take them.
+    lines->removeIf([kind](const QString& line) {
+        return kind == RoadFileKind::Intersection ? line.size() < shortestIntersectionLine
+                                                  : line.trimmed().isEmpty();
+    });
+    const qsizetype headerSize =
+        kind == RoadFileKind::Element ? ElementHeaderSize(*lines) : roadHeaderLineCount;
     sheet = {.startChainage = kind == RoadFileKind::Element ? StartChainageOf(*lines) : 0,
-             .name = platform::Fields(lines->value(2)).Text(1).trimmed(),
-             .lines = lines->mid(roadHeaderLineCount)};
+             .name = RoadNameOf(lines->first(std::min(headerSize, lines->size()))),
+             .lines = lines->mid(headerSize)};
     return {};
 }
 

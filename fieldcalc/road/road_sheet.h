@@ -17,8 +17,9 @@ struct RoadSheet {
     QStringList lines{}; ///< those below the header: one element or intersection point each
 };
 
-/// Reads up to the first empty line, taking the name and the elements by position. Refuses a file that cannot
-/// be read or is no road file of the kind.
+/// Reads every line that the computations read, taking the first three of them for the header and the rest
+/// for the rows; an element file's header ends at its first element. Refuses a file that cannot be read or
+/// is no road file of the kind.
 RoadResult ReadRoadSheet(const QString& path, RoadFileKind kind, RoadSheet& sheet);
 
 /// Lines end in a bare LF. `title` is the first of them.

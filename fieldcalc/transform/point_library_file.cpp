@@ -13,8 +13,8 @@ std::optional<std::vector<LibraryPoint>> ReadLibraryPoints(const QString& path)
     }
     std::vector<LibraryPoint> points;
     for (const QString& line : *lines) {
-        if (line.isEmpty()) {
-            break;
+        if (line.trimmed().isEmpty()) {
+            continue;
         }
         const platform::Fields fields(line);
         points.push_back({fields.Text(0), fields.Text(1), fields.Text(2), fields.Text(3), fields.Text(4)});

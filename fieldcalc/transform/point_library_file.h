@@ -18,7 +18,7 @@ struct LibraryPoint {
     [[nodiscard]] QStringList Texts() const { return {name, first, second, height, code}; }
 };
 
-/// The points above the first empty line. Empty when the file cannot be read.
+/// A point for each line with any text. Empty when the file cannot be read.
 [[nodiscard]] std::optional<std::vector<LibraryPoint>> ReadLibraryPoints(const QString& path);
 
 [[nodiscard]] bool WriteLibraryPoints(const QString& path, const std::vector<LibraryPoint>& points);

@@ -26,7 +26,7 @@ QStringList ReadHeader(CLineReader& reader, const QString& path)
     return header ? platform::DecodeCp936(*header).remove(u' ').split(u',') : QStringList();
 }
 
-/// One column's colours by value, down to the first line that is too short.
+/// One column's colours by value, down to the first line of text that is too short.
 QHash<QString, FillColor> ReadColumn(const QString& path, qsizetype column, platform::PercentCounter& percent)
 {
     CLineReader reader;
@@ -34,6 +34,9 @@ QHash<QString, FillColor> ReadColumn(const QString& path, qsizetype column, plat
     QHash<QString, FillColor> colors;
     while (const std::optional<QByteArrayView> line = reader.GetWholeLine()) {
         percent.Reach(column * 100 + reader.GetPercent());
+        if (line->isEmpty()) {
+            continue; // lines of blanks come trimmed to nothing, and hold no colour
+        }
         const platform::Fields fields(platform::DecodeCp936(*line));
         if (fields.Count() < red + colorColumns) {
             break;

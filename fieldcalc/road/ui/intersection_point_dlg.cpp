@@ -26,7 +26,8 @@ CIntersectionPointDlg::CIntersectionPointDlg(const QString& line, bool inner, QW
 
 void CIntersectionPointDlg::accept()
 {
-    if (!CheckNoSeparators(findChildren<QLineEdit*>())) {
+    // A text that is no number is told so first, and is no missing radius.
+    if (!CheckNoSeparators(findChildren<QLineEdit*>()) || !CheckNumbers(*this)) {
         return;
     }
     const auto text = [this](const char* name) { return findChild<QLineEdit*>(name)->text(); };

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "fieldcalc/engine/ui/form_dialog.h"
+#include "fieldcalc/road/road_result.h"
 
 namespace fieldcalc {
-
-/// The refusal of a point between two others with a spiral but without a radius.
-inline constexpr char spiralWithoutRadiusText[] = "有缓和曲线的交点必须输入半径!";
 
 /// Takes one intersection point, starting from a line of an intersection file, which may be empty.
 /// An `inner` point, one between two others, needs a radius where it has a spiral.

@@ -63,7 +63,7 @@ TEST(ElementRows, WarningsNameTheRowToLookAt)
                 ElementsAre("3前面直线，后面接圆曲!", "2前面直线或是圆曲!", "6前面圆曲，后面接直线!"));
 }
 
-TEST_F(RoadSheetTest, ReadsToTheFirstEmptyLineOrTheVeryEnd)
+TEST_F(RoadSheetTest, ReadsEveryLineWithTextToTheVeryEnd)
 {
     const QString header = "x\r\nSTART CHAINAGE,12345.6789\r\nRN,国道  \r\n";
     RoadSheet sheet;
@@ -72,8 +72,8 @@ TEST_F(RoadSheetTest, ReadsToTheFirstEmptyLineOrTheVeryEnd)
     EXPECT_EQ(sheet.startChainage, 12345.6789);
     EXPECT_EQ(sheet.name, "国道");
     EXPECT_THAT(sheet.lines, ElementsAre("PT,1,2,", "R.,5,6"));
-    ASSERT_TRUE(ReadRoadSheet(WriteText("b.rod", header + "PT\n\nR.\n"), RoadFileKind::Element, sheet));
-    EXPECT_THAT(sheet.lines, ElementsAre("PT"));
+    ASSERT_TRUE(ReadRoadSheet(WriteText("b.rod", header + "PT\n\n \t\nR.\n"), RoadFileKind::Element, sheet));
+    EXPECT_THAT(sheet.lines, ElementsAre("PT", "R."));
     EXPECT_EQ(ReadRoadSheet(Path("missing.rod"), RoadFileKind::Element, sheet).fault, RoadFault::Unreadable);
 }
 

@@ -1,4 +1,5 @@
 #include "fieldcalc/road/batch_conversion.h"
+#include "fieldcalc/road/element_walk.h"
 #include "fieldcalc/road/stake_files.h"
 #include "fieldcalc/road/stake_order.h"
 #include "fieldcalc/road/stake_table.h"
@@ -161,10 +162,13 @@ TEST_F(Stakes, FilesHaveEachComputationsFormAndName)
                                               "road_-2.kml", "road_-2.htm"));
 }
 
+/// The older computation restarts the chainage at a start chainage below an element, which no file that
+/// passes its check holds.
 TEST_F(Stakes, AGapInTheChainagesIsAnError)
 {
-    ASSERT_TRUE(road.Compute(WriteRoad("R.,50,0,\nSTART CHAINAGE,-100\n")));
-    EXPECT_EQ(road.BuildStakeTable({}, job).fault, RoadFault::Computation);
+    const std::optional<RoadRecords> records = WalkElements({"PT,0,0,", "R.,50,0,", "START CHAINAGE,-100"});
+    ASSERT_TRUE(records);
+    EXPECT_FALSE(MakeStakeTable(*records, {}));
 }
 
 TEST_F(Stakes, AFullDiskIsReportedAndCostsNoEarlierFile)
@@ -201,7 +205,7 @@ TEST_F(Stakes, AddedStakesAccumulate)
     EXPECT_TRUE(AppendAddedStake(Path("new.rod"), {}, {}));
 }
 
-TEST_F(Stakes, BatchesConvertBothWaysUpToTheFirstEmptyLine)
+TEST_F(Stakes, BatchesConvertBothWaysPastAnEmptyLine)
 {
     ASSERT_TRUE(road.Compute(WriteRoad("R.,100,0,\n", "1000")));
     const QString longName(600, u'n');
@@ -209,7 +213,8 @@ TEST_F(Stakes, BatchesConvertBothWaysUpToTheFirstEmptyLine)
         WriteText("list.txt", "桩1,1010,-2\r\noff,5,0\n" + longName + ",1020\n\nlate,1030,0\n");
     ASSERT_TRUE(ConvertBatch(road, BatchKind::Coordinates, list));
     EXPECT_EQ(LinesOf("list.dat"), QStringList({"     桩1,1010.0000,-2.0000,10.0000,-2.0000",
-                                                longName + ",1020.0000,0.0000,20.0000,0.0000"}));
+                                                longName + ",1020.0000,0.0000,20.0000,0.0000",
+                                                "    late,1030.0000,0.0000,30.0000,0.0000"}));
 
     ASSERT_TRUE(ConvertBatch(road, BatchKind::Chainages, Write("points.txt", "off,101,0\nP,40,3")));
     EXPECT_EQ(LinesOf("points.dat"), QStringList{"       P,1040.0000,3.0000,40.0000,3.0000"});

@@ -254,7 +254,7 @@ TEST_F(SiteCommands, APointLibraryEditsItsOwnFile)
                             Click(dialog, "ok");
                         });
     EXPECT_EQ(picked.value().name, "C");
-    EXPECT_EQ(TextOf(path), " A ,30.1,114.1,,\r\nC,4,5,6,new\r\nD,,,,\r\n");
+    EXPECT_EQ(TextOf(path), " A ,30.1,114.1,,\r\nC,4,5,6,new\r\nbelow the gap,,,,\r\nD,,,,\r\n");
 }
 
 TEST_F(SiteCommands, TheLibraryEditorWritesFixedDecimalsAndDeletesOnlyWhatIsConfirmed)

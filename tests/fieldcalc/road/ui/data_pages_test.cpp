@@ -26,8 +26,6 @@ const QString saved = "道路设计文件保存完毕!";
 
 class RoadDataPages : public RoadWindowFixture {
 protected:
-    static QTableWidget& List(const QDialog& window) { return Child<QTableWidget>(window, "list"); }
-
     static QString Row(const QDialog& window, int row)
     {
         QStringList cells;
@@ -37,14 +35,7 @@ protected:
         return cells.join(u'|');
     }
 
-    static QString FirstColumn(const QDialog& window)
-    {
-        QStringList cells;
-        for (int row = 0; row < List(window).rowCount(); ++row) {
-            cells.append(List(window).item(row, 0)->text());
-        }
-        return cells.join(u' ');
-    }
+    static QString FirstColumn(const QDialog& window) { return Column(window, 0).join(u' '); }
 
     static void Select(const QDialog& window, const std::vector<int>& rows)
     {

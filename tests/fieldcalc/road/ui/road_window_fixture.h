@@ -4,6 +4,7 @@
 
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace fieldcalc {
@@ -19,6 +20,19 @@ protected:
     {
         prompts.WillChoose(path);
         support::Click(window, button);
+    }
+
+    /// The road page's list of elements or points.
+    static QTableWidget& List(const QDialog& window) { return support::Child<QTableWidget>(window, "list"); }
+
+    /// The texts of one column of the list, from the top.
+    static QStringList Column(const QDialog& window, int column)
+    {
+        QStringList cells;
+        for (int row = 0; row < List(window).rowCount(); ++row) {
+            cells.append(List(window).item(row, column)->text());
+        }
+        return cells;
     }
 
     static void TurnTo(QDialog& window, Page page)
