@@ -27,8 +27,8 @@ constexpr std::array<PointFileKind, 3> pointFileKinds{{{"RTK", "点名,纬度,�
 std::vector<KmlPointData> PointsIn(platform::LineReader& lines, const PointFileKind& kind,
                                    SkippedLines& skipped)
 {
-    const PointFileFormat format{.name = {}, .extension = {}, .separator = ',', .description = {},
-                                 .itemList = kind.items};
+    const PointFileFormat format{
+        .name = {}, .extension = {}, .separator = ',', .description = {}, .itemList = kind.items};
     RecordReader reader(format, CoordinateType::Geodetic);
     std::vector<KmlPointData> points;
     qint64 number = 0;

@@ -157,8 +157,11 @@ public:
 
 private:
     /// The fields of a point that the file transform's reading takes: name, latitude, longitude, height.
-    static inline const PointFileFormat rtkFormat{.name = {}, .extension = {}, .separator = ',',
-                                                  .description = {}, .itemList = "点名,纬度,经度,椭球高,"};
+    static inline const PointFileFormat rtkFormat{.name = {},
+                                                  .extension = {},
+                                                  .separator = ',',
+                                                  .description = {},
+                                                  .itemList = "点名,纬度,经度,椭球高,"};
 
     void Keep(PlanePoint point, const Fields& fields)
     {
@@ -177,7 +180,8 @@ private:
             return reader_.Fault();
         }
         const auto& [latitude, longitude, height] = *given;
-        const auto point = engine_.TransformForward(DmsToDegrees(latitude), DmsToDegrees(longitude), height, job_);
+        const auto point =
+            engine_.TransformForward(DmsToDegrees(latitude), DmsToDegrees(longitude), height, job_);
         if (!point) {
             return engine_.BeyondZone() ? LineFault::BeyondZone : LineFault::NotAPoint;
         }

@@ -4,8 +4,8 @@
 #include "geodesy/solvers.h"
 #include "platform/numbers.h"
 
-#include <limits>
 #include <algorithm>
+#include <limits>
 
 namespace fieldcalc {
 namespace {

@@ -33,7 +33,7 @@ struct SkippedLines {
     static constexpr std::size_t mostListed = 100;
 
     qint64 count = 0;
-    std::vector<qint64> first{};                     ///< counted from 1; at most `mostListed`
+    std::vector<qint64> first{};                  ///< counted from 1; at most `mostListed`
     std::array<qint64, lineFaultCount> byFault{}; ///< in the order of `LineFault`
 
     void Note(qint64 line, LineFault fault);
