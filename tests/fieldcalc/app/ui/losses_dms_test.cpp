@@ -223,6 +223,7 @@ TEST_P(KeyboardOnEachListWindow, TheCellStillOpenIsStoredBeforeTheButtonsWork)
         }
         EXPECT_THAT(messages, ElementsAre(noNumber));
         ExpectCellRefused(dialog, list, 1, window.column, "abc");
+        support::Screenshot(dialog, QString("keyboard-stored-") + window.name + key.name);
     });
     EXPECT_EQ(support::BytesOf(path), file) << "nothing was computed or saved from the old value";
 }
