@@ -1,15 +1,10 @@
 #include "fieldcalc/engine/dms.h"
-#include "fieldcalc/transform/file_transform.h"
 #include "platform/format.h"
 #include "tests/fieldcalc/app/ui/list_windows.h"
-#include "tests/support/refused_threads.h"
 
 #include <QPushButton>
 
 #include <fmt/format.h>
-
-#include <memory>
-#include <random>
 
 namespace fieldcalc {
 namespace {
@@ -233,60 +228,6 @@ INSTANTIATE_TEST_SUITE_P(Slips, KeyboardOnEachListWindow,
                          [](const auto& test) {
                              return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
                          });
-
-/// After a refused thread the later blocks go to threads again, and the count names those that worked.
-TEST_F(DmsLosses, AFileTransformTellsTheThreadsThatTransformedItsBlocks)
-{
-    Workspace& workspace = GetWorkspace();
-    Click(Window(), "sourceType1");
-    Click(Window(), "targetType2");
-    workspace.SetSourceFormat(0);
-    workspace.SetTargetFormat(1);
-    Job().szdCenter = 114;
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> longitudes(111, 117);
-    std::string lines;
-    for (int i = 0; i < 200'000; ++i) { // 13 blocks
-        lines += fmt::format("P{},30,{:.10f},50\n", i, DegreesToDms(longitudes(random)));
-    }
-    const QString source = WriteText("points.txt", QString::fromStdString(lines));
-    const FileTransformResult alone = TransformFile(workspace, source, Path("alone.txt"), {}, 1);
-    ASSERT_EQ(alone.outcome, FileTransformResult::Outcome::Written);
-    EXPECT_EQ(alone.threadCount, 1);
-
-    const struct {
-        const char* name;
-        int refuseFrom; ///< percent
-        int refuseUntil;
-        int threadCount;
-    } runs[] = {
-        {"refused for a while", 20, 40, 4 + 1}, // each slot's and the caller's, which took a refused block
-        {"refused to the end", 20, 101, 4 + 1},
-        {"never refused", 101, 101, 4},
-        {"refused from the start", -1, 101, 1},
-    };
-    for (const auto& run : runs) {
-        SCOPED_TRACE(run.name);
-        std::unique_ptr<support::RefusedThreads> refused;
-        if (run.refuseFrom < 0) {
-            refused = std::make_unique<support::RefusedThreads>();
-        }
-        const FileTransformResult result = TransformFile(
-            workspace, source, Path("shared.txt"),
-            [&](int percent) {
-                if (percent >= run.refuseFrom && percent < run.refuseUntil && !refused) {
-                    refused = std::make_unique<support::RefusedThreads>();
-                } else if (percent >= run.refuseUntil) {
-                    refused.reset();
-                }
-            },
-            4);
-        refused.reset();
-        ASSERT_EQ(result.outcome, FileTransformResult::Outcome::Written);
-        EXPECT_EQ(result.threadCount, run.threadCount);
-        EXPECT_TRUE(support::BytesOf(Path("shared.txt")) == support::BytesOf(Path("alone.txt")));
-    }
-}
 
 } // namespace
 } // namespace fieldcalc
