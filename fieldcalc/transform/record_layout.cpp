@@ -96,7 +96,7 @@ std::optional<Coordinates> RecordReader::Read(QByteArrayView line)
             fault_ = isNoPoint ? LineFault::NotAPoint : LineFault::BadNumber;
             return std::nullopt;
         }
-        if (dms_ && i < requiredCount_ && !FiledDmsToDegrees(*value)) {
+        if (dms_ && required && !FiledDmsToDegrees(*value)) {
             fault_ = LineFault::BadDms;
             return std::nullopt;
         }

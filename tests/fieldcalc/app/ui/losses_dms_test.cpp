@@ -211,7 +211,8 @@ TEST_P(KeyboardOnEachListWindow, TheCellStillOpenIsStoredBeforeTheButtonsWork)
         key.press(editor, button);
         const QStringList messages = prompts.TakeTexts();
         // Lists and the grid take Enter for the cell alone, so that it presses no button there.
-        if (messages.isEmpty() && QString(key.name) == "EnterOnTheDefaultButton") {
+        if (QString(key.name) == "EnterOnTheDefaultButton") {
+            EXPECT_THAT(messages, IsEmpty());
             QCoreApplication::processEvents();
             EXPECT_EQ(list.item(1, window.column)->text(), "abc");
             return;
