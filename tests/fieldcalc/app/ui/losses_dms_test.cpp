@@ -109,7 +109,7 @@ TEST_F(DmsLosses, ADmsTextIsReadOrSkippedAndCountedAlikeByEveryReaderOfFiles)
     Run(Command::PostProcess);
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre("控制点的经纬度无法投影,请检查控制点坐标库和投影参数!"));
 
-    // Typed, minutes and seconds must be below 60, as they always had to be.
+    // Typed, minutes and seconds must be below 60.
     for (const auto& [text, read] : dmsTexts) {
         EXPECT_THAT(TransformPoint({text, "114.1", "50"}), ElementsAre("", "", "")) << text;
         EXPECT_THAT(prompts.TakeTexts(), ElementsAre("度分秒格式错误!")) << text;
