@@ -56,10 +56,16 @@ GaussKruger::GaussKruger(const Ellipsoid& ellipsoid, const Origin& origin, doubl
 {
 }
 
+bool GaussKruger::IsWithinReach(double distance)
+{
+    constexpr double unitsPerDegree = 1e10;
+    return std::round(Degrees(std::abs(distance)) * unitsPerDegree) <= reachDegrees * unitsPerDegree;
+}
+
 std::optional<NorthEast> GaussKruger::Forward(LatLon point) const
 {
     const double l = WrapLongitude(point.longitude - origin_.centralMeridian);
-    if (!IsLatitude(point.latitude) || !(std::abs(l) <= reach)) {
+    if (!IsLatitude(point.latitude) || !IsWithinReach(l)) {
         return std::nullopt;
     }
     const Parallel parallel = ParallelAt(point.latitude);

@@ -19,8 +19,14 @@ namespace geodesy {
 /// easting, and reaches a little farther, so that every point that the forward takes comes back.
 class GaussKruger {
 public:
-    /// The longitude distance from the central meridian within which the series hold 1 mm, radians.
-    static constexpr double reach = 6.7 * (pi / 180);
+    /// The longitude distance from the central meridian within which the series hold 1 mm.
+    static constexpr double reachDegrees = 6.7;
+    static constexpr double reach = reachDegrees * (pi / 180); ///< radians
+
+    /// Whether a distance from the central meridian, radians, lies within `reach` as a user gives it: in
+    /// degrees to ten decimals. A longitude and a meridian 6.7° apart, both turned into radians, differ by
+    /// some units of 1e-17 more than `reach`, and are within it.
+    [[nodiscard]] static bool IsWithinReach(double distance);
 
     /// How far an easting may seem to lie for the inverse: beyond `reach` by some ten times the error of
     /// `MeridianDistance` there, which is 0.0001° (11.5 m at the equator).

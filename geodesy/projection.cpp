@@ -82,7 +82,7 @@ std::optional<double> Projection::BeyondReach(LatLon point) const
 {
     const auto* series = std::get_if<GaussKruger>(&method_);
     const double distance = series && IsLatitude(point.latitude) ? series->MeridianDistance(point) : 0;
-    return distance > GaussKruger::reach ? std::optional(distance) : std::nullopt;
+    return GaussKruger::IsWithinReach(distance) ? std::nullopt : std::optional(distance);
 }
 
 std::optional<double> Projection::BeyondReach(NorthEast point) const

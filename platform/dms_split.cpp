@@ -18,6 +18,12 @@ bool DmsSplit::IsAngle() const
     return minutes < sixty && secondsUnits < sixty * unitsPerSecond;
 }
 
+bool DmsSplit::IsFiledAngle() const
+{
+    constexpr std::int64_t sixtySeconds = sixty * unitsPerSecond;
+    return (minutes < sixty && secondsUnits <= sixtySeconds) || (minutes == sixty && secondsUnits == 0);
+}
+
 double DmsSplit::Degrees() const
 {
     constexpr std::int64_t arcUnitsPerMinute = sixty * unitsPerSecond;

@@ -16,8 +16,13 @@ struct DmsSplit {
     int minutes = 0;               ///< the first two decimals, 0 to 99
     std::int64_t secondsUnits = 0; ///< the other eight, 0 to 99'999'999
 
-    /// Whether the minutes and the seconds are below 60.
+    /// Whether the minutes and the seconds are below 60, as a typed angle must be.
     [[nodiscard]] bool IsAngle() const;
+
+    /// Whether a file may hold it: as a typed angle, or with exactly 60″, or 60′ and no seconds, as
+    /// another program's rounding writes them. Minutes or seconds past 60, or 60′ with seconds, are no
+    /// angle.
+    [[nodiscard]] bool IsFiledAngle() const;
 
     /// Degrees, minutes and seconds as decimal degrees, with 60 minutes or seconds carried as they are
     /// read in files: degrees + minutes / 60 + seconds / 3600,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fieldcalc/transform/record_layout.h"
+
 #include <QString>
 
 namespace fieldcalc {
@@ -19,6 +21,7 @@ struct [[nodiscard]] ConversionResult {
     ConversionFault fault = ConversionFault::None;
     QString path{};          ///< of the file at fault, if any
     double zoneDistance = 0; ///< for `BeyondZone`: the point's distance from the central meridian, degrees
+    SkippedLines skipped{};  ///< lines of the source that gave no point, told beside the success
 
     /// Success, or else `Unwritable`: `return ConversionResult::OfWriting(file.Commit(), target)`.
     static ConversionResult OfWriting(bool written, const QString& target);

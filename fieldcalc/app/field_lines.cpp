@@ -50,7 +50,7 @@ QByteArrayList SplitFields(const QByteArray& line, qsizetype count)
     return fields;
 }
 
-bool IsRemarkLine(const QByteArray& line)
+bool IsRemarkLine(QByteArrayView line)
 {
     return line.startsWith("Rem");
 }

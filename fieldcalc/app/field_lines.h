@@ -25,6 +25,6 @@ ConversionResult ConvertEachLine(const QString& source, const QString& target,
 [[nodiscard]] QByteArrayList SplitFields(const QByteArray& line, qsizetype count);
 
 /// Begins with "Rem", in that case and whatever follows.
-[[nodiscard]] bool IsRemarkLine(const QByteArray& line);
+[[nodiscard]] bool IsRemarkLine(QByteArrayView line);
 
 } // namespace fieldcalc

@@ -126,10 +126,15 @@ private:
                                     {position->latitude, position->longitude, point.height});
     }
 
+    /// Empty also for an angle of the files that is none.
     std::optional<PlanePoint> ToGrid(DmsPoint point)
     {
-        return engine_.TransformForward(DmsToDegrees(point.latitude), DmsToDegrees(point.longitude),
-                                        point.height, job_);
+        const std::optional<double> latitude = FiledDmsToDegrees(point.latitude);
+        const std::optional<double> longitude = FiledDmsToDegrees(point.longitude);
+        if (!latitude || !longitude) {
+            return std::nullopt;
+        }
+        return engine_.TransformForward(*latitude, *longitude, point.height, job_);
     }
 
     FieldReport& report_;

@@ -3,8 +3,9 @@
 #include "fieldcalc/app/field_lines.h"
 #include "fieldcalc/engine/dms.h"
 #include "fieldcalc/road/kml_writer.h"
+#include "fieldcalc/transform/record_layout.h"
 #include "platform/cp936.h"
-#include "platform/numbers.h"
+#include "platform/lines.h"
 
 #include <array>
 
@@ -13,29 +14,38 @@ namespace {
 
 struct PointFileKind {
     const char* extension;
-    qsizetype latitudeField; ///< the longitude and the height follow it
+    const char* items; ///< as a point-file format names them
     bool hasRemarks;
 };
 
-constexpr std::array<PointFileKind, 3> pointFileKinds{
-    {{"RTK", 1, true}, {"BLH", 1, true}, {"ORG", 3, false}}};
+constexpr std::array<PointFileKind, 3> pointFileKinds{{{"RTK", "点名,纬度,经度,椭球高,", true},
+                                                       {"BLH", "点名,纬度,经度,椭球高,", true},
+                                                       {"ORG", "点名,其它,其它,纬度,经度,椭球高,", false}}};
 
-std::vector<KmlPointData> PointsIn(const QByteArrayList& lines, const PointFileKind& kind)
+/// Each line is read as the file transform reads a geodetic source, so that a line that it would skip
+/// is skipped here, for the same reason.
+std::vector<KmlPointData> PointsIn(platform::LineReader& lines, const PointFileKind& kind,
+                                   SkippedLines& skipped)
 {
+    const PointFileFormat format{
+        .name = {}, .extension = {}, .separator = ',', .description = {}, .itemList = kind.items};
+    RecordReader reader(format, CoordinateType::Geodetic);
     std::vector<KmlPointData> points;
-    for (const QByteArray& line : lines) {
-        if (kind.hasRemarks && IsRemarkLine(line)) {
+    qint64 number = 0;
+    while (const std::optional<QByteArrayView> line = lines.Next()) {
+        ++number;
+        if (line->isEmpty() || (kind.hasRemarks && IsRemarkLine(*line))) {
             continue;
         }
-        const QByteArrayList fields = line.split(',');
-        const auto latitude = platform::ParseLeadingNumber(fields.value(kind.latitudeField));
-        const auto longitude = platform::ParseLeadingNumber(fields.value(kind.latitudeField + 1));
-        if (latitude && longitude) {
-            points.push_back({.name = platform::DecodeCp936(fields.first()),
-                              .latitude = DmsToDegrees(*latitude),
-                              .longitude = DmsToDegrees(*longitude),
-                              .altitude = platform::LeadingNumber(fields.value(kind.latitudeField + 2))});
+        const std::optional<Coordinates> point = reader.Read(*line);
+        if (!point) {
+            skipped.Note(number, reader.Fault());
+            continue;
         }
+        points.push_back({.name = platform::DecodeCp936(reader.Fields().front()),
+                          .latitude = DmsToDegrees((*point)[0]),
+                          .longitude = DmsToDegrees((*point)[1]),
+                          .altitude = (*point)[2]});
     }
     return points;
 }
@@ -44,18 +54,24 @@ std::vector<KmlPointData> PointsIn(const QByteArrayList& lines, const PointFileK
 
 ConversionResult ExportPointsToKml(const QString& source, const QString& target)
 {
-    const auto lines = ReadFilledLines(source);
-    if (!lines) {
+    platform::LineReader lines(source);
+    if (lines.Failed()) {
         return {ConversionFault::Unreadable, source};
     }
     CKmlWriter writer;
     writer.SetFileName(target);
+    SkippedLines skipped;
     for (const PointFileKind& kind : pointFileKinds) {
         if (source.endsWith(kind.extension, Qt::CaseInsensitive)) {
-            writer.points = PointsIn(*lines, kind);
+            writer.points = PointsIn(lines, kind, skipped);
         }
     }
-    return ConversionResult::OfWriting(writer.Write(), target);
+    if (lines.Failed()) {
+        return {ConversionFault::Unreadable, source};
+    }
+    ConversionResult result = ConversionResult::OfWriting(writer.Write(), target);
+    result.skipped = skipped;
+    return result;
 }
 
 } // namespace fieldcalc

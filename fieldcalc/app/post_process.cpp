@@ -99,14 +99,24 @@ JobParameter CalibratedJob(JobParameter job, const CalibrationModels& models)
     return job;
 }
 
-std::optional<PlanePoint> OffsetPoint(PlanePoint antenna, const Fields& fields)
+/// The fault for which the line gives no point, if it gives none.
+std::optional<LineFault> OffsetFault(const Fields& fields)
+{
+    if (fields.Text(OffsetKind) != offsetFromReference && fields.Text(OffsetKind) != offsetFromNorth) {
+        return LineFault::NotAPoint;
+    }
+    if (!FiledDmsToDegrees(fields.Number(OffsetDirection))) {
+        return LineFault::BadDms;
+    }
+    return std::nullopt;
+}
+
+PlanePoint OffsetPoint(PlanePoint antenna, const Fields& fields)
 {
     double azimuth = DmsToRadians(fields.Number(OffsetDirection));
     if (fields.Text(OffsetKind) == offsetFromReference) {
         azimuth += std::atan2(fields.Number(ReferenceEast) - antenna.east,
                               fields.Number(ReferenceNorth) - antenna.north);
-    } else if (fields.Text(OffsetKind) != offsetFromNorth) {
-        return std::nullopt;
     }
     const double distance = fields.Number(OffsetDistance);
     return Sum(antenna,
@@ -117,45 +127,65 @@ std::optional<PlanePoint> OffsetPoint(PlanePoint antenna, const Fields& fields)
 class RtkConverter {
 public:
     RtkConverter(const JobParameter& job, const CalibrationModels& models, platform::OutputFile& result)
-        : job_(CalibratedJob(job, models)), shift_(models.shift), result_(result)
+        : job_(CalibratedJob(job, models)), shift_(models.shift), result_(result),
+          reader_(rtkFormat, CoordinateType::Geodetic)
     {
     }
 
-    /// False when the line is no usable point.
-    [[nodiscard]] bool Convert(const Fields& fields)
+    /// Why the line is no usable point, if it is none.
+    [[nodiscard]] std::optional<LineFault> Convert(QByteArrayView line, const Fields& fields)
     {
-        std::optional<PlanePoint> point = Transform(fields);
-        if (point && fields.Text(RecordType) == offsetRecord) {
-            point = OffsetPoint(*point, fields);
+        std::variant<PlanePoint, LineFault> point = Transform(line);
+        if (std::holds_alternative<PlanePoint>(point) && fields.Text(RecordType) == offsetRecord) {
+            if (const std::optional<LineFault> fault = OffsetFault(fields)) {
+                return fault;
+            }
+            point = OffsetPoint(std::get<PlanePoint>(point), fields);
         }
         const bool averaged = fields.Text(RecordType) == averagedRecord;
         if (averaged && fields.Text(GroupMember) == fields.Text(GroupSize) && !group_.empty()) {
             point = TakeGroupMean(); // the closing line is not part of it
         }
-        if (!point) {
-            return false;
+        if (const auto* fault = std::get_if<LineFault>(&point)) {
+            return *fault;
         }
-        if (averaged && fields.Text(GroupMember) != fields.Text(GroupSize)) {
-            group_.push_back(*point);
-        } else {
-            Write(*point, fields);
-        }
-        return true;
+        Keep(std::get<PlanePoint>(point), fields);
+        return std::nullopt;
     }
 
     [[nodiscard]] bool HasWritten() const { return hasWritten_; }
 
 private:
-    std::optional<PlanePoint> Transform(const Fields& fields)
+    /// The fields of a point that the file transform's reading takes: name, latitude, longitude, height.
+    static inline const PointFileFormat rtkFormat{.name = {},
+                                                  .extension = {},
+                                                  .separator = ',',
+                                                  .description = {},
+                                                  .itemList = "点名,纬度,经度,椭球高,"};
+
+    void Keep(PlanePoint point, const Fields& fields)
     {
-        const auto latitude = platform::ParseLeadingNumber(fields.Text(Latitude).toLatin1());
-        const auto longitude = platform::ParseLeadingNumber(fields.Text(Longitude).toLatin1());
-        if (!latitude || !longitude) {
-            return std::nullopt;
+        const bool averaged = fields.Text(RecordType) == averagedRecord;
+        if (averaged && fields.Text(GroupMember) != fields.Text(GroupSize)) {
+            group_.push_back(point);
+        } else {
+            Write(point, fields);
         }
-        const auto point = engine_.TransformForward(DmsToDegrees(*latitude), DmsToDegrees(*longitude),
-                                                    fields.Number(Height), job_);
-        return point ? std::optional(Sum(*point, shift_)) : std::nullopt;
+    }
+
+    std::variant<PlanePoint, LineFault> Transform(QByteArrayView line)
+    {
+        const std::optional<Coordinates> given = reader_.Read(line);
+        if (!given) {
+            return reader_.Fault();
+        }
+        const auto& [latitude, longitude, height] = *given;
+        const auto point =
+            engine_.TransformForward(DmsToDegrees(latitude), DmsToDegrees(longitude), height, job_);
+        if (!point) {
+            return engine_.BeyondZone() ? LineFault::BeyondZone : LineFault::NotAPoint;
+        }
+        return Sum(*point, shift_);
     }
 
     PlanePoint TakeGroupMean()
@@ -180,6 +210,7 @@ private:
     PlanePoint shift_;
     platform::OutputFile& result_;
     CGeodeticEngine engine_;
+    RecordReader reader_;
     std::vector<PlanePoint> group_;
     bool hasWritten_ = false;
 };
@@ -195,8 +226,11 @@ PostProcessResult ConvertFile(const JobParameter& job, const CalibrationModels& 
     while (const std::optional<QByteArrayView> bytes = input.Next()) {
         ++number;
         const QString line = platform::DecodeCp936(*bytes);
-        if (!line.trimmed().isEmpty() && !line.startsWith(u"Rem ") && !converter.Convert(Fields(line))) {
-            result.skippedLines.push_back(number);
+        if (line.trimmed().isEmpty() || line.startsWith(u"Rem ")) {
+            continue;
+        }
+        if (const std::optional<LineFault> fault = converter.Convert(*bytes, Fields(line))) {
+            result.skipped.Note(number, *fault);
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fieldcalc/engine/job_parameter.h"
+#include "fieldcalc/transform/record_layout.h"
 
 #include <QString>
 
@@ -29,8 +30,9 @@ struct PostProcessResult {
 
     Outcome outcome = Outcome::Written;
 
-    /// Lines, counted from 1, without a position that can be transformed or with an unknown kind of offset.
-    std::vector<qint64> skippedLines{};
+    /// Lines without a position that can be transformed, read as the file transform reads them, or with
+    /// an unknown kind of offset, which is no point.
+    SkippedLines skipped{};
 
     /// For `BeyondZone`: the control point's distance from the central meridian, degrees.
     double zoneDistance = 0;

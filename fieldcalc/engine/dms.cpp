@@ -43,6 +43,12 @@ double DmsToDegrees(double dms)
     return platform::SplitDms(dms).Degrees();
 }
 
+std::optional<double> FiledDmsToDegrees(double dms)
+{
+    const platform::DmsSplit split = platform::SplitDms(dms);
+    return split.IsFiledAngle() ? std::optional(split.Degrees()) : std::nullopt;
+}
+
 double RadiansToDms(double radians, int decimals)
 {
     return DegreesToDms(geodesy::Degrees(radians), decimals);

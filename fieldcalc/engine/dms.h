@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// The dd.mmss notation, in which 30.153045 is 30° 15′ 30.45″.
 ///
 /// A dd.mmss number reads as the angle that it prints as with ten decimals (`platform::SplitDms`), so
@@ -12,6 +14,10 @@ namespace fieldcalc {
 
 [[nodiscard]] double DmsToRadians(double dms);
 [[nodiscard]] double DmsToDegrees(double dms);
+
+/// A dd.mmss read from a file: empty where its minutes or seconds are no angle by
+/// `platform::DmsSplit::IsFiledAngle`, so that every reader of files skips or refuses the same values.
+[[nodiscard]] std::optional<double> FiledDmsToDegrees(double dms);
 
 inline constexpr int mostDecimals = 10;
 

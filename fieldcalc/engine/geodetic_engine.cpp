@@ -148,7 +148,7 @@ QString BeyondZoneText(double degrees)
 {
     // To a tenth of a degree, unless that would read as within reach: then to a hundredth, rounded up.
     constexpr double hundredths = 100;
-    const double reach = geodesy::Degrees(geodesy::GaussKruger::reach);
+    const double reach = geodesy::GaussKruger::reachDegrees;
     QString distance = platform::FixedText(degrees, 1);
     if (!(platform::ParseNumber(distance).value_or(0) > reach)) {
         const double above = std::max(std::ceil(degrees * hundredths), std::round(reach * hundredths) + 1);

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace fieldcalc {
 namespace {
@@ -62,8 +63,12 @@ void SolveVertical(const std::vector<geodesy::HeightSample>& anomalies, std::siz
 std::optional<CalibrationPoint> ProjectControlPoint(const ControlPoint& point, CGeodeticEngine& engine,
                                                     int projectionType)
 {
-    const auto projected = engine.ProjectForward(projectionType, DmsToDegrees(LeadingNumber(point.latitude)),
-                                                 DmsToDegrees(LeadingNumber(point.longitude)));
+    // An angle that is none is no position, and so lies beyond no zone.
+    const auto degrees = [](const QString& dms) {
+        return FiledDmsToDegrees(LeadingNumber(dms)).value_or(std::numeric_limits<double>::quiet_NaN());
+    };
+    const auto projected =
+        engine.ProjectForward(projectionType, degrees(point.latitude), degrees(point.longitude));
     if (!projected) {
         return std::nullopt;
     }

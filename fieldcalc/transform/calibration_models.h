@@ -17,7 +17,8 @@ struct CalibrationPoint {
     bool useVertical = false;
 };
 
-/// With the engine's ellipsoid and constants. Empty when the GPS position cannot be projected.
+/// With the engine's ellipsoid and constants. Empty when the GPS position cannot be projected, as where
+/// its latitude or longitude is no dd.mmss angle by `FiledDmsToDegrees`.
 [[nodiscard]] std::optional<CalibrationPoint>
 ProjectControlPoint(const ControlPoint& point, CGeodeticEngine& engine, int projectionType);
 

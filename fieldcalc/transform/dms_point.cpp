@@ -14,11 +14,13 @@ bool IsBeyondPoles(double latitudeDms)
 
 std::optional<geodesy::CartesianPoint> DmsToCartesian(const geodesy::Ellipsoid& ellipsoid, DmsPoint point)
 {
-    if (!ellipsoid.IsValid() || IsBeyondPoles(point.latitude)) {
+    const std::optional<double> latitude = FiledDmsToDegrees(point.latitude);
+    const std::optional<double> longitude = FiledDmsToDegrees(point.longitude);
+    if (!ellipsoid.IsValid() || IsBeyondPoles(point.latitude) || !latitude || !longitude) {
         return std::nullopt;
     }
     return geodesy::ToCartesian(ellipsoid,
-                                {DmsToRadians(point.latitude), DmsToRadians(point.longitude), point.height});
+                                {geodesy::Radians(*latitude), geodesy::Radians(*longitude), point.height});
 }
 
 void ReportBadPosition(const QString& caption, const QString& pointName, std::optional<double> beyondZone)

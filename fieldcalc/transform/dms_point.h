@@ -19,7 +19,8 @@ struct DmsPoint {
 /// As when B and L are swapped, or a plane coordinate stands in a latitude's place.
 [[nodiscard]] bool IsBeyondPoles(double latitudeDms);
 
-/// Empty for a latitude beyond the poles, and on an invalid ellipsoid.
+/// Empty for a latitude beyond the poles or an angle that is none by `FiledDmsToDegrees`, and on an
+/// invalid ellipsoid.
 [[nodiscard]] std::optional<geodesy::CartesianPoint> DmsToCartesian(const geodesy::Ellipsoid& ellipsoid,
                                                                     DmsPoint point);
 

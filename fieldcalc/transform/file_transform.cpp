@@ -56,15 +56,6 @@ struct SkippedLine {
     LineFault fault = LineFault::NotAPoint;
 };
 
-void NoteSkipped(FileTransformResult& result, SkippedLine line)
-{
-    ++result.skippedCount;
-    ++result.skippedFor.at(static_cast<std::size_t>(line.fault));
-    if (result.firstSkippedLines.size() < FileTransformResult::mostListedLines) {
-        result.firstSkippedLines.push_back(line.number);
-    }
-}
-
 /// Consecutive lines of the source, copied, and what became of them.
 struct Block {
     qint64 firstLine = 0;                ///< the number of the first, counted from 1
@@ -149,7 +140,7 @@ public:
     explicit BlockStarter(std::size_t slotCount) : onOwnThread_(slotCount, false), alone_(slotCount == 1) {}
 
     /// Where the system refuses a thread, as at a limit of threads or processes, the calling thread
-    /// transforms the block itself when it takes its result.
+    /// transforms that block itself when it takes its result, and the next block asks for a thread again.
     std::future<void> Start(std::size_t slot, BlockTransform& transform, Block& block)
     {
         if (!alone_) {
@@ -159,18 +150,17 @@ public:
                 onOwnThread_[slot] = true;
                 return running;
             } catch (const std::system_error&) {
-                alone_ = true;
+                // refused: this block waits for the calling thread
             }
         }
         callerTransforms_ = true;
         return std::async(std::launch::deferred, &BlockTransform::Run, &transform, std::ref(block));
     }
 
-    /// That took part.
+    /// That transformed blocks: the slots that had a thread of their own for one, and the calling thread.
     [[nodiscard]] int ThreadCount() const
     {
-        return std::max(1, static_cast<int>(std::ranges::count(onOwnThread_, true)) +
-                               (callerTransforms_ ? 1 : 0));
+        return static_cast<int>(std::ranges::count(onOwnThread_, true)) + (callerTransforms_ ? 1 : 0);
     }
 
 private:
@@ -206,7 +196,7 @@ FileTransformResult TransformLines(const Workspace& workspace, platform::LineRea
             counter.Reach(position);
         }
         for (const SkippedLine line : block.skippedLines) {
-            NoteSkipped(result, line);
+            result.skipped.Note(line.number, line.fault);
         }
         output.Write(block.output);
         wroteAny = wroteAny || !block.output.isEmpty();

@@ -21,20 +21,11 @@ struct FileTransformResult {
         BadTargetFormat,
     };
 
-    static constexpr std::size_t mostListedLines = 100;
-
     Outcome outcome = Outcome::Failed;
     std::optional<TransformRefusal> refusal{};
 
     /// Lines that are no point, or whose point cannot be transformed. Empty lines are not among them.
-    qint64 skippedCount = 0;
-    std::vector<qint64> firstSkippedLines{}; ///< counted from 1; at most `mostListedLines`
-    std::array<qint64, 3> skippedFor{};      ///< how many for each `LineFault`, in its order
-
-    [[nodiscard]] qint64 SkippedFor(LineFault fault) const
-    {
-        return skippedFor.at(static_cast<std::size_t>(fault));
-    }
+    SkippedLines skipped{};
 
     int threadCount = 0; ///< that transformed the lines
 };

@@ -1,5 +1,6 @@
 #include "fieldcalc/transform/record_layout.h"
 
+#include "fieldcalc/engine/dms.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -54,6 +55,15 @@ bool StartsPair(QByteArrayView line, qsizetype position)
 
 } // namespace
 
+void SkippedLines::Note(qint64 line, LineFault fault)
+{
+    ++count;
+    ++byFault.at(static_cast<std::size_t>(fault));
+    if (first.size() < mostListed) {
+        first.push_back(line);
+    }
+}
+
 bool CarriesCoordinates(const PointFileFormat& format, CoordinateType type)
 {
     const CoordinateFields fields = FindCoordinates(format, type);
@@ -63,7 +73,8 @@ bool CarriesCoordinates(const PointFileFormat& format, CoordinateType type)
 
 RecordReader::RecordReader(const PointFileFormat& format, CoordinateType type)
     : separator_(static_cast<char>(format.separator)), coordinateFields_(FindCoordinates(format, type)),
-      requiredCount_(RequiredCount(type)), fields_(format.ItemCodes().size())
+      requiredCount_(RequiredCount(type)), dms_(type == CoordinateType::Geodetic),
+      fields_(format.ItemCodes().size())
 {
 }
 
@@ -83,6 +94,10 @@ std::optional<Coordinates> RecordReader::Read(QByteArrayView line)
             // A heading or a remark begins with no number; a slip of the keyboard mostly follows one.
             const bool isNoPoint = required && !platform::ParseLeadingNumber(text);
             fault_ = isNoPoint ? LineFault::NotAPoint : LineFault::BadNumber;
+            return std::nullopt;
+        }
+        if (dms_ && required && !FiledDmsToDegrees(*value)) {
+            fault_ = LineFault::BadDms;
             return std::nullopt;
         }
         point[i] = *value;

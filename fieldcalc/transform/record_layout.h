@@ -22,7 +22,23 @@ using CoordinateFields = std::array<std::optional<std::size_t>, 3>;
 enum class LineFault {
     NotAPoint,  ///< a coordinate that it needs is missing or does not begin with a number
     BadNumber,  ///< a coordinate holds more than a number, such as "3O.3000", "45abc" or "4.5.6"
+    BadDms,     ///< a latitude or longitude whose minutes or seconds pass 60, such as "30.7500"
     BeyondZone, ///< the point lies beyond the reach of the job's projection
+};
+
+inline constexpr std::size_t lineFaultCount = 4;
+
+/// The lines of a file that gave no point, and why.
+struct SkippedLines {
+    static constexpr std::size_t mostListed = 100;
+
+    qint64 count = 0;
+    std::vector<qint64> first{};                  ///< counted from 1; at most `mostListed`
+    std::array<qint64, lineFaultCount> byFault{}; ///< in the order of `LineFault`
+
+    void Note(qint64 line, LineFault fault);
+
+    [[nodiscard]] qint64 For(LineFault fault) const { return byFault.at(static_cast<std::size_t>(fault)); }
 };
 
 /// Takes the lines of a source file apart.
@@ -30,8 +46,8 @@ class RecordReader {
 public:
     RecordReader(const PointFileFormat& format, CoordinateType type);
 
-    /// Empty when a coordinate is no number, blanks around it aside, and then `Fault` says how. An empty
-    /// height is 0.
+    /// Empty when a coordinate is no number, blanks around it aside, or a latitude or longitude is no
+    /// dd.mmss angle by `FiledDmsToDegrees`, and then `Fault` says how. An empty height is 0.
     [[nodiscard]] std::optional<Coordinates> Read(QByteArrayView line);
 
     /// Of the line read last, when it gave no point.
@@ -46,6 +62,7 @@ private:
     char separator_;
     CoordinateFields coordinateFields_;
     std::size_t requiredCount_;
+    bool dms_;
     std::vector<QByteArrayView> fields_;
     LineFault fault_ = LineFault::NotAPoint;
 };

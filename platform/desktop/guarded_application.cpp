@@ -1,6 +1,7 @@
 #include "platform/desktop/guarded_application.h"
 
 #include "platform/desktop/language.h"
+#include "platform/desktop/number_entry.h"
 #include "platform/prompts.h"
 
 #include <new>
@@ -55,6 +56,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 void RunGuarded(const std::function<void()>& command)
 {
     try {
+        StoreOpenEditors();
         command();
     } catch (...) {
         ShowError(FailureText(std::current_exception()));

@@ -23,7 +23,8 @@ public:
 /// What a failed command tells the user, in the language of the standard texts.
 [[nodiscard]] QString FailureText(const std::exception_ptr& failure);
 
-/// Runs a command of the user's, such as a button's. What it throws ends it and is shown.
+/// Runs a command of the user's, such as a button's, on the cells as typed (`StoreOpenEditors`). What it
+/// throws ends it and is shown.
 void RunGuarded(const std::function<void()>& command);
 
 /// A slot that runs the handler by `RunGuarded`, with as many of the signal's arguments as it takes.

@@ -2,10 +2,31 @@
 
 #include "platform/prompts.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 
 namespace platform {
+
+void StoreOpenEditors()
+{
+    // Qt stores an editor when it loses the focus, or after Enter once the events have gone round, which
+    // is too late for a button that a key presses without taking the focus. No window of ours keeps an
+    // editor open for good (Qt cannot tell such a one from the others).
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            const QModelIndex index = view->currentIndex();
+            QWidget* editor = index.isValid() ? view->indexWidget(index) : nullptr;
+            QAbstractItemDelegate* delegate = index.isValid() ? view->itemDelegateForIndex(index) : nullptr;
+            if (editor == nullptr || delegate == nullptr) {
+                continue;
+            }
+            emit delegate->commitData(editor);
+            emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+}
 
 void RefuseEntry(QLineEdit& edit, const QString& complaint)
 {

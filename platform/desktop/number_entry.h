@@ -14,6 +14,10 @@ void RefuseEntry(QLineEdit& edit, const QString& complaint);
 /// Gives the edit the focus with its whole text selected.
 void SelectForRetyping(QLineEdit& edit);
 
+/// Stores the text of every cell editor that is open in a window of the program into its cell and
+/// closes the editor, so that a command works on what was typed, however its button was pressed.
+void StoreOpenEditors();
+
 /// Whether the edit holds a number by the rule; if not, it is refused.
 [[nodiscard]] bool CheckEntry(QLineEdit& edit, NumberRule rule = {});
 

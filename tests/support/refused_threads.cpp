@@ -9,6 +9,7 @@
 namespace {
 
 std::atomic<bool> refused = false;
+std::atomic<int> started = 0;
 
 /// Whether a thread would start in Qt's own code, as the threads of its pools do. Qt paints a large area
 /// on the threads of a pool and waits for them all; one that could not start would hold the paint, and
@@ -26,12 +27,17 @@ bool StartsInQt(void* (*start)(void*))
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
                               void* argument)
 {
-    if (refused && !StartsInQt(start)) {
+    const bool ours = !StartsInQt(start);
+    if (refused && ours) {
         return EAGAIN;
     }
     using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
     static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
-    return create(thread, attributes, start, argument);
+    const int failure = create(thread, attributes, start, argument);
+    if (failure == 0 && ours) {
+        ++started;
+    }
+    return failure;
 }
 
 namespace support {
@@ -44,6 +50,11 @@ RefusedThreads::RefusedThreads()
 RefusedThreads::~RefusedThreads()
 {
     refused = false;
+}
+
+int StartedThreads()
+{
+    return started;
 }
 
 } // namespace support

@@ -13,4 +13,7 @@ public:
     RefusedThreads& operator=(const RefusedThreads&) = delete;
 };
 
+/// The threads of ours that the process started so far, Qt's own aside.
+[[nodiscard]] int StartedThreads();
+
 } // namespace support

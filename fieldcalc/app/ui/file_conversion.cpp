@@ -1,5 +1,6 @@
 #include "fieldcalc/app/ui/file_conversion.h"
 
+#include "fieldcalc/transform/ui/point_prompts.h"
 #include "platform/desktop/wait_cursor.h"
 #include "platform/environment.h"
 #include "platform/files.h"
@@ -20,20 +21,33 @@ ConversionResult Convert(const Converter& convert, const QString& source, const 
     return convert(source, target);
 }
 
-bool ConvertOrShowFailure(const Converter& convert, const QString& source, const QString& target,
-                          const QStringList& allSources)
+/// Empty after a failure, which has been shown.
+std::optional<SkippedLines> ConvertOrShowFailure(const Converter& convert, const QString& source,
+                                                 const QString& target, const QStringList& allSources)
 {
     const ConversionResult result = Convert(convert, source, target, allSources);
     if (!result) {
         platform::ShowError(result.Message());
+        return std::nullopt;
     }
-    return static_cast<bool>(result);
+    return result.skipped;
 }
 
-void ShowSuccess(platform::Message message, const QString& target)
+void ShowSuccess(platform::Message message, const QString& target, const QStringList& notes)
 {
     message.text.replace("%1", target);
+    for (const QString& note : notes) {
+        message.text += u'\n' + note;
+    }
     platform::CurrentPrompts().Show(message);
+}
+
+/// Of the lines that a source left out.
+void NoteSkipped(const std::optional<SkippedLines>& skipped, QStringList& notes)
+{
+    if (skipped && skipped->count > 0) {
+        notes.append(SkippedPointsText(*skipped));
+    }
 }
 
 } // namespace
@@ -54,20 +68,27 @@ void ConvertAll(const FileConversion& conversion, const QStringList& sources)
 {
     bool allConverted = !sources.isEmpty();
     QString target;
+    QStringList notes;
     for (const QString& source : sources) {
         target = conversion.targetOf(source);
-        allConverted &= ConvertOrShowFailure(conversion.convert, source, target, sources);
+        const std::optional<SkippedLines> skipped =
+            ConvertOrShowFailure(conversion.convert, source, target, sources);
+        allConverted &= skipped.has_value();
+        NoteSkipped(skipped, notes);
     }
     if (allConverted) {
-        ShowSuccess(conversion.success, target);
+        ShowSuccess(conversion.success, target, notes);
     }
 }
 
 void ConvertAndReport(const Converter& convert, const QString& source, const QString& target,
                       const platform::Message& success)
 {
-    if (ConvertOrShowFailure(convert, source, target, {source})) {
-        ShowSuccess(success, target);
+    const std::optional<SkippedLines> skipped = ConvertOrShowFailure(convert, source, target, {source});
+    if (skipped) {
+        QStringList notes;
+        NoteSkipped(skipped, notes);
+        ShowSuccess(success, target, notes);
     }
 }
 

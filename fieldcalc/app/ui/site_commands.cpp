@@ -3,7 +3,6 @@
 #include "fieldcalc/app/field_job_import.h"
 #include "fieldcalc/app/post_process.h"
 #include "fieldcalc/engine/matrix.h"
-#include "fieldcalc/engine/ui/skipped_lines_text.h"
 #include "fieldcalc/engine/workspace.h"
 #include "fieldcalc/transform/ui/control_point_library_dlg.h"
 #include "fieldcalc/transform/ui/point_prompts.h"
@@ -50,9 +49,9 @@ std::optional<PostProcessFiles> ChoosePostProcessFiles()
     return PostProcessFiles{*rtk, *library, *result};
 }
 
-QString SkippedLinesNote(const std::vector<qint64>& lines)
+QString SkippedLinesNote(const SkippedLines& skipped)
 {
-    return lines.empty() ? QString() : u'\n' + SkippedLinesText(std::ssize(lines), lines);
+    return skipped.count == 0 ? QString() : u'\n' + SkippedPointsText(skipped);
 }
 
 void ShowOutcome(const PostProcessResult& result, const PostProcessFiles& files)
@@ -61,10 +60,10 @@ void ShowOutcome(const PostProcessResult& result, const PostProcessFiles& files)
     switch (result.outcome) {
     case Written:
         platform::ShowInformation("处理完毕!\r\n成果文件为" + files.result +
-                                  SkippedLinesNote(result.skippedLines));
+                                  SkippedLinesNote(result.skipped));
         break;
     case NoPoints:
-        platform::ShowInformation("原始数据文件中无数据,请检查!" + SkippedLinesNote(result.skippedLines));
+        platform::ShowInformation("原始数据文件中无数据,请检查!" + SkippedLinesNote(result.skipped));
         break;
     case ResultIsInput:
         platform::ShowError("成果文件不能是原始数据文件或控制点坐标库!");

@@ -3,7 +3,6 @@
 #include "fieldcalc/engine/ui/bilingual.h"
 #include "fieldcalc/engine/ui/buttons.h"
 #include "fieldcalc/engine/ui/job_prompts.h"
-#include "fieldcalc/engine/ui/skipped_lines_text.h"
 #include "fieldcalc/engine/workspace.h"
 #include "fieldcalc/transform/file_transform.h"
 #include "fieldcalc/transform/ui/format_editor_dlg.h"
@@ -52,15 +51,10 @@ void ViewFile(const QString& path)
 QString SummaryOf(const FileTransformResult& result)
 {
     const bool written = result.outcome == Outcome::Written;
-    if (result.skippedCount == 0) {
+    if (result.skipped.count == 0) {
         return written ? "文件转换成功,请查看!" : "文件转换失败!";
     }
-    const std::array<SkipReason, 3> reasons = {
-        SkipReason{"非点位", result.SkippedFor(LineFault::NotAPoint)},
-        SkipReason{"数字格式错误", result.SkippedFor(LineFault::BadNumber)},
-        SkipReason{"超出投影带范围", result.SkippedFor(LineFault::BeyondZone)},
-    };
-    const QString skipped = SkippedLinesText(result.skippedCount, result.firstSkippedLines, reasons);
+    const QString skipped = SkippedPointsText(result.skipped);
     return written ? "文件转换完成," + skipped : "文件转换失败!\n" + skipped;
 }
 

@@ -1,6 +1,9 @@
 #include "fieldcalc/transform/ui/point_prompts.h"
 
+#include "fieldcalc/engine/ui/skipped_lines_text.h"
 #include "platform/prompts.h"
+
+#include <array>
 
 namespace fieldcalc {
 
@@ -16,6 +19,17 @@ bool CheckPointName(const QString& name)
         platform::ShowInformation("点名中不能有逗号或换行!", "信息提示");
     }
     return storable;
+}
+
+QString SkippedPointsText(const SkippedLines& skipped)
+{
+    const std::array<SkipReason, lineFaultCount> reasons = {
+        SkipReason{"非点位", skipped.For(LineFault::NotAPoint)},
+        SkipReason{"数字格式错误", skipped.For(LineFault::BadNumber)},
+        SkipReason{"度分秒格式错误", skipped.For(LineFault::BadDms)},
+        SkipReason{"超出投影带范围", skipped.For(LineFault::BeyondZone)},
+    };
+    return SkippedLinesText(skipped.count, skipped.first, reasons);
 }
 
 void ShowSaved()

@@ -83,7 +83,8 @@ TEST_F(PostProcessTest, ResolvesOffsetsAndAveragesAndNamesTheLinesItSkips)
 {
     const PostProcessResult result = Process(onePoint, fieldDay);
     EXPECT_EQ(result.outcome, Outcome::Written);
-    EXPECT_THAT(result.skippedLines, ElementsAre(7, 11, 12));
+    EXPECT_THAT(result.skipped.first, ElementsAre(7, 11, 12));
+    EXPECT_EQ(result.skipped.For(LineFault::NotAPoint), 3);
     EXPECT_EQ(TextOf(files.result), "点1,1000.0000,2000.0000,48.500,路边\r\n"
                                     "east,1000.0000,2010.0000,50.250,c\r\n"
                                     "ahead,1010.0000,2000.0000,50.000,c\r\n"

@@ -51,7 +51,6 @@ TEST_F(DmsReading, ATextReadsAsTheAngleThatItPrintsAsOnEveryPath)
         {"30.99999999996", "31.0000000000", 31},
         {"30.999999999999996", "31.0000000000", 31},
         {"-114.99999999999", "-115.0000000000", -115},
-        {"30.1499999999", "30.1499999999", 30 + 14 * minute + 99.999999 * second},
     };
     for (const auto& [text, printed, degrees] : cases) {
         SCOPED_TRACE(text);
@@ -64,6 +63,10 @@ TEST_F(DmsReading, ATextReadsAsTheAngleThatItPrintsAsOnEveryPath)
         }
         EXPECT_EQ(Transformed("30.3036", text), Transformed("30.3036", printed));
     }
+    // Seconds past 60 are no angle in a file either: the line is skipped for them.
+    const QString source = WriteText("source.txt", "P,30.1499999999,114.2418,45\n");
+    EXPECT_EQ(TransformFile(workspace, source, Path("result.txt")).skipped.For(LineFault::BadDms), 1);
+
     // What the rule for typed angles refuses: the print's minutes or seconds are 60 or more.
     for (const char* typed : {"30.3036", "30.59599999994", "30.99999999996", "30.999999999999996",
                               "-114.99999999999", "0.0000000010"}) {

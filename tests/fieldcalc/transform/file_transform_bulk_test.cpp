@@ -56,7 +56,7 @@ TEST_F(FileTransformBulkTest, AMillionLinesOnSeveralThreadsAreWrittenAsOnOne)
     const QByteArray written = BytesOf(Path("alone.dat"));
     ASSERT_EQ(alone.outcome, Outcome::Written);
     ASSERT_EQ(alone.threadCount, 1);
-    EXPECT_GT(alone.skippedCount, 1000) << "points beyond the zone and lines that are none";
+    EXPECT_GT(alone.skipped.count, 1000) << "points beyond the zone and lines that are none";
 
     for (const int threads : {2, 5, 0}) {
         SCOPED_TRACE(threads);
@@ -66,8 +66,8 @@ TEST_F(FileTransformBulkTest, AMillionLinesOnSeveralThreadsAreWrittenAsOnOne)
             threads);
         ASSERT_EQ(together.outcome, Outcome::Written);
         EXPECT_GE(together.threadCount, 1);
-        EXPECT_EQ(together.skippedCount, alone.skippedCount);
-        EXPECT_EQ(together.firstSkippedLines, alone.firstSkippedLines);
+        EXPECT_EQ(together.skipped.count, alone.skipped.count);
+        EXPECT_EQ(together.skipped.first, alone.skipped.first);
         EXPECT_EQ(shared, percents);
         EXPECT_TRUE(BytesOf(Path("together.dat")) == written) << "the bytes differ";
     }

@@ -56,7 +56,7 @@ TEST_F(FileTransformTest, FieldsGoWhereTheTargetFormatPutsThemWithTheirBytesAndB
         Run("\x96| 1| code | 2.5|7|second|1.25 |surplus\r\n\r\n\xFF||2|||1\n17|" + longCode + "|-2|||1e3");
 
     EXPECT_EQ(outcome.outcome, Outcome::Written);
-    EXPECT_EQ(outcome.skippedCount, 0);
+    EXPECT_EQ(outcome.skipped.count, 0);
     EXPECT_EQ(BytesOf(result), "7;101.2500;0.0000;; code ;\x96| 1;2.5000\r\n"
                                ";101.0000;0.0000;;;\xFF;2.0000\r\n"
                                ";1100.0000;0.0000;;" +
@@ -68,12 +68,12 @@ TEST_F(FileTransformTest, LinesThatAreNoPointsAreSkippedAndNamed)
     const FileTransformResult outcome = Run("name,x,y,h\nA,1,2,3,a\n\nB,1\nC,,2,3\nD,1,2\nE,nan,2,3\n");
 
     EXPECT_EQ(outcome.outcome, Outcome::Written);
-    EXPECT_THAT(outcome.firstSkippedLines, ElementsAre(1, 4, 5, 7));
+    EXPECT_THAT(outcome.skipped.first, ElementsAre(1, 4, 5, 7));
     EXPECT_EQ(BytesOf(result), "A,101.0000,2.0000,3.0000,a\r\nD,101.0000,2.0000,0.0000,\r\n");
 
     const FileTransformResult many = Run(QByteArray("text\n").repeated(500));
-    EXPECT_EQ(many.skippedCount, 500);
-    EXPECT_EQ(many.firstSkippedLines.size(), FileTransformResult::mostListedLines);
+    EXPECT_EQ(many.skipped.count, 500);
+    EXPECT_EQ(many.skipped.first.size(), SkippedLines::mostListed);
 }
 
 TEST_F(FileTransformTest, AFailureLeavesTheSourceAndTheEarlierResultAlone)

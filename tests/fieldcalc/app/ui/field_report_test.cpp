@@ -187,6 +187,10 @@ TEST_F(FieldReportTest, AFailureIsReportedAndKeepsTheEarlierReport)
     expectRefusal(Path("A1.org"), ini, "无法读取文件!\n" + Path("A1.org"));
     expectRefusal(report, ini, "目标文件不能与源文件相同!\n" + report);
     expectRefusal(Write("A1.dat", "P,114,30,0\n"), ini, malformed + Path("A1.dat"));
+    for (const char* dms : {"30.6030", "30.7500", "30.9999999999", "30.5961"}) { // no angle
+        expectRefusal(WriteText("A2.RTK", QString("P,%1,114.1,0\n").arg(dms)), ini,
+                      malformed + Path("A2.RTK"));
+    }
     {
         const support::FullDisk full(100);
         expectRefusal(rtk, ini, "无法写入文件!\n" + report);

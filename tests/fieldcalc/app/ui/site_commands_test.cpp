@@ -306,7 +306,7 @@ TEST_F(SiteCommands, PostProcessingNeedsAllThreeFiles)
     prompts.WillChoose(Path("day.dat"));
     Run(Command::PostProcess);
     EXPECT_THAT(prompts.TakeTexts(),
-                ElementsAre("处理完毕!\r\n成果文件为" + Path("day.dat") + "\n已跳过1行,行号: 2"));
+                ElementsAre("处理完毕!\r\n成果文件为" + Path("day.dat") + "\n已跳过1行(非点位1行),行号: 2"));
     EXPECT_EQ(TextOf(Path("day.dat")), "N,1000.0000,2000.0000,48.000,c\r\n");
 }
 
