@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -119,25 +120,37 @@ QString CreationFailure(const QString& path, const QString& reason)
     return "无法建立颜色配置文件 " + QDir::toNativeSeparators(path) + ": " + reason;
 }
 
-/// Steps through every row of every table, so that SQLite decodes every page and record of them: all that a
-/// later read could find corrupt. False where the chosen field's rows are not there.
-bool ReadWhole(const CSqlDatabase& database)
+/// Whether SQLite finds every page, cell and free page in order, and every record whole: all that it can see
+/// of damage. Its own check reads no record to its end, so a count of each table's last column does that.
+bool ReadsWhole(const CSqlDatabase& database)
 {
+    if (std::string_view(database.execQuery("pragma quick_check;").getStringField(0)) != "ok") {
+        return false;
+    }
     std::vector<QByteArray> tables;
     for (CSqlQuery rows = database.execQuery("select name from sqlite_master where type = 'table';");
          !rows.eof(); rows.nextRow()) {
         tables.emplace_back(rows.getStringField(0));
     }
     for (const QByteArray& table : tables) {
-        for (CSqlQuery rows =
-                 database.execQuery("select * from \"" + QByteArray(table).replace('"', "\"\"") + "\";");
-             !rows.eof(); rows.nextRow()) {
+        const QByteArray quoted = '"' + QByteArray(table).replace('"', "\"\"") + '"';
+        QByteArray lastColumn;
+        for (CSqlQuery columns = database.execQuery("pragma table_info(" + quoted + ");"); !columns.eof();
+             columns.nextRow()) {
+            lastColumn = columns.getStringField(1);
         }
+        std::ignore = database.execScalar("select count(\"" + lastColumn.replace('"', "\"\"") + "\") from " +
+                                          quoted + ";");
     }
+    return true;
+}
+
+/// Whether the tables of a colour file, and the rows of its chosen field, are there.
+bool IsComplete(const CSqlDatabase& database)
+{
     const int chosen = ReadChosenField(database);
     std::ignore = ReadFields(database);
-    return chosen == CShapeConfigFillColor::noField ||
-           std::ranges::find(tables, QByteArray::number(chosen)) != tables.end();
+    return chosen == CShapeConfigFillColor::noField || database.tableExists(QByteArray::number(chosen));
 }
 
 /// Earlier versions drafted the file under this name, and a kill left it. One that a live process of theirs
@@ -227,9 +240,12 @@ Verdict Judge(const QString& path)
         // One read transaction, under whose lock SQLite first rolls back a hot journal, and which a writer
         // holds off until it has committed.
         database.execDML("begin transaction;");
-        const bool whole = ReadWhole(database);
+        if (!ReadsWhole(database)) {
+            return {Condition::Damaged, ReasonFor(CSqlException(sqliteCorrupt, "quick_check"))};
+        }
+        const bool complete = IsComplete(database);
         database.execDML("commit transaction;");
-        return {whole ? Condition::Whole : Condition::Incomplete};
+        return {complete ? Condition::Whole : Condition::Incomplete};
     } catch (const CSqlException& error) {
         const int code = error.errorCode() & primaryBits;
         if (code == sqliteCorrupt || code == sqliteNotADatabase) {
