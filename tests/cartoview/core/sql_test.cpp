@@ -154,6 +154,23 @@ TEST_F(Sql, ClosingUnderALiveQueryReleasesTheFileWithTheQuery)
     EXPECT_EQ(writer.execDML("delete from point"), 2);
 }
 
+TEST_F(Sql, AnyFileIsReplacedByACopyAndADatabaseSerializedAsItsFile)
+{
+    for (const QByteArray& before : {QByteArray(9000, 'a'), QByteArray()}) {
+        SCOPED_TRACE(before.size());
+        CSqlDatabase target;
+        target.open(Write("target.db", before).toUtf8());
+        target.replaceWith(database);
+        EXPECT_EQ(target.execScalar("select count(*) from point"), 2);
+        EXPECT_EQ(target.execQuery("pragma integrity_check").getStringField(0), std::string("ok"));
+    }
+
+    const QString copy = Write("copy.db", database.serialize());
+    CSqlDatabase read;
+    read.open(copy.toUtf8());
+    EXPECT_EQ(read.execQuery("select name from point where id = 1").getStringField(0), std::string("桩1"));
+}
+
 TEST_F(Sql, NamesAreQuoted)
 {
     const QByteArray name = "it's " + QByteArray(200, 'x');
