@@ -1,13 +1,16 @@
 #include "cartoview/shape_fill_colors.h"
 #include "cartoview/sql.h"
 #include "platform/cp936.h"
+#include "platform/desktop/native_prompts.h"
 #include "platform/output_file.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 #include "tests/support/damaged_copies.h"
+#include "tests/support/widgets.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QThread>
 
@@ -270,6 +273,30 @@ TEST_F(ColourFileLosses, AFileThatSQLiteFindsDamagedIsMadeAnewAndTheUserTold)
         EXPECT_EQ(Contents().size(), first.size());
         EXPECT_EQ(IntegrityOf(), "ok");
     }
+}
+
+TEST_F(ColourFileLosses, TheNoticeOfAFileMadeAnewShowsWhole)
+{
+    MakeParcels(30);
+    Show(item);
+    RemoveLayer();
+    Write("parcels.shc", "这不是数据库");
+    Show(item);
+    RemoveLayer();
+    const QStringList told = prompts.TakeTexts();
+    ASSERT_EQ(told.size(), 1);
+    platform::NativePrompts native;
+    support::WithDialog(
+        [&] {
+            native.Show({told.first(), "Error", platform::Icon::Error});
+        },
+        [&](QDialog& dialog) {
+            const auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), told.first());
+            support::Screenshot(dialog, "colour-file-made-anew");
+            dialog.accept();
+        });
 }
 
 TEST_F(ColourFileLosses, ADamagedFileIsKeptOnlyWhereSQLiteFindsNoFaultInIt)
