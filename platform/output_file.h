@@ -47,8 +47,9 @@ enum class NewFile {
     Failed,
 };
 
-/// Sees, while it lives, every file that an `OutputFile` puts in place in this process. It is the seam by
-/// which tests learn that a file was written here, and so was on the disk before it replaced its target.
+/// Sees, while it lives, every file that an `OutputFile` or `WriteNewFile` puts in place in this process. It
+/// is the seam by which tests learn that a file was written here, and so was on the disk before it replaced
+/// its target.
 class CommitWatch {
 public:
     CommitWatch();

@@ -154,7 +154,7 @@ bool IsComplete(const CSqlDatabase& database)
 }
 
 /// Earlier versions drafted the file under this name, and a kill left it. One that a live process of theirs
-/// still fills is held by SQLite's lock, and kept.
+/// still fills is held by SQLite's lock, and one that is no database at all is not theirs: both are kept.
 void RemoveStaleDraft(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
@@ -167,7 +167,8 @@ void RemoveStaleDraft(const QString& path)
         draft.execDML("begin immediate transaction;");
     } catch (const CSqlException& error) {
         constexpr int sqliteBusy = 5;
-        if ((error.errorCode() & primaryBits) == sqliteBusy) {
+        const int code = error.errorCode() & primaryBits;
+        if (code == sqliteBusy || code == sqliteNotADatabase) {
             return;
         }
     }
@@ -235,7 +236,7 @@ Verdict Judge(const QString& path)
     CSqlDatabase database;
     try {
         if (!OpenExisting(database, path)) {
-            return {Condition::Unreadable, reasons::unreadableFile};
+            return {Condition::Unreadable, reasons::unreadableFile + (": " + QDir::toNativeSeparators(path))};
         }
         // One read transaction, under whose lock SQLite first rolls back a hot journal, and which a writer
         // holds off until it has committed.

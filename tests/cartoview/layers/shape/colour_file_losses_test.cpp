@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <chrono>
@@ -40,6 +41,10 @@ public:
     explicit Writer(const QStringList& arguments)
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The test's own locales, read while a system library starts, would leave glibc's names of them.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("LOCPATH");
+        process_.setProcessEnvironment(environment);
         process_.start(QCoreApplication::applicationDirPath() + "/colour_file_writer", arguments);
     }
     ~Writer()
@@ -324,6 +329,36 @@ TEST_F(ColourFileLosses, ADamagedFileIsKeptOnlyWhereSQLiteFindsNoFaultInIt)
         },
         150);
     EXPECT_GT(kept, 0) << "some damage lies where SQLite cannot see it";
+}
+
+TEST_F(ColourFileLosses, ADraftOfAnEarlierVersionIsRemovedOnlyWhenNoProcessHoldsIt)
+{
+    MakeParcels(300);
+    Show(item);
+    RemoveLayer();
+    const QString draft = colors + ".part";
+    ASSERT_TRUE(QFile::rename(colors, draft));
+    {
+        Writer writer({"hold", draft, "-1"});
+        ASSERT_TRUE(writer.WaitUntilWriting());
+        Show(item);
+        RemoveLayer();
+        EXPECT_TRUE(QFile::exists(draft)) << "a live process fills it";
+        writer.Kill();
+    }
+    ASSERT_TRUE(QFile::remove(colors));
+    Show(item);
+    RemoveLayer();
+    EXPECT_FALSE(QFile::exists(draft));
+    EXPECT_FALSE(QFile::exists(draft + "-journal"));
+
+    Write("parcels.shc.part", "a file of the user's");
+    ASSERT_TRUE(QFile::remove(colors));
+    Show(item);
+    RemoveLayer();
+    EXPECT_EQ(support::BytesOf(draft), "a file of the user's");
+    EXPECT_EQ(IntegrityOf(), "ok");
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
 TEST_F(ColourFileLosses, TwoProcessesThatOpenOneNewShapefileAtOnceBothGetAWholeFile)
