@@ -10,11 +10,13 @@ namespace platform {
 /// A file that replaces its target only when everything was written and is on the disk.
 ///
 /// Failures are remembered, so a writer writes on and asks once, at `Commit`. Without a successful
-/// `Commit` the target stays as it was. The draft has no name while it is written, where the file system
-/// offers unnamed files; it gets one, the target's with a dot and six letters, for the moment between being
-/// linked into the folder and replacing the target, or for the whole write where the file system offers no
-/// unnamed files. A process killed then leaves that draft beside the target, never in its place. Nothing
-/// removes it: a name cannot tell a stale draft from a user's file, nor from a live writer's.
+/// `Commit` the target stays as it was.
+///
+/// The draft has no name while it is written, where the file system offers unnamed files. It gets one, the
+/// target's with a dot and six letters or digits, for the moment between being linked into the folder and
+/// replacing a target that exists, and for the whole write where the file system offers no unnamed files. A
+/// process killed then leaves that draft beside the target, never in its place, and nothing removes it: its
+/// name cannot tell it from a user's file, nor from the draft of a writer that still lives.
 class OutputFile {
 public:
     explicit OutputFile(const QString& path);
