@@ -361,6 +361,40 @@ TEST_F(ColourFileLosses, ADraftOfAnEarlierVersionIsRemovedOnlyWhenNoProcessHolds
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
+TEST_F(ColourFileLosses, AKilledFirstOpenLeavesNothingBesideTheShapefile)
+{
+    MakeParcels(10'000);
+    const QStringList before = QDir(Path("")).entryList(QDir::Files);
+    const auto started = std::chrono::steady_clock::now();
+    Writer whole({"open", item.path});
+    ASSERT_EQ(whole.Finish(), 0);
+    const auto openTime = std::chrono::steady_clock::now() - started;
+    const QStringList after = QDir(Path("")).entryList(QDir::Files);
+    QStringList withColours = before;
+    withColours.append("parcels.shc");
+    withColours.sort();
+
+    constexpr int kills = 6;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(kill);
+        QFile::remove(colors);
+        QFile::remove(item.path + "inf");
+        {
+            Writer writer({"open", item.path});
+            QThread::usleep(std::chrono::duration_cast<std::chrono::microseconds>(openTime).count() *
+                            (kill + 1) / (kills + 1));
+            writer.Kill();
+        }
+        const QStringList files = QDir(Path("")).entryList(QDir::Files);
+        EXPECT_TRUE(files == before || files == after || files == withColours)
+            << files.join(u' ').toStdString();
+        ASSERT_TRUE(Show(item));
+        RemoveLayer();
+        EXPECT_EQ(IntegrityOf(), "ok");
+    }
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+}
+
 TEST_F(ColourFileLosses, TwoProcessesThatOpenOneNewShapefileAtOnceBothGetAWholeFile)
 {
     MakeParcels(2'000);
