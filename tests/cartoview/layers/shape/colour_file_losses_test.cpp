@@ -135,6 +135,17 @@ protected:
         return rows;
     }
 
+    /// Of the tables that have rows.
+    QStringList TableNames() const
+    {
+        QStringList names;
+        for (const QString& row : Contents()) {
+            names.append(row.section(u'|', 0, 0));
+        }
+        names.removeDuplicates();
+        return names;
+    }
+
     QString IntegrityOf() const
     {
         CSqlDatabase database;
@@ -400,14 +411,7 @@ TEST_F(ColourFileLosses, TwoProcessesThatOpenOneNewShapefileAtOnceBothGetAWholeF
     MakeParcels(2'000);
     Show(item);
     RemoveLayer();
-    const QStringList tables = [&] {
-        QStringList names;
-        for (const QString& row : Contents()) {
-            names.append(row.section(u'|', 0, 0));
-        }
-        names.removeDuplicates();
-        return names;
-    }();
+    const QStringList tables = TableNames();
     const QStringList files = QDir(Path("")).entryList(QDir::Files);
 
     constexpr int rounds = 10;
@@ -421,12 +425,7 @@ TEST_F(ColourFileLosses, TwoProcessesThatOpenOneNewShapefileAtOnceBothGetAWholeF
         EXPECT_THAT(first.Lines(), IsEmpty());
         EXPECT_THAT(second.Lines(), IsEmpty());
         EXPECT_EQ(IntegrityOf(), "ok");
-        QStringList names;
-        for (const QString& row : Contents()) {
-            names.append(row.section(u'|', 0, 0));
-        }
-        names.removeDuplicates();
-        EXPECT_EQ(names, tables);
+        EXPECT_EQ(TableNames(), tables);
         EXPECT_EQ(QDir(Path("")).entryList(QDir::Files), files);
     }
 }
