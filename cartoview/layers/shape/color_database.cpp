@@ -121,7 +121,8 @@ QString CreationFailure(const QString& path, const QString& reason)
 }
 
 /// Whether SQLite finds every page, cell and free page in order, and every record whole: all that it can see
-/// of damage. Its own check reads no record to its end, so a count of each table's last column does that.
+/// of damage. A few damaged records pass its quick check and fail when they are read, so a count of each
+/// table's last column reads every record to its end.
 bool ReadsWhole(const CSqlDatabase& database)
 {
     if (std::string_view(database.execQuery("pragma quick_check;").getStringField(0)) != "ok") {

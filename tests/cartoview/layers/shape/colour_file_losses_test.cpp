@@ -183,6 +183,27 @@ TEST_F(ColourFileLosses, AHotJournalOfAKilledWriterIsRolledBackAndTheChoicesKept
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
+TEST_F(ColourFileLosses, AJournalWhoseFileIsGoneIsNotPlayedIntoANewOne)
+{
+    MakeParcels(300);
+    Choose();
+    {
+        Writer writer({"hold", colors, "-1"});
+        ASSERT_TRUE(writer.WaitUntilWriting());
+        writer.Kill();
+    }
+    ASSERT_TRUE(HasJournal());
+    ASSERT_TRUE(QFile::remove(colors));
+
+    ASSERT_TRUE(Show(item));
+    EXPECT_EQ(Colors().GetConfigFiledIndex(), CShapeConfigFillColor::noField);
+    RemoveLayer();
+    EXPECT_FALSE(HasJournal());
+    EXPECT_EQ(IntegrityOf(), "ok");
+    EXPECT_EQ(TableNames(), QStringList({"0", "1", "ColorConfig", "FiledConfig"}));
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+}
+
 TEST_F(ColourFileLosses, AWriterInsideItsWriteIsWaitedForAndItsCommitKept)
 {
     MakeParcels(300);
