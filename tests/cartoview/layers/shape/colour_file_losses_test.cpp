@@ -229,10 +229,18 @@ TEST_F(ColourFileLosses, AKilledImportLeavesTheCommittedFileWhole)
     Choose();
     QStringList lines{"名称,编号,R,G,B"};
     for (int parcel = 0; parcel < parcels; ++parcel) {
-        lines.append(QString("地块%1,%2,1,2,3").arg(parcel).arg(parcel % 7));
+        lines.append(QString("地块%1,%2,255,255,255").arg(parcel).arg(parcel % 7));
     }
     const QString imports = Path("colours.csv");
     ASSERT_TRUE(platform::WriteLines(imports, lines));
+    {
+        // A cache this small spills the import's pages into the file long before its commit, as a large
+        // file's import does; white takes a byte more than most colours, so the rows grow and the file
+        // grows past the length in its header.
+        CSqlDatabase database;
+        database.open(colors.toUtf8());
+        database.execDML("pragma default_cache_size = 8;");
+    }
     const QByteArray committed = support::BytesOf(colors);
     const QStringList before = Contents();
 
