@@ -165,6 +165,20 @@ TEST_F(Sql, AnyFileIsReplacedByACopyAndADatabaseSerializedAsItsFile)
         EXPECT_EQ(target.execQuery("pragma integrity_check").getStringField(0), std::string("ok"));
     }
 
+    CSqlDatabase writer;
+    writer.open(Path("测量.db").toUtf8());
+    writer.execDML("begin exclusive transaction;");
+    database.setBusyTimeout(0);
+    CSqlDatabase target;
+    target.open(Path("held.db").toUtf8());
+    EXPECT_EQ(ErrorOf([&] {
+                  target.replaceWith(database);
+                  return 0;
+              }),
+              "SQLITE_BUSY[5]: database is locked")
+        << "a copy that cannot read its source fails";
+    writer.execDML("rollback transaction;");
+
     const QString copy = Write("copy.db", database.serialize());
     CSqlDatabase read;
     read.open(copy.toUtf8());
