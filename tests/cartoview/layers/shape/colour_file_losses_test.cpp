@@ -155,6 +155,17 @@ protected:
 
     bool HasJournal() const { return QFile::exists(colors + "-journal"); }
 
+    /// Leaves a hot journal beside the colour file.
+    void KillAWriterInsideItsWrite()
+    {
+        {
+            Writer writer({"hold", colors, "-1"});
+            ASSERT_TRUE(writer.WaitUntilWriting());
+            writer.Kill();
+        }
+        ASSERT_TRUE(HasJournal());
+    }
+
     static constexpr FillColor chosenColor = 12345;
     MapConfigItem item;
     QString colors;
@@ -165,12 +176,7 @@ TEST_F(ColourFileLosses, AHotJournalOfAKilledWriterIsRolledBackAndTheChoicesKept
     MakeParcels(300);
     Choose();
     const qint64 committedSize = QFileInfo(colors).size();
-    {
-        Writer writer({"hold", colors, "-1"});
-        ASSERT_TRUE(writer.WaitUntilWriting());
-        writer.Kill();
-    }
-    ASSERT_TRUE(HasJournal());
+    ASSERT_NO_FATAL_FAILURE(KillAWriterInsideItsWrite());
     ASSERT_GT(QFileInfo(colors).size(), committedSize) << "pages of the write reached the file";
 
     ASSERT_TRUE(Show(item));
@@ -187,12 +193,7 @@ TEST_F(ColourFileLosses, AJournalWhoseFileIsGoneIsNotPlayedIntoANewOne)
 {
     MakeParcels(300);
     Choose();
-    {
-        Writer writer({"hold", colors, "-1"});
-        ASSERT_TRUE(writer.WaitUntilWriting());
-        writer.Kill();
-    }
-    ASSERT_TRUE(HasJournal());
+    ASSERT_NO_FATAL_FAILURE(KillAWriterInsideItsWrite());
     ASSERT_TRUE(QFile::remove(colors));
 
     ASSERT_TRUE(Show(item));
