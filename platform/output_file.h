@@ -80,7 +80,7 @@ private:
 /// `OutputFile`, with what that says of a kill. `error` gets the system's reason for a failure.
 [[nodiscard]] NewFile WriteNewFile(const QString& path, QByteArrayView bytes, QString* error = nullptr);
 
-/// Whether this thread may make a file in the folder. It leaves nothing there.
+/// Whether this process may make a file in the folder. It leaves nothing there.
 [[nodiscard]] bool CanMakeFileIn(const QString& folder);
 
 /// Whole files through an `OutputFile`.
