@@ -356,10 +356,19 @@ TEST_F(ColourFileLosses, ADamagedFileIsKeptOnlyWhereSQLiteFindsNoFaultInIt)
         [&] {
             const QByteArray damaged = support::BytesOf(colors);
             ASSERT_TRUE(Show(item));
-            RemoveLayer();
             const QStringList told = prompts.TakeTexts();
+            const bool unchanged = support::BytesOf(colors) == damaged;
+            // The open read every record, so that no later read finds damage.
+            for (int field = 0; field < 2; ++field) {
+                std::ignore = Colors().SetConfigFiledIndex(field);
+            }
+            RemoveLayer();
+            for (const QString& error : prompts.TakeTexts()) {
+                EXPECT_FALSE(error.startsWith("SQLITE_CORRUPT") || error.startsWith("SQLITE_NOTADB"))
+                    << error.toStdString();
+            }
             ASSERT_LE(told.size(), 1);
-            if (told.isEmpty() && support::BytesOf(colors) == damaged) {
+            if (told.isEmpty() && unchanged) {
                 ++kept;
             } else if (!told.isEmpty()) {
                 EXPECT_TRUE(told.first().startsWith(notice)) << told.first().toStdString();
