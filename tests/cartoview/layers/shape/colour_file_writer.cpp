@@ -1,7 +1,8 @@
 // Another process at work on a colour file, for the tests that kill it or run it beside the layer's open:
 //
 //   colour_file_writer hold <file.shc> <milliseconds>   a write that reaches the file, committed after that
-//                                                       long, or held until it is killed for -1
+//                                                       long; for -1 held until it is killed, or for two
+//                                                       minutes at most
 //   colour_file_writer open <file.shp>                  the layer's open, as a host makes it
 //   colour_file_writer import <file.shp> <colours.csv>  the layer's open, then its colour import
 //
@@ -49,9 +50,10 @@ int Hold(const QString& path, int milliseconds)
     }
     Say("writing");
     if (milliseconds < 0) {
-        for (;;) {
-            QThread::sleep(1);
-        }
+        // Then gone without its commit, should the test have died before it killed this.
+        constexpr unsigned long longestHold = 120;
+        QThread::sleep(longestHold);
+        return 1;
     }
     QThread::msleep(milliseconds);
     database.execDML("commit transaction;");
