@@ -2,14 +2,88 @@
 
 #include "platform/cp936.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
 std::atomic<CommitWatch*> watch = nullptr;
+
+/// Closes its descriptor, and removes the draft's name unless it was let go.
+class Draft {
+public:
+    Draft(const QByteArray& folder, const QByteArray& target)
+    {
+        descriptor_ = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) {
+            name_ = target + ".XXXXXX";
+            descriptor_ = mkostemp(name_.data(), O_CLOEXEC);
+            if (descriptor_ >= 0) {
+                const mode_t mask = umask(0);
+                umask(mask);
+                fchmod(descriptor_, 0666 & ~mask);
+            } else {
+                name_.clear();
+            }
+        }
+    }
+    ~Draft()
+    {
+        if (!name_.isEmpty()) {
+            unlink(name_.constData());
+        }
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(Draft)
+
+    [[nodiscard]] bool IsOpen() const { return descriptor_ >= 0; }
+
+    bool Write(QByteArrayView bytes)
+    {
+        while (!bytes.isEmpty()) {
+            const ssize_t written = write(descriptor_, bytes.data(), static_cast<std::size_t>(bytes.size()));
+            if (written < 0 && errno != EINTR) {
+                return false;
+            }
+            bytes = bytes.sliced(std::max<ssize_t>(written, 0));
+        }
+        return fdatasync(descriptor_) == 0;
+    }
+
+    /// Fails with EEXIST where the target is.
+    bool LinkAs(const QByteArray& target)
+    {
+        if (name_.isEmpty()) {
+            const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+            return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+        }
+        return link(name_.constData(), target.constData()) == 0;
+    }
+
+private:
+    int descriptor_ = -1;
+    QByteArray name_;
+};
+
+void SyncFolder(const QByteArray& folder)
+{
+    const int descriptor = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
 
 } // namespace
 
@@ -24,6 +98,13 @@ QStringList CommitWatch::Paths() const
 {
     const std::scoped_lock lock(mutex_);
     return paths_;
+}
+
+void CommitWatch::Notify(const QString& path)
+{
+    if (CommitWatch* const watching = watch; watching != nullptr) {
+        watching->Note(path);
+    }
 }
 
 void CommitWatch::Note(const QString& path)
@@ -63,8 +144,8 @@ bool OutputFile::Commit()
     if (!Failed()) {
         Check(file_.commit());
     }
-    if (CommitWatch* const watching = watch; watching != nullptr && !Failed()) {
-        watching->Note(QFileInfo(file_.fileName()).absoluteFilePath());
+    if (!Failed()) {
+        CommitWatch::Notify(QFileInfo(file_.fileName()).absoluteFilePath());
     }
     return !Failed();
 }
@@ -74,6 +155,38 @@ void OutputFile::Check(bool succeeded)
     if (!succeeded) {
         error_ = file_.errorString();
     }
+}
+
+NewFile WriteNewFile(const QString& path, QByteArrayView bytes, QString* error)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    Draft draft(folder, target);
+    const auto failed = [&] {
+        if (error != nullptr) {
+            *error = qt_error_string(errno);
+        }
+        return NewFile::Failed;
+    };
+    if (!draft.IsOpen()) {
+        return errno == EACCES || errno == EPERM || errno == EROFS ? NewFile::Refused : failed();
+    }
+    if (!draft.Write(bytes)) {
+        return failed();
+    }
+    if (!draft.LinkAs(target)) {
+        return errno == EEXIST ? NewFile::Exists : failed();
+    }
+    SyncFolder(folder);
+    CommitWatch::Notify(info.absoluteFilePath());
+    return NewFile::Written;
+}
+
+bool CanMakeFileIn(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(folder).absoluteFilePath());
+    return Draft(name, name + "/.draft").IsOpen();
 }
 
 bool WriteFile(const QString& path, QByteArrayView bytes)

@@ -3,6 +3,7 @@
 #include "platform/lines.h"
 #include "platform/output_file.h"
 #include "tests/support/damaged_copies.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/sandbox.h"
 
 #include <QDir>
@@ -51,6 +52,26 @@ TEST_F(Files, AFailedWriteLeavesTheEarlierFile)
 
     EXPECT_TRUE(WriteLines(path, {"点", "2"}));
     EXPECT_EQ(BytesOf(path), "\xB5\xE3\r\n2\r\n");
+}
+
+TEST_F(Files, ANewFileIsWrittenOnlyWhereNoneIs)
+{
+    const QString path = Path("parcels.shc");
+    EXPECT_EQ(WriteNewFile(path, "first"), NewFile::Written);
+    EXPECT_EQ(WriteNewFile(path, "second"), NewFile::Exists);
+    EXPECT_EQ(BytesOf(path), "first");
+    {
+        const support::FullDisk fullDisk(2);
+        EXPECT_EQ(WriteNewFile(Path("full"), "more than two bytes"), NewFile::Failed);
+    }
+    EXPECT_EQ(WriteNewFile(Path("no/such/folder"), "x"), NewFile::Failed);
+    EXPECT_TRUE(CanMakeFileIn(Path()));
+    {
+        const support::ReadOnlyFolder readOnly(Path());
+        EXPECT_FALSE(CanMakeFileIn(Path()));
+        EXPECT_EQ(WriteNewFile(Path("refused"), "x"), NewFile::Refused);
+    }
+    EXPECT_EQ(QDir(Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"parcels.shc"});
 }
 
 TEST_F(Files, CompanionsAreFoundInAnyCase)

@@ -2,6 +2,7 @@
 #include "platform/numbers.h"
 
 #include <cstdarg>
+#include <memory>
 #include <sqlite3.h>
 #include <utility>
 
@@ -104,6 +105,39 @@ void CSqlDatabase::setBusyTimeout(int milliseconds)
     if (isopen()) {
         sqlite3_busy_timeout(connection_, milliseconds);
     }
+}
+
+void CSqlDatabase::replaceWith(const CSqlDatabase& source)
+{
+    sqlite3* const target = Connection();
+    const auto resetting = [&](int on) {
+        Check(target, sqlite3_db_config(target, SQLITE_DBCONFIG_RESET_DATABASE, on, nullptr));
+    };
+    resetting(1);
+    try {
+        execDML("vacuum;");
+    } catch (const CSqlException&) {
+        resetting(0);
+        throw;
+    }
+    resetting(0);
+    sqlite3_backup* const backup = sqlite3_backup_init(target, "main", source.Connection(), "main");
+    if (backup == nullptr) {
+        Check(target, sqlite3_errcode(target));
+    }
+    sqlite3_backup_step(backup, -1);
+    Check(target, sqlite3_backup_finish(backup));
+}
+
+QByteArray CSqlDatabase::serialize() const
+{
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+        sqlite3_serialize(Connection(), "main", &size, 0), &sqlite3_free);
+    if (bytes == nullptr) {
+        Check(connection_, SQLITE_NOMEM);
+    }
+    return {reinterpret_cast<const char*>(bytes.get()), static_cast<qsizetype>(size)};
 }
 
 void CSqlDatabase::interrupt()

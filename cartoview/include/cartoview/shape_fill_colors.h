@@ -30,8 +30,8 @@ struct FiledColor {
 };
 
 /// Colours a shapefile's polygons by the values of one attribute. The colours of every value of every
-/// field are kept in the .shc database beside the shapefile, which is made once and rebuilt only when it
-/// cannot be read whole.
+/// field are kept in the .shc database beside the shapefile, which is made once and made anew only where
+/// SQLite finds it damaged, no database, or without its tables.
 class CARTOVIEW_EXPORT CShapeConfigFillColor {
 public:
     static constexpr int noField = -1;

@@ -188,6 +188,13 @@ public:
     /// How long a statement waits for another connection's lock: a minute, unless it is set.
     void setBusyTimeout(int milliseconds);
 
+    /// Makes this database a copy of `source`, even where its file is damaged or no database at all: SQLite
+    /// empties it, then copies every page, each in a transaction of its own under SQLite's locks.
+    void replaceWith(const CSqlDatabase& source);
+
+    /// The bytes of a file that holds the database.
+    [[nodiscard]] QByteArray serialize() const;
+
     /// Stops the running statement; from any thread.
     void interrupt();
 

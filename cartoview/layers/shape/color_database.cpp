@@ -1,5 +1,6 @@
 #include "cartoview/layers/shape/color_database.h"
 
+#include "cartoview/core/load_reasons.h"
 #include "cartoview/layers/layer_database.h"
 #include "cartoview/layers/shape/field_values.h"
 #include "platform/cp936.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +24,12 @@ namespace {
 
 using platform::DecodeCp936;
 using platform::EncodeCp936;
+
+/// SQLite's primary result codes, which stand in the low byte of the extended ones.
+constexpr int primaryBits = 0xff;
+constexpr int sqliteError = 1;
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
 
 void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const FieldValues& values,
               const CDefine_Map& palette)
@@ -59,16 +67,14 @@ void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const 
     }
 }
 
-void Fill(const QString& path, const FeatureFile& file, platform::PercentCounter& percent,
+/// In memory, so that no draft lies beside the file for a kill to leave.
+void Fill(CSqlDatabase& database, const FeatureFile& file, platform::PercentCounter& percent,
           const Making& making)
 {
     const FieldValues values = FieldValues::Read(file, percent, making.runs);
-    CSqlDatabase database;
-    database.open(path.toUtf8());
-    // Nothing needs a journal or a flush here: the file is a draft, of which a copy is committed whole.
+    database.open(":memory:");
     database.execDML(
         "pragma journal_mode = off;"
-        "pragma synchronous = off;"
         "begin transaction;"
         "create table [ColorConfig](ColorFiledIndex INT);"
         "create table [FiledConfig](FiledIndex INT, FiledName CHAR, FiledType INT, ColorValid INT);"
@@ -94,29 +100,9 @@ void Recolor(CSqlDatabase& database, int field, const QHash<QString, FillColor>&
     }
 }
 
-/// The draft was made without a journal or a flush; its copy replaces the file only once it is on the disk.
-bool CommitCopy(const QString& draftPath, const QString& path)
-{
-    constexpr qint64 chunkSize = 1 << 20;
-    QFile draft(draftPath);
-    if (!draft.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    platform::OutputFile copy(path);
-    while (!draft.atEnd() && !copy.Failed()) {
-        const QByteArray chunk = draft.read(chunkSize);
-        if (chunk.isEmpty()) {
-            return false;
-        }
-        copy.Write(chunk);
-    }
-    return draft.error() == QFileDevice::NoError && copy.Commit();
-}
-
 /// SQLite's words for a write that failed, which tell of reading.
 QString WritingWords(const CSqlException& error)
 {
-    constexpr int primaryBits = 0xff;
     constexpr int sqliteIoError = 10;
     constexpr int sqliteFull = 13;
     switch (error.errorCode() & primaryBits) {
@@ -134,35 +120,60 @@ QString CreationFailure(const QString& path, const QString& reason)
     return "无法建立颜色配置文件 " + QDir::toNativeSeparators(path) + ": " + reason;
 }
 
-/// SQLite reads a cut file's missing pages as zeros, so the length is checked against that in its header.
-bool HasWholeLength(const QString& path)
+/// Whether SQLite finds every page, cell and free page in order, and every record whole: all that it can see
+/// of damage. A few damaged records pass its quick check and fail when they are read, so a count of each
+/// table's last column reads every record to its end.
+bool ReadsWhole(const CSqlDatabase& database)
 {
-    constexpr qsizetype headerSize = 100;
-    constexpr qsizetype pageSizeOffset = 16;
-    constexpr qsizetype changeCountOffset = 24;
-    constexpr qsizetype pageCountOffset = 28;
-    constexpr qsizetype validForOffset = 92;
-    constexpr int largestPageMark = 1; // stands for 65536
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return true; // not known to be cut short
-    }
-    const QByteArray header = file.read(headerSize);
-    if (header.size() < headerSize) {
+    if (std::string_view(database.execQuery("pragma quick_check;").getStringField(0)) != "ok") {
         return false;
     }
-    const auto bigEndian = [&](qsizetype offset, int bytes) {
-        qint64 value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            value = value << 8 | static_cast<unsigned char>(header[offset + i]);
+    std::vector<QByteArray> tables;
+    for (CSqlQuery rows = database.execQuery("select name from sqlite_master where type = 'table';");
+         !rows.eof(); rows.nextRow()) {
+        tables.emplace_back(rows.getStringField(0));
+    }
+    for (const QByteArray& table : tables) {
+        const QByteArray quoted = '"' + QByteArray(table).replace('"', "\"\"") + '"';
+        QByteArray lastColumn;
+        for (CSqlQuery columns = database.execQuery("pragma table_info(" + quoted + ");"); !columns.eof();
+             columns.nextRow()) {
+            lastColumn = columns.getStringField(1);
         }
-        return value;
-    };
-    const qint64 pageSize =
-        bigEndian(pageSizeOffset, 2) == largestPageMark ? 65536 : bigEndian(pageSizeOffset, 2);
-    const bool countIsValid = bigEndian(changeCountOffset, 4) == bigEndian(validForOffset, 4);
-    return pageSize > 0 && file.size() % pageSize == 0 &&
-           (!countIsValid || bigEndian(pageCountOffset, 4) * pageSize == file.size());
+        std::ignore = database.execScalar("select count(\"" + lastColumn.replace('"', "\"\"") + "\") from " +
+                                          quoted + ";");
+    }
+    return true;
+}
+
+/// Whether the tables of a colour file, and the rows of its chosen field, are there.
+bool IsComplete(const CSqlDatabase& database)
+{
+    const int chosen = ReadChosenField(database);
+    std::ignore = ReadFields(database);
+    return chosen == CShapeConfigFillColor::noField || database.tableExists(QByteArray::number(chosen));
+}
+
+/// Earlier versions drafted the file under this name, and a kill left it. One that a live process of theirs
+/// still fills is held by SQLite's lock, and one that is no database at all is not theirs: both are kept.
+void RemoveStaleDraft(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        return;
+    }
+    try {
+        CSqlDatabase draft;
+        draft.setBusyTimeout(0);
+        draft.open(QFileInfo(path).absoluteFilePath().toUtf8());
+        draft.execDML("begin immediate transaction;");
+    } catch (const CSqlException& error) {
+        constexpr int sqliteBusy = 5;
+        const int code = error.errorCode() & primaryBits;
+        if (code == sqliteBusy || code == sqliteNotADatabase) {
+            return;
+        }
+    }
+    QFile::remove(path);
 }
 
 void RollBack(CSqlDatabase& database)
@@ -187,69 +198,67 @@ QString StoredValue(const FeatureFile& file, const OGRFeature& feature, int fiel
 std::optional<QString> Create(const QString& path, const QString& caption, const FeatureFile& file,
                               const LoadProgress& progress, const Making& making)
 {
-    QFile draft(path + ".part");
-    draft.remove();
-    if (!draft.open(QIODevice::NewOnly)) {
+    const bool isNew = !QFileInfo::exists(path) && !QFileInfo::exists(path + "-journal");
+    if (isNew && !platform::CanMakeFileIn(QFileInfo(path).absolutePath())) {
         return std::nullopt;
     }
-    draft.close();
-
+    RemoveStaleDraft(path + ".part");
     progress.Begin(caption);
     const long long total = std::max(1LL, static_cast<long long>(file.FieldCount()) * file.FeatureCount());
     platform::PercentCounter percent(progress.onPercent, total);
-    const QString draftPath = QFileInfo(draft).absoluteFilePath();
-    const auto cleanUp = qScopeGuard([&] {
-        QFile::remove(draftPath);
-        percent.Reach(total);
-    });
+    const auto done = qScopeGuard([&] { percent.Reach(total); });
     try {
-        Fill(draftPath, file, percent, making);
+        CSqlDatabase made;
+        Fill(made, file, percent, making);
+        if (isNew) {
+            // One that another process made meanwhile is as good, and is kept.
+            const platform::NewFile written = platform::WriteNewFile(path, made.serialize());
+            if (written == platform::NewFile::Failed) {
+                return CreationFailure(path, "写入文件出错");
+            }
+            return std::nullopt;
+        }
+        // SQLite takes its locks and rolls back a hot journal first, and removes one that no file of this
+        // name owns; another process's connection to the file stays good.
+        CSqlDatabase target;
+        target.open(QFileInfo(path).absoluteFilePath().toUtf8());
+        target.replaceWith(made);
     } catch (const CSqlException& error) {
         return CreationFailure(path, WritingWords(error));
-    }
-    if (!CommitCopy(draftPath, path)) {
-        return CreationFailure(path, "写入文件出错");
     }
     return std::nullopt;
 }
 
-bool NeedsMaking(const QString& path)
+Verdict Judge(const QString& path)
 {
-    if (!QFileInfo::exists(path) || !HasWholeLength(path)) {
-        return true;
+    if (!QFileInfo::exists(path)) {
+        return {Condition::Missing};
     }
+    CSqlDatabase database;
     try {
-        CSqlDatabase database;
         if (!OpenExisting(database, path)) {
-            return false;
+            return {Condition::Unreadable, reasons::unreadableFile + (": " + QDir::toNativeSeparators(path))};
         }
-        // Counting walks every page of a table but reads none of its rows: a page that a crash left
-        // unwritten fails here, at a hundredth of the cost of checking every row.
-        std::vector<QByteArray> tables;
-        for (CSqlQuery rows = database.execQuery("select name from sqlite_master where type = 'table';");
-             !rows.eof(); rows.nextRow()) {
-            tables.emplace_back(rows.getStringField(0));
+        // One read transaction, under whose lock SQLite first rolls back a hot journal, and which a writer
+        // holds off until it has committed.
+        database.execDML("begin transaction;");
+        if (!ReadsWhole(database)) {
+            return {Condition::Damaged, ReasonFor(CSqlException(sqliteCorrupt, "quick_check"))};
         }
-        for (const QByteArray& table : tables) {
-            std::ignore = database.execScalar("select count(*) from \"" +
-                                              QByteArray(table).replace('"', "\"\"") + "\";");
-        }
-        std::ignore = ReadChosenField(database);
-        std::ignore = ReadFields(database);
-        return false;
+        const bool complete = IsComplete(database);
+        database.execDML("commit transaction;");
+        return {complete ? Condition::Whole : Condition::Incomplete};
     } catch (const CSqlException& error) {
-        return IsDamage(error);
+        const int code = error.errorCode() & primaryBits;
+        if (code == sqliteCorrupt || code == sqliteNotADatabase) {
+            return {Condition::Damaged, ReasonFor(error)};
+        }
+        // Such as a table that is not there.
+        if (code == sqliteError) {
+            return {Condition::Incomplete};
+        }
+        return {Condition::Unreadable, MessageFor(error).text};
     }
-}
-
-bool IsDamage(const CSqlException& error)
-{
-    constexpr int primaryBits = 0xff;
-    constexpr int sqliteError = 1; // such as a table that is not there
-    constexpr int sqliteCorrupt = 11;
-    constexpr int sqliteNotADatabase = 26;
-    const int code = error.errorCode() & primaryBits;
-    return code == sqliteError || code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
 QList<Field> ReadFields(const CSqlDatabase& database)

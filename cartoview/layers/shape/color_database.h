@@ -29,19 +29,31 @@ struct Making {
     CDefine_Map palette{};
 };
 
-/// Gives every value of every field a random colour. The file appears only when it is complete and on
-/// the disk. A read-only folder is no error: it just gets no file. Otherwise a failure returns what to
-/// tell the user, and leaves no file.
+/// Gives every value of every field a random colour. Where no file is, the new one appears once it is whole
+/// and on the disk, and one that another process made meanwhile is kept; otherwise what lies there is made
+/// anew in place, under SQLite's locks and journal. A read-only folder is no error: it just gets no file.
+/// Otherwise a failure returns what to tell the user.
 [[nodiscard]] std::optional<QString> Create(const QString& path, const QString& caption,
                                             const FeatureFile& file, const LoadProgress& progress,
                                             const Making& making = {});
 
-/// Whether the file is missing, empty, cut short or has pages that are not there, so that only making it anew
-/// mends it. One that is busy or cannot be read for the moment is kept.
-[[nodiscard]] bool NeedsMaking(const QString& path);
+/// What SQLite finds of a colour file.
+enum class Condition {
+    Missing,
+    Whole,
+    Incomplete, ///< a database without the tables or the chosen field's rows, such as an empty file
+    Damaged,    ///< corrupt, or no database
+    Unreadable, ///< for the moment, or by this process: kept as it is
+};
 
-/// Whether SQLite finds the file itself at fault, rather than the moment.
-[[nodiscard]] bool IsDamage(const CSqlException& error);
+struct Verdict {
+    Condition condition;
+    QString reason{}; ///< in words for the user, where it is damaged or unreadable
+};
+
+/// Reads the whole file through SQLite, as a reader of it would: a hot journal is rolled back first, and a
+/// writer is waited for.
+[[nodiscard]] Verdict Judge(const QString& path);
 
 [[nodiscard]] QList<Field> ReadFields(const CSqlDatabase& database);
 

@@ -9,6 +9,7 @@
 #include "platform/lines.h"
 #include "platform/progress.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -106,36 +107,29 @@ void CShapeConfigFillColor::LoadShapeConfig(const QString& shapePath, const Feat
     }
     const QString path =
         platform::FindCompanion(shapePath, u"shc").value_or(platform::WithExtension(shapePath, u"shc"));
-    // One that a crash or a full disk left unreadable is made anew, as if it had never been.
-    const bool ofPolygons = file.FindGeometryType() == GeometryType::Polygon;
-    const auto make = [&] {
-        QFile::remove(path);
-        if (const std::optional<QString> failure = color_database::Create(
-                path, "Initialize configuration files...:" + shapePath, file, progress)) {
-            onError_(*failure);
-        }
-    };
     const auto open = [&] {
         if (OpenExisting(database_, path)) {
             shapePath_ = shapePath;
             ReReadShapeConfig();
         }
     };
-    if (ofPolygons && color_database::NeedsMaking(path)) {
-        make();
-    }
-    try {
-        open();
-        return;
-    } catch (const CSqlException& error) {
-        Close();
-        if (!ofPolygons || !color_database::IsDamage(error)) {
-            onError_(MessageFor(error).text);
+    if (file.FindGeometryType() == GeometryType::Polygon) {
+        const color_database::Verdict verdict = color_database::Judge(path);
+        if (verdict.condition == color_database::Condition::Unreadable) {
+            onError_(verdict.reason);
             return;
         }
+        if (verdict.condition != color_database::Condition::Whole) {
+            const std::optional<QString> failure = color_database::Create(
+                path, "Initialize configuration files...:" + shapePath, file, progress);
+            if (failure) {
+                onError_(*failure);
+            } else if (verdict.condition == color_database::Condition::Damaged) {
+                onError_("已重新建立损坏的颜色配置文件 " + QDir::toNativeSeparators(path) + ": " +
+                         verdict.reason);
+            }
+        }
     }
-    // The rows of the chosen field, which the check above does not read.
-    make();
     if (!Attempt(open)) {
         Close();
     }

@@ -154,6 +154,37 @@ TEST_F(Sql, ClosingUnderALiveQueryReleasesTheFileWithTheQuery)
     EXPECT_EQ(writer.execDML("delete from point"), 2);
 }
 
+TEST_F(Sql, AnyFileIsReplacedByACopyAndADatabaseSerializedAsItsFile)
+{
+    for (const QByteArray& before : {QByteArray(9000, 'a'), QByteArray()}) {
+        SCOPED_TRACE(before.size());
+        CSqlDatabase target;
+        target.open(Write("target.db", before).toUtf8());
+        target.replaceWith(database);
+        EXPECT_EQ(target.execScalar("select count(*) from point"), 2);
+        EXPECT_EQ(target.execQuery("pragma integrity_check").getStringField(0), std::string("ok"));
+    }
+
+    CSqlDatabase writer;
+    writer.open(Path("测量.db").toUtf8());
+    writer.execDML("begin exclusive transaction;");
+    database.setBusyTimeout(0);
+    CSqlDatabase target;
+    target.open(Path("held.db").toUtf8());
+    EXPECT_EQ(ErrorOf([&] {
+                  target.replaceWith(database);
+                  return 0;
+              }),
+              "SQLITE_BUSY[5]: database is locked")
+        << "a copy that cannot read its source fails";
+    writer.execDML("rollback transaction;");
+
+    const QString copy = Write("copy.db", database.serialize());
+    CSqlDatabase read;
+    read.open(copy.toUtf8());
+    EXPECT_EQ(read.execQuery("select name from point where id = 1").getStringField(0), std::string("桩1"));
+}
+
 TEST_F(Sql, NamesAreQuoted)
 {
     const QByteArray name = "it's " + QByteArray(200, 'x');

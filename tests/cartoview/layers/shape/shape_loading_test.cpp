@@ -231,7 +231,11 @@ TEST_F(ShapeLoading, DamagedShapefilesDoNoHarm)
         support::ForEachDamagedFile(
             Path(name), [&] { Exercise(shapes); }, 25);
     }
-    EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << "a damaged colour or cache file is made anew";
+    // A damaged cache file is made anew; so is a damaged colour file, and the user is told that its choices
+    // are lost.
+    EXPECT_THAT(prompts.TakeTexts(), testing::Each(testing::Truly([](const QString& text) {
+                    return text.startsWith("已重新建立损坏的颜色配置文件 ");
+                })));
 }
 
 TEST_F(ShapeLoading, DamagedTabFilesDoNoHarm)

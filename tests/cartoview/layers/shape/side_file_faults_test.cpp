@@ -1,5 +1,6 @@
 #include "cartoview/shape_fill_colors.h"
 #include "cartoview/sql.h"
+#include "platform/cp936.h"
 #include "platform/output_file.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 
@@ -40,27 +41,33 @@ void ZeroLastPage(const QString& path)
     ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
 }
 
-/// A colour file as it would be had every value drawn the same colour: the colours of two files that were
-/// made apart come from different draws.
+/// What a colour file holds but its colours: those of two files that were made apart come from different
+/// draws.
 class SideFileFaults : public ShapeFixture {
 protected:
-    QByteArray WithoutColors(const QString& path)
+    QStringList WithoutColors(const QString& path)
     {
-        const QString work = Path("work.shc");
-        const QString even = Path("even.shc");
-        QFile::remove(work);
-        QFile::remove(even);
-        EXPECT_TRUE(QFile::copy(path, work));
-        {
-            CSqlDatabase database;
-            database.open(work.toUtf8());
-            for (CSqlQuery fields = database.execQuery("select FiledIndex from FiledConfig;"); !fields.eof();
-                 fields.nextRow()) {
-                database.execDML(QByteArray("update [") + fields.getStringField(0) + "] set Color = 0;");
+        CSqlDatabase database;
+        database.open(path.toUtf8());
+        QStringList rows;
+        const auto add = [&](const QByteArray& table, const char* columns) {
+            for (CSqlQuery row =
+                     database.execQuery("select " + QByteArray(columns) + " from [" + table + "];");
+                 !row.eof(); row.nextRow()) {
+                QStringList values{table};
+                for (int column = 0; column < row.numFields(); ++column) {
+                    values.append(platform::DecodeCp936(row.getStringField(column)));
+                }
+                rows.append(values.join(u'|'));
             }
-            database.execDML(("vacuum into '" + even + "';").toUtf8());
+        };
+        add("ColorConfig", "*");
+        add("FiledConfig", "*");
+        for (CSqlQuery fields = database.execQuery("select FiledIndex from FiledConfig;"); !fields.eof();
+             fields.nextRow()) {
+            add(fields.getStringField(0), "Filed");
         }
-        return support::BytesOf(even);
+        return rows;
     }
 
     /// Shows the plots as a new layer; the files that went through the committing writer meanwhile.
@@ -81,7 +88,7 @@ TEST_F(SideFileFaults, ADamagedColourOrCacheFileIsMadeAnewAsAtTheFirstOpen)
     const QStringList committed = Open(item);
     EXPECT_THAT(committed, Contains(colors));
     EXPECT_THAT(committed, Contains(cache));
-    const QByteArray firstColors = WithoutColors(colors);
+    const QStringList firstColors = WithoutColors(colors);
     const QByteArray firstCache = support::BytesOf(cache);
     const QStringList files = QDir(Path("data")).entryList(QDir::Files);
 
@@ -89,18 +96,23 @@ TEST_F(SideFileFaults, ADamagedColourOrCacheFileIsMadeAnewAsAtTheFirstOpen)
         const char* name;
         std::function<void(const QString&)> apply;
         bool alsoOfTheCache = true; ///< whose writer leaves no draft of that name
+        bool told = false;          ///< the user's choices in it are lost, so the user is told
     };
     const std::vector<Damage> damages{
-        {"cut to half", [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 2); }},
+        {"cut to half", [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 2); }, true,
+         true},
         {"emptied", [](const QString& path) { QFile::resize(path, 0); }},
         {"left as a draft", [](const QString& path) { QFile::rename(path, path + ".part"); }, false},
-        {"with a page never written", ZeroLastPage, false},
+        {"with a page never written", ZeroLastPage, false, true},
     };
-    for (const auto& [damage, apply, alsoOfTheCache] : damages) {
+    const QString notice =
+        "已重新建立损坏的颜色配置文件 " + QDir::toNativeSeparators(colors) + ": 数据库文件已损坏";
+    for (const auto& [damage, apply, alsoOfTheCache, isTold] : damages) {
         SCOPED_TRACE(damage);
         apply(colors);
-        EXPECT_THAT(Open(item), Contains(colors));
+        std::ignore = Open(item);
         EXPECT_EQ(WithoutColors(colors), firstColors);
+        EXPECT_EQ(prompts.TakeTexts(), isTold ? QStringList{notice} : QStringList{});
 
         if (alsoOfTheCache) {
             apply(cache);
@@ -109,7 +121,6 @@ TEST_F(SideFileFaults, ADamagedColourOrCacheFileIsMadeAnewAsAtTheFirstOpen)
         }
         EXPECT_EQ(QDir(Path("data")).entryList(QDir::Files), files);
     }
-    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
 TEST_F(SideFileFaults, AColourFileWithoutTheChosenFieldsRowsIsMadeAnew)
@@ -117,7 +128,7 @@ TEST_F(SideFileFaults, AColourFileWithoutTheChosenFieldsRowsIsMadeAnew)
     const MapConfigItem item = WriteShapes("plots.shp", Plots());
     const QString colors = Path("plots.shc");
     Open(item);
-    const QByteArray firstColors = WithoutColors(colors);
+    const QStringList firstColors = WithoutColors(colors);
     ASSERT_TRUE(Reload(item));
     ASSERT_TRUE(Layer().GetShapeConfigFillColor().SetConfigFiledIndex(1));
     RemoveLayer();
@@ -127,7 +138,7 @@ TEST_F(SideFileFaults, AColourFileWithoutTheChosenFieldsRowsIsMadeAnew)
         database.execDML("drop table [1];");
     }
 
-    EXPECT_THAT(Open(item), Contains(colors));
+    std::ignore = Open(item);
     EXPECT_EQ(WithoutColors(colors), firstColors);
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
