@@ -147,11 +147,10 @@ TEST(CentreLine, GivesAChainageToTheFirstStretchAddedThatTakesItIn)
     }
 }
 
-/// The shortest perpendicular by a scan of every stretch, the first added of several that answer equally.
+/// The shortest perpendicular by a scan of every stretch: of those within 1e-8 m of it, the first added.
 std::optional<Station> LocateByScan(const CentreLine& line, NorthEast point, const LocateOptions& options)
 {
-    double leastGap = std::numeric_limits<double>::infinity();
-    std::optional<Station> nearest;
+    std::vector<std::pair<double, Station>> feet;
     for (const Stretch& stretch : line.Stretches()) {
         if (options.limit && !options.limit->Overlaps(stretch.Range())) {
             continue;
@@ -161,15 +160,16 @@ std::optional<Station> LocateByScan(const CentreLine& line, NorthEast point, con
             foot = stretch.shape.LocateAcrossCentre(point);
         }
         const Station station{foot ? stretch.startChainage + foot->distance : 0, foot ? foot->offset : 0};
-        if (!foot || (options.limit && !options.limit->Contains(station.chainage))) {
-            continue;
-        }
-        if (const double gap = std::abs(foot->offset) + foot->overshoot; gap < leastGap - 1e-8) {
-            leastGap = gap;
-            nearest = station;
+        if (foot && (!options.limit || options.limit->Contains(station.chainage))) {
+            feet.emplace_back(std::abs(foot->offset) + foot->overshoot, station);
         }
     }
-    return nearest;
+    if (feet.empty()) {
+        return std::nullopt;
+    }
+    const double leastGap = std::ranges::min(feet, {}, &std::pair<double, Station>::first).first;
+    return std::ranges::find_if(feet, [leastGap](const auto& foot) { return foot.first <= leastGap + 1e-8; })
+        ->second;
 }
 
 /// Every stretch's start, end and middle.
@@ -237,6 +237,27 @@ TEST(CentreLine, LocatesAsAScanOfEveryStretchWould)
                 if (chainage > road.startChainage && chainage < road.endChainage) {
                     points.push_back(road.PointAt({chainage, offset}).value().point);
                 }
+            }
+        }
+    }
+    // From a metre to 3,000 km off, on either side, where other bends and the road's far reaches come
+    // as near as the chainage that a point was laid out from.
+    std::uniform_real_distribution<double> exponents(0, 6.5);
+    for (int i = 0; i < 400; ++i) {
+        const double offset = std::pow(10.0, exponents(random)) * (i % 2 == 0 ? 1 : -1);
+        points.push_back(road.PointAt({chainages(random), offset}).value().point);
+    }
+    // Beyond either end, on and beside the line of its tangent, just past the tolerance of an end and far
+    // out.
+    const Pose start = road.PointAt({road.startChainage, 0}).value();
+    const Pose end = road.PointAt({road.endChainage, 0}).value();
+    for (const auto& [pose, outwards] : {std::pair{start, -1.0}, std::pair{end, 1.0}}) {
+        for (const double beyond : {0.0005, 0.001, 0.0015, 1.0, 300.0, 2e4, 3e6}) {
+            for (const double aside : {0.0, 0.5, -40.0, 2e3, -3e6}) {
+                const double along = outwards * beyond;
+                points.push_back(
+                    {pose.point.north + along * std::cos(pose.azimuth) - aside * std::sin(pose.azimuth),
+                     pose.point.east + along * std::sin(pose.azimuth) + aside * std::cos(pose.azimuth)});
             }
         }
     }
