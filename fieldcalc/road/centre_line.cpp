@@ -348,8 +348,38 @@ std::optional<Station> CentreLine::Locate(geodesy::NorthEast point, const Locate
 std::optional<Station> CentreLine::LocateByBlocks(const Blocks& blocks, geodesy::NorthEast point,
                                                   const LocateOptions& options) const
 {
-    // Nodes by their offset bound, the least first: when it lies beyond the least gap so far, so do all
-    // stretches not yet searched.
+    std::vector<std::pair<std::size_t, Candidate>> found;
+    double leastGap = unreachable;
+    const auto isOpen = [&leastGap](double bound) { return bound <= leastGap + tieTolerance; };
+    const auto search = [&](std::size_t leaf) {
+        const std::size_t position = blocks.Position(leaf);
+        const Candidate candidate = LocateOn(stretches_[position], point, options);
+        if (candidate.gap < unreachable && isOpen(candidate.gap)) {
+            found.emplace_back(position, candidate);
+            leastGap = std::min(leastGap, candidate.gap);
+        }
+    };
+
+    // Down the blocks of the least offset bounds to a first stretch, whose foot, if it has one, rules out
+    // most of the road before the search below takes up any of it.
+    std::size_t dived = 0;
+    for (std::size_t level = blocks.Top(); level > 0; --level) {
+        const std::vector<Reach>& below = blocks.Level(level - 1);
+        const std::size_t last = std::min(below.size(), (dived + 1) * Blocks::blockSize);
+        std::size_t nearest = dived * Blocks::blockSize;
+        double nearestBound = below[nearest].OffsetBound(point);
+        for (std::size_t i = nearest + 1; i < last; ++i) {
+            if (const double bound = below[i].OffsetBound(point); bound < nearestBound) {
+                nearest = i;
+                nearestBound = bound;
+            }
+        }
+        dived = nearest;
+    }
+    search(dived);
+
+    // Then every node by its offset bound, the least first: when it lies beyond the least gap so far, so
+    // do all stretches not yet searched.
     struct Node {
         double bound = 0;
         std::uint32_t level = 0;
@@ -357,39 +387,33 @@ std::optional<Station> CentreLine::LocateByBlocks(const Blocks& blocks, geodesy:
     };
     const auto later = [](const Node& a, const Node& b) { return a.bound > b.bound; };
     std::vector<Node> open;
-    std::vector<std::pair<std::size_t, Candidate>> found;
-    double leastGap = unreachable;
+    open.reserve(64); // more than most searches hold
     const auto top = static_cast<std::uint32_t>(blocks.Top());
     open.push_back({blocks.Level(top).front().OffsetBound(point), top, 0});
     while (!open.empty()) {
         std::ranges::pop_heap(open, later);
         const Node node = open.back();
         open.pop_back();
-        if (!(node.bound <= leastGap + tieTolerance)) {
+        if (!isOpen(node.bound)) {
             break;
         }
-        if (node.level == 0) {
-            const std::size_t position = blocks.Position(node.index);
-            const Candidate candidate = LocateOn(stretches_[position], point, options);
-            if (candidate.gap < unreachable && candidate.gap <= leastGap + tieTolerance) {
-                found.emplace_back(position, candidate);
-                leastGap = std::min(leastGap, candidate.gap);
+        if (node.level > 0) {
+            const std::vector<Reach>& below = blocks.Level(node.level - 1);
+            const std::size_t last =
+                std::min(below.size(), (std::size_t{node.index} + 1) * Blocks::blockSize);
+            for (std::size_t i = std::size_t{node.index} * Blocks::blockSize; i < last; ++i) {
+                if (const double bound = below[i].OffsetBound(point); isOpen(bound)) {
+                    open.push_back({bound, node.level - 1, static_cast<std::uint32_t>(i)});
+                    std::ranges::push_heap(open, later);
+                }
             }
-            continue;
-        }
-        const std::vector<Reach>& below = blocks.Level(node.level - 1);
-        const std::size_t last = std::min(below.size(), (std::size_t{node.index} + 1) * Blocks::blockSize);
-        for (std::size_t i = std::size_t{node.index} * Blocks::blockSize; i < last; ++i) {
-            const double bound = below[i].OffsetBound(point);
-            if (bound <= leastGap + tieTolerance) {
-                open.push_back({bound, node.level - 1, static_cast<std::uint32_t>(i)});
-                std::ranges::push_heap(open, later);
-            }
+        } else if (node.index != dived) {
+            search(node.index);
         }
     }
     std::optional<std::pair<std::size_t, Candidate>> first;
     for (const auto& entry : found) {
-        if (entry.second.gap <= leastGap + tieTolerance && (!first || entry.first < first->first)) {
+        if (isOpen(entry.second.gap) && (!first || entry.first < first->first)) {
             first = entry;
         }
     }
