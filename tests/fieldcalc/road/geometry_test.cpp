@@ -8,8 +8,8 @@
 #include "tests/fieldcalc/road/integrated_road.h"
 #include "tests/fieldcalc/road/road_fixture.h"
 
+#include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <random>
 
@@ -309,6 +309,42 @@ TEST(CentreLine, LocatesAsAScanWouldWhereStretchesAreEquallyNear)
             points.push_back(road.PointAt({chainages(random), offsets(random)}).value().point);
         }
         ExpectLocatesAsAScan(line, points, {1100, 1250});
+    }
+}
+
+/// Parallel straights a few nanometres apart, with the point to their right: of those within 1e-8 m of the
+/// shortest perpendicular, the first added answers, whichever of them the search meets first, near the road
+/// and far from it.
+TEST(CentreLine, LetsTheFirstAddedOfTheNearlyNearestAnswer)
+{
+    const struct {
+        std::array<double, 3> easts; ///< of the straights, in the order of adding
+        std::size_t answer;
+    } cases[] = {
+        {{0, 0.6e-8, 1.2e-8}, 1}, // neither the nearest nor the first added
+        {{1.2e-8, 0.6e-8, 0}, 0},
+        {{0.6e-8, 1.2e-8, -0.6e-8}, 0},
+        {{-0.6e-8, 1.2e-8, 0.6e-8}, 1},
+    };
+    for (const auto& [easts, answer] : cases) {
+        for (const bool byChainage : {true, false}) {
+            CentreLine line;
+            for (std::size_t i = 0; i < easts.size(); ++i) {
+                // Far off, the search takes them in the order of their chainages, here also against that of
+                // adding.
+                const double chainage = 1000.0 * static_cast<double>(byChainage ? i : easts.size() - i);
+                line.Add({Segment::Create({{0, easts[i]}, 0}, 100, 0, 0).value(), chainage});
+            }
+            const double answerChainage = line.Stretches()[answer].startChainage;
+            for (const double east : {5.0, 5000.0, 3e6}) {
+                SCOPED_TRACE(testing::Message()
+                             << easts[0] << ", " << easts[1] << ", " << easts[2] << " from " << east
+                             << (byChainage ? "" : ", chainages reversed"));
+                const Station found = line.Locate({50, east}).value();
+                EXPECT_EQ(found.chainage, answerChainage + 50);
+                EXPECT_NEAR(found.offset, east - easts[answer], 1e-12 * std::abs(east));
+            }
+        }
     }
 }
 
