@@ -45,8 +45,8 @@ struct LocateOptions {
     bool acrossCentres = false; ///< an arc also answers for points on the far side of its centre
 };
 
-/// Converts between stations and coordinates. Where two stretches answer equally, to 1e-8 m, the one added
-/// first does.
+/// Converts between stations and coordinates. Where several stretches answer, the one added first does: for
+/// a point, the first added of those whose perpendiculars come within 1e-8 m of the shortest.
 class CentreLine {
 public:
     void Add(const Stretch& stretch);
