@@ -1,6 +1,6 @@
-// Locates 100,000 points beside a 50 km road of 200 elements, and beside a 1,600 km road of 6,400. The peer
-// cuts the same road into 1 m chords, finds the chord nearest to each point through a GEOS STRtree, and
-// projects the point onto it.
+// Locates 100,000 points beside a 50 km road of 200 elements, beside a 1,600 km road of 6,400, and 200 to
+// 2,000 m off that long road. The peer cuts the same road into 1 m chords, finds the chord nearest to each
+// point through a GEOS STRtree, and projects the point onto it.
 
 #include "bench/harness.h"
 #include "bench/winding_road.h"
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <geos_c.h>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <tuple>
@@ -112,7 +113,10 @@ private:
     std::vector<GEOSGeometry*> boxes_;
 };
 
-void MeasureLocate(std::string_view name, const QString& folder, int roadLength)
+/// Where the points lie: beside the road within 20 m, or 200 to 2,000 m off it on either side.
+enum class Offsets { near, far };
+
+void MeasureLocate(std::string_view name, const QString& folder, int roadLength, Offsets offsets)
 {
     const QString path = folder + "/road.rod";
     CRoadCalc road;
@@ -121,25 +125,51 @@ void MeasureLocate(std::string_view name, const QString& folder, int roadLength)
 
     std::mt19937 random(1);
     std::uniform_real_distribution<double> chainages(0, roadLength);
-    std::uniform_real_distribution<double> offsets(-20, 20);
-    std::vector<Station> stations;
+    std::uniform_real_distribution<double> nearOffsets(-20, 20);
+    // Far off the road and near its ends, an end may be the nearest point of the road, which is no foot
+    // of a perpendicular.
+    std::uniform_real_distribution<double> farChainages(2000, roadLength - 2000);
+    std::uniform_real_distribution<double> farOffsets(200, 2000);
+    std::bernoulli_distribution toTheLeft;
     std::vector<NorthEast> points;
+    // Beside the road a point's own chainage is the answer. Far off it a bend may come nearer than the
+    // chainage that the point was laid out from, so the answer is ours, checked to be a perpendicular
+    // from the point no longer than that offset, and the peer's must agree with it.
+    std::vector<double> expected;
     for (int i = 0; i < pointCount; ++i) {
-        stations.push_back({chainages(random), offsets(random)});
-        points.push_back(road.ChainageToPoint(stations.back()).value().point);
+        Station station;
+        if (offsets == Offsets::near) {
+            station = {chainages(random), nearOffsets(random)};
+        } else {
+            station.chainage = farChainages(random);
+            station.offset = toTheLeft(random) ? -farOffsets(random) : farOffsets(random);
+        }
+        const NorthEast point = road.ChainageToPoint(station).value().point;
+        points.push_back(point);
+        if (offsets == Offsets::near) {
+            expected.push_back(station.chainage);
+            continue;
+        }
+        const std::optional<Station> found = road.PointToChainage(point);
+        bench::Require(found && std::abs(found->offset) <= std::abs(station.offset) + 1e-6, "our offset");
+        const NorthEast foot = road.ChainageToPoint({found->chainage, found->offset}).value().point;
+        bench::Require(std::hypot(foot.north - point.north, foot.east - point.east) < 1e-6, "our station");
+        expected.push_back(found->chainage);
     }
     const auto locate = [&] {
         for (int i = 0; i < pointCount; ++i) {
             const Station found = road.PointToChainage(points[i]).value();
-            bench::Require(std::abs(found.chainage - stations[i].chainage) < 1e-6, "our chainage");
+            bench::Require(std::abs(found.chainage - expected[i]) < 1e-6, "our chainage");
         }
     };
     // Our memory without the peer's tree beside it.
     const double ourPeak = bench::Measure(locate, 1).peakMegabytes;
+    // Far off a curve the nearest point of the chords may be a chord's end, up to half a chord away.
+    const double peerTolerance = offsets == Offsets::near ? 0.1 : 0.5;
     const ChordTree chords(road, roadLength);
     bench::Comparison times = bench::Compare(locate, [&] {
         for (int i = 0; i < pointCount; ++i) {
-            bench::Require(std::abs(chords.Locate(points[i]) - stations[i].chainage) < 0.1,
+            bench::Require(std::abs(chords.Locate(points[i]) - expected[i]) < peerTolerance,
                            "the peer's chainage");
         }
     });
@@ -152,6 +182,7 @@ void MeasureLocate(std::string_view name, const QString& folder, int roadLength)
 int main()
 {
     const QTemporaryDir folder;
-    MeasureLocate("road-locate", folder.path(), 50'000);
-    MeasureLocate("road-locate-long", folder.path(), 1'600'000);
+    MeasureLocate("road-locate", folder.path(), 50'000, Offsets::near);
+    MeasureLocate("road-locate-long", folder.path(), 1'600'000, Offsets::near);
+    MeasureLocate("road-locate-far", folder.path(), 1'600'000, Offsets::far);
 }

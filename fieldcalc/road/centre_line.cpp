@@ -13,6 +13,9 @@ namespace fieldcalc {
 namespace {
 
 constexpr double unreachable = std::numeric_limits<double>::infinity();
+/// Gaps closer than this answer equally. Every search takes in all stretches whose offset bound comes
+/// within it of the least gap, so that which of them answers never depends on the order of the search.
+constexpr double tieTolerance = 1e-8;
 
 struct Candidate {
     Station station;
@@ -54,8 +57,7 @@ void CentreLine::Add(const Stretch& stretch)
 {
     stretches_.push_back(stretch);
     reaches_.push_back({stretch.shape.Middle(), std::abs(stretch.shape.Length()) / 2});
-    ExtendBlocks();
-    grid_.Clear();
+    index_.Clear();
     // A road's stretches mostly come in the order of their chainages.
     const auto place = std::ranges::upper_bound(byLowEnd_, LowEnd(stretch), {}, LowEndAt());
     const auto first = static_cast<std::size_t>(place - byLowEnd_.begin());
@@ -64,37 +66,6 @@ void CentreLine::Add(const Stretch& stretch)
     for (std::size_t i = first; i < byLowEnd_.size(); ++i) {
         const double end = HighEnd(stretches_[byLowEnd_[i]]);
         farthestEnd_[i] = i == 0 ? end : std::max(farthestEnd_[i - 1], end);
-    }
-}
-
-/// Takes the last reach into the last block of each level, or into a new one.
-void CentreLine::ExtendBlocks()
-{
-    // Above the first level a block also takes in the rounding of its members' sums, so that it never
-    // rules out less than they do: the blocks change only how fast a search is, never what it finds.
-    constexpr double roundingMargin = 1e-6;
-    for (std::size_t level = 0; level == 0 || blocks_[level - 1].size() > 1; ++level) {
-        if (level == blocks_.size()) {
-            blocks_.emplace_back();
-        }
-        const std::vector<Reach>& below = Level(level);
-        const std::size_t block = (below.size() - 1) / blockSize;
-        const auto members = std::span(below).subspan(block * blockSize);
-        geodesy::NorthEast centre;
-        for (const Reach& member : members) {
-            centre.north += member.middle.north / static_cast<double>(members.size());
-            centre.east += member.middle.east / static_cast<double>(members.size());
-        }
-        Reach reach{centre, 0};
-        for (const Reach& member : members) {
-            reach.halfLength =
-                std::max(reach.halfLength, std::sqrt(member.SquaredDistance(centre)) + member.halfLength);
-        }
-        if (level > 0) {
-            reach.halfLength += roundingMargin;
-        }
-        blocks_[level].resize(block + 1);
-        blocks_[level].back() = reach;
     }
 }
 
@@ -209,81 +180,96 @@ private:
     std::vector<std::uint32_t> wide_;
 };
 
-CentreLine::GridCache& CentreLine::GridCache::operator=(const GridCache& other)
+/// The reaches in the order of their lower chainages, which along a road is also their order on the
+/// ground, in runs of `blockSize` that follow each other, runs of those runs, and so on up to one block
+/// of them all. A block's reach takes in all of its members'.
+class CentreLine::Blocks {
+public:
+    static constexpr std::size_t blockSize = 8;
+
+    Blocks(std::span<const Reach> reaches, std::span<const std::size_t> order)
+        : positions_(order.begin(), order.end())
+    {
+        // A block also takes in the rounding of its members' sums, so that it never rules out less than
+        // they do: the blocks change only how fast a search is, never what it finds.
+        constexpr double roundingMargin = 1e-6;
+        std::vector<Reach>& leaves = levels_.emplace_back();
+        leaves.reserve(order.size());
+        for (const std::size_t position : order) {
+            leaves.push_back(reaches[position]);
+        }
+        while (levels_.back().size() > 1) {
+            const std::vector<Reach>& below = levels_.back();
+            std::vector<Reach> above;
+            above.reserve((below.size() + blockSize - 1) / blockSize);
+            for (std::size_t first = 0; first < below.size(); first += blockSize) {
+                const auto members =
+                    std::span(below).subspan(first, std::min(blockSize, below.size() - first));
+                geodesy::NorthEast centre;
+                for (const Reach& member : members) {
+                    centre.north += member.middle.north / static_cast<double>(members.size());
+                    centre.east += member.middle.east / static_cast<double>(members.size());
+                }
+                Reach reach{centre, 0};
+                for (const Reach& member : members) {
+                    reach.halfLength = std::max(reach.halfLength, std::sqrt(member.SquaredDistance(centre)) +
+                                                                      member.halfLength);
+                }
+                reach.halfLength += roundingMargin;
+                above.push_back(reach);
+            }
+            levels_.push_back(std::move(above));
+        }
+    }
+
+    /// The level of the one block that holds all.
+    [[nodiscard]] std::size_t Top() const { return levels_.size() - 1; }
+    /// Level 0 holds the stretches' reaches, each higher one the blocks of the one below.
+    [[nodiscard]] const std::vector<Reach>& Level(std::size_t level) const { return levels_[level]; }
+    /// The position in `Stretches` of a reach of level 0.
+    [[nodiscard]] std::size_t Position(std::size_t leaf) const { return positions_[leaf]; }
+
+private:
+    std::vector<std::vector<Reach>> levels_;
+    std::vector<std::size_t> positions_;
+};
+
+struct CentreLine::Index {
+    explicit Index(const CentreLine& line) : grid(line.reaches_), blocks(line.reaches_, line.byLowEnd_) {}
+
+    Grid grid;
+    Blocks blocks;
+};
+
+CentreLine::IndexCache& CentreLine::IndexCache::operator=(const IndexCache& other)
 {
     if (this != &other) {
-        std::shared_ptr<const Grid> grid = other.Current();
+        std::shared_ptr<const Index> index = other.Current();
         const std::scoped_lock lock(mutex_);
-        grid_ = std::move(grid);
+        index_ = std::move(index);
     }
     return *this;
 }
 
-void CentreLine::GridCache::Clear()
+void CentreLine::IndexCache::Clear()
 {
     const std::scoped_lock lock(mutex_);
-    grid_.reset();
+    index_.reset();
 }
 
-std::shared_ptr<const CentreLine::Grid> CentreLine::GridCache::Get(const CentreLine& line) const
+std::shared_ptr<const CentreLine::Index> CentreLine::IndexCache::Get(const CentreLine& line) const
 {
     const std::scoped_lock lock(mutex_);
-    if (!grid_) {
-        grid_ = std::make_shared<const Grid>(line.reaches_);
+    if (!index_) {
+        index_ = std::make_shared<const Index>(line);
     }
-    return grid_;
+    return index_;
 }
 
-std::shared_ptr<const CentreLine::Grid> CentreLine::GridCache::Current() const
+std::shared_ptr<const CentreLine::Index> CentreLine::IndexCache::Current() const
 {
     const std::scoped_lock lock(mutex_);
-    return grid_;
-}
-
-template <typename IsBeyond, typename Visit>
-void CentreLine::VisitWithin(std::size_t level, std::size_t first, std::size_t last, const IsBeyond& isBeyond,
-                             const Visit& visit) const
-{
-    const std::vector<Reach>& nodes = Level(level);
-    for (std::size_t i = first; i < std::min(last, nodes.size()); ++i) {
-        if (isBeyond(nodes[i])) {
-            continue;
-        }
-        if (level == 0) {
-            visit(i);
-        } else {
-            VisitWithin(level - 1, i * blockSize, (i + 1) * blockSize, isBeyond, visit);
-        }
-    }
-}
-
-std::size_t CentreLine::Likeliest(geodesy::NorthEast point) const
-{
-    std::size_t likeliest = 0;
-    double leastBound = reaches_[0].OffsetBound(point);
-    // The nearest blocks first, so that the bound soon rules out the rest of the road.
-    const auto search = [&](const auto& self, std::size_t level, std::size_t block) -> void {
-        const std::vector<Reach>& nodes = Level(level);
-        std::array<std::pair<double, std::size_t>, blockSize> order;
-        std::size_t count = 0;
-        for (std::size_t i = block * blockSize; i < std::min(nodes.size(), (block + 1) * blockSize); ++i) {
-            order[count++] = {nodes[i].OffsetBound(point), i};
-        }
-        std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count));
-        for (const auto& [bound, i] : std::span(order).first(count)) {
-            if (bound > leastBound) {
-                break;
-            }
-            if (level > 0) {
-                self(self, level - 1, i);
-            } else if (bound < leastBound || i < likeliest) {
-                leastBound = bound;
-                likeliest = i;
-            }
-        }
-    };
-    search(search, blocks_.size(), 0);
-    return likeliest;
+    return index_;
 }
 
 std::size_t CentreLine::FirstAt(double chainage, double tolerance) const
@@ -312,19 +298,12 @@ std::optional<Pose> CentreLine::PointAt(Station station) const
 
 std::optional<Station> CentreLine::Locate(geodesy::NorthEast point, const LocateOptions& options) const
 {
-    constexpr double tieTolerance = 1e-8;
     if (stretches_.empty()) {
         return std::nullopt;
     }
-    // A reach lies beyond `gap` when no foot in it can have a smaller offset. Squares spare most roots.
-    const auto isBeyond = [point](const Reach& reach, double gap) {
-        const double limit = gap + reach.halfLength + Segment::endTolerance;
-        return limit < 0 || reach.SquaredDistance(point) > limit * limit;
-    };
-
     // Near the road, the point's cell of the grid holds every stretch that can have a foot nearer than the
-    // margin. They are searched nearest first until the rest lie beyond the least gap, and then taken in
-    // their order.
+    // margin. They are searched nearest first until the rest lie beyond the least gap, and the first of
+    // the nearest in their order answers.
     struct Near {
         std::size_t position = 0;
         double bound = 0;
@@ -333,8 +312,9 @@ std::optional<Station> CentreLine::Locate(geodesy::NorthEast point, const Locate
     constexpr std::size_t mostNear = 32;
     std::array<Near, mostNear> near;
     std::size_t nearCount = 0;
-    const std::shared_ptr<const Grid> grid = grid_.Get(*this);
-    const bool inGrid = grid->VisitNear(point, [&](std::size_t i) {
+    const std::shared_ptr<const Index> index = index_.Get(*this);
+    const Grid& grid = index->grid;
+    const bool inGrid = grid.VisitNear(point, [&](std::size_t i) {
         if (nearCount < mostNear) {
             near[nearCount] = {i, reaches_[i].OffsetBound(point)};
         }
@@ -348,47 +328,96 @@ std::optional<Station> CentreLine::Locate(geodesy::NorthEast point, const Locate
                   [](const Near* a, const Near* b) { return a->bound < b->bound; });
         double leastGap = unreachable;
         for (Near* entry : std::span(byBound).first(nearCount)) {
-            if (entry->bound > leastGap) {
+            if (entry->bound > leastGap + tieTolerance) {
                 break;
             }
             entry->found = LocateOn(stretches_[entry->position], point, options);
             leastGap = std::min(leastGap, entry->found->gap);
         }
-        if (leastGap <= grid->Margin()) {
-            Candidate nearest;
-            for (Near& entry : candidates) {
-                if (isBeyond(reaches_[entry.position], leastGap)) {
-                    continue;
-                }
-                if (!entry.found) {
-                    entry.found = LocateOn(stretches_[entry.position], point, options);
-                }
-                if (entry.found->gap < nearest.gap - tieTolerance) {
-                    nearest = *entry.found;
+        if (leastGap <= grid.Margin()) {
+            for (const Near& entry : candidates) {
+                if (entry.found && entry.found->gap <= leastGap + tieTolerance) {
+                    return entry.found->station;
                 }
             }
-            return nearest.gap < unreachable ? std::optional(nearest.station) : std::nullopt;
         }
     }
+    return LocateByBlocks(index->blocks, point, options);
+}
 
-    // Elsewhere the foot on the likeliest stretch rules nearly all others out without a search on them.
-    // Which one that is changes only the time that the search takes.
-    const std::size_t likeliest = Likeliest(point);
-    const Candidate likely = LocateOn(stretches_[likeliest], point, options);
-    Candidate nearest;
-    // A block lies beyond when all in it do: none of its stretches can come nearer than the likeliest.
-    VisitWithin(
-        blocks_.size(), 0, 1, [&](const Reach& reach) { return isBeyond(reach, likely.gap); },
-        [&](std::size_t i) {
-            if (isBeyond(reaches_[i], std::min(likely.gap, nearest.gap))) {
-                return; // its offset bound exceeds the least gap so far
+std::optional<Station> CentreLine::LocateByBlocks(const Blocks& blocks, geodesy::NorthEast point,
+                                                  const LocateOptions& options) const
+{
+    std::vector<std::pair<std::size_t, Candidate>> found;
+    double leastGap = unreachable;
+    const auto isOpen = [&leastGap](double bound) { return bound <= leastGap + tieTolerance; };
+    const auto search = [&](std::size_t leaf) {
+        const std::size_t position = blocks.Position(leaf);
+        const Candidate candidate = LocateOn(stretches_[position], point, options);
+        if (candidate.gap < unreachable && isOpen(candidate.gap)) {
+            found.emplace_back(position, candidate);
+            leastGap = std::min(leastGap, candidate.gap);
+        }
+    };
+
+    // Down the blocks of the least offset bounds to a first stretch, whose foot, if it has one, rules out
+    // most of the road before the search below takes up any of it.
+    std::size_t dived = 0;
+    for (std::size_t level = blocks.Top(); level > 0; --level) {
+        const std::vector<Reach>& below = blocks.Level(level - 1);
+        const std::size_t last = std::min(below.size(), (dived + 1) * Blocks::blockSize);
+        std::size_t nearest = dived * Blocks::blockSize;
+        double nearestBound = below[nearest].OffsetBound(point);
+        for (std::size_t i = nearest + 1; i < last; ++i) {
+            if (const double bound = below[i].OffsetBound(point); bound < nearestBound) {
+                nearest = i;
+                nearestBound = bound;
             }
-            const Candidate candidate = i == likeliest ? likely : LocateOn(stretches_[i], point, options);
-            if (candidate.gap < nearest.gap - tieTolerance) {
-                nearest = candidate;
+        }
+        dived = nearest;
+    }
+    search(dived);
+
+    // Then every node by its offset bound, the least first: when it lies beyond the least gap so far, so
+    // do all stretches not yet searched.
+    struct Node {
+        double bound = 0;
+        std::uint32_t level = 0;
+        std::uint32_t index = 0;
+    };
+    const auto later = [](const Node& a, const Node& b) { return a.bound > b.bound; };
+    std::vector<Node> open;
+    open.reserve(64); // more than most searches hold
+    const auto top = static_cast<std::uint32_t>(blocks.Top());
+    open.push_back({blocks.Level(top).front().OffsetBound(point), top, 0});
+    while (!open.empty()) {
+        std::ranges::pop_heap(open, later);
+        const Node node = open.back();
+        open.pop_back();
+        if (!isOpen(node.bound)) {
+            break;
+        }
+        if (node.level > 0) {
+            const std::vector<Reach>& below = blocks.Level(node.level - 1);
+            const std::size_t last =
+                std::min(below.size(), (std::size_t{node.index} + 1) * Blocks::blockSize);
+            for (std::size_t i = std::size_t{node.index} * Blocks::blockSize; i < last; ++i) {
+                if (const double bound = below[i].OffsetBound(point); isOpen(bound)) {
+                    open.push_back({bound, node.level - 1, static_cast<std::uint32_t>(i)});
+                    std::ranges::push_heap(open, later);
+                }
             }
-        });
-    return nearest.gap < unreachable ? std::optional(nearest.station) : std::nullopt;
+        } else if (node.index != dived) {
+            search(node.index);
+        }
+    }
+    std::optional<std::pair<std::size_t, Candidate>> first;
+    for (const auto& entry : found) {
+        if (isOpen(entry.second.gap) && (!first || entry.first < first->first)) {
+            first = entry;
+        }
+    }
+    return first ? std::optional(first->second.station) : std::nullopt;
 }
 
 } // namespace fieldcalc

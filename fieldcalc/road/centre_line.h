@@ -45,7 +45,8 @@ struct LocateOptions {
     bool acrossCentres = false; ///< an arc also answers for points on the far side of its centre
 };
 
-/// Converts between stations and coordinates. Where two stretches answer equally, the one added first does.
+/// Converts between stations and coordinates. Where several stretches answer, the one added first does: for
+/// a point, the first added of those whose perpendiculars come within 1e-8 m of the shortest.
 class CentreLine {
 public:
     void Add(const Stretch& stretch);
@@ -65,42 +66,38 @@ public:
                                                 const LocateOptions& options = {}) const;
 
 private:
-    void ExtendBlocks();
-
-    /// Calls `visit` with the position of every reach that `isBeyond` leaves, in their order, among the
-    /// nodes from `first` to `last` of a level: a block that lies beyond is passed over with all it holds.
-    template <typename IsBeyond, typename Visit>
-    void VisitWithin(std::size_t level, std::size_t first, std::size_t last, const IsBeyond& isBeyond,
-                     const Visit& visit) const;
-
-    /// Of the reaches, the one with the least offset bound; of several, the first.
-    [[nodiscard]] std::size_t Likeliest(geodesy::NorthEast point) const;
-
     class Grid;
+    class Blocks;
+    /// What a search for a point looks through.
+    struct Index;
 
-    /// The grid of the stretches as they are, made at the first search after a change and shared by
+    /// The index of the stretches as they are, made at the first search after a change and shared by
     /// copies of the line.
-    class GridCache {
+    class IndexCache {
     public:
-        GridCache() = default;
-        GridCache(const GridCache& other) : grid_(other.Current()) {}
-        GridCache& operator=(const GridCache& other);
-        ~GridCache() = default;
+        IndexCache() = default;
+        IndexCache(const IndexCache& other) : index_(other.Current()) {}
+        IndexCache& operator=(const IndexCache& other);
+        ~IndexCache() = default;
 
         void Clear();
-        [[nodiscard]] std::shared_ptr<const Grid> Get(const CentreLine& line) const;
+        [[nodiscard]] std::shared_ptr<const Index> Get(const CentreLine& line) const;
 
     private:
-        [[nodiscard]] std::shared_ptr<const Grid> Current() const;
+        [[nodiscard]] std::shared_ptr<const Index> Current() const;
 
         mutable std::mutex mutex_;
-        mutable std::shared_ptr<const Grid> grid_;
+        mutable std::shared_ptr<const Index> index_;
     };
+
+    /// The search of `Locate` through the blocks, nearest first, which answers for any point.
+    [[nodiscard]] std::optional<Station> LocateByBlocks(const Blocks& blocks, geodesy::NorthEast point,
+                                                        const LocateOptions& options) const;
 
     /// The first of the stretches that take in the chainage, or the number of stretches.
     [[nodiscard]] std::size_t FirstAt(double chainage, double tolerance) const;
 
-    /// Where each stretch lies, packed for the scan that begins every search for a point.
+    /// Where each stretch lies, packed for the searches for a point.
     struct Reach {
         geodesy::NorthEast middle;
         double halfLength = 0;
@@ -119,20 +116,9 @@ private:
         }
     };
 
-    /// The reach of a run of stretches that follow each other, or of a run of such blocks: none of them
-    /// lies beyond it.
-    static constexpr std::size_t blockSize = 8;
-
-    /// The nodes of a level: 0 holds the stretches' reaches, each higher one the blocks of the one below.
-    [[nodiscard]] const std::vector<Reach>& Level(std::size_t level) const
-    {
-        return level == 0 ? reaches_ : blocks_[level - 1];
-    }
-
     std::vector<Stretch> stretches_;
     std::vector<Reach> reaches_;
-    std::vector<std::vector<Reach>> blocks_; ///< by level, up to one that holds them all in one block
-    GridCache grid_;
+    IndexCache index_;
     /// A stretch of negative length runs back from its start chainage.
     [[nodiscard]] static double LowEnd(const Stretch& stretch)
     {

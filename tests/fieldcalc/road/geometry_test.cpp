@@ -8,8 +8,8 @@
 #include "tests/fieldcalc/road/integrated_road.h"
 #include "tests/fieldcalc/road/road_fixture.h"
 
+#include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <random>
 
@@ -147,11 +147,10 @@ TEST(CentreLine, GivesAChainageToTheFirstStretchAddedThatTakesItIn)
     }
 }
 
-/// The shortest perpendicular by a scan of every stretch, the first added of several that answer equally.
+/// The shortest perpendicular by a scan of every stretch: of those within 1e-8 m of it, the first added.
 std::optional<Station> LocateByScan(const CentreLine& line, NorthEast point, const LocateOptions& options)
 {
-    double leastGap = std::numeric_limits<double>::infinity();
-    std::optional<Station> nearest;
+    std::vector<std::pair<double, Station>> feet;
     for (const Stretch& stretch : line.Stretches()) {
         if (options.limit && !options.limit->Overlaps(stretch.Range())) {
             continue;
@@ -161,15 +160,16 @@ std::optional<Station> LocateByScan(const CentreLine& line, NorthEast point, con
             foot = stretch.shape.LocateAcrossCentre(point);
         }
         const Station station{foot ? stretch.startChainage + foot->distance : 0, foot ? foot->offset : 0};
-        if (!foot || (options.limit && !options.limit->Contains(station.chainage))) {
-            continue;
-        }
-        if (const double gap = std::abs(foot->offset) + foot->overshoot; gap < leastGap - 1e-8) {
-            leastGap = gap;
-            nearest = station;
+        if (foot && (!options.limit || options.limit->Contains(station.chainage))) {
+            feet.emplace_back(std::abs(foot->offset) + foot->overshoot, station);
         }
     }
-    return nearest;
+    if (feet.empty()) {
+        return std::nullopt;
+    }
+    const double leastGap = std::ranges::min(feet, {}, &std::pair<double, Station>::first).first;
+    return std::ranges::find_if(feet, [leastGap](const auto& foot) { return foot.first <= leastGap + 1e-8; })
+        ->second;
 }
 
 /// Every stretch's start, end and middle.
@@ -240,6 +240,27 @@ TEST(CentreLine, LocatesAsAScanOfEveryStretchWould)
             }
         }
     }
+    // From a metre to 3,000 km off, on either side, where other bends and the road's far reaches come
+    // as near as the chainage that a point was laid out from.
+    std::uniform_real_distribution<double> exponents(0, 6.5);
+    for (int i = 0; i < 400; ++i) {
+        const double offset = std::pow(10.0, exponents(random)) * (i % 2 == 0 ? 1 : -1);
+        points.push_back(road.PointAt({chainages(random), offset}).value().point);
+    }
+    // Beyond either end, on and beside the line of its tangent, just past the tolerance of an end and far
+    // out.
+    const Pose start = road.PointAt({road.startChainage, 0}).value();
+    const Pose end = road.PointAt({road.endChainage, 0}).value();
+    for (const auto& [pose, outwards] : {std::pair{start, -1.0}, std::pair{end, 1.0}}) {
+        for (const double beyond : {0.0005, 0.001, 0.0015, 1.0, 300.0, 2e4, 3e6}) {
+            for (const double aside : {0.0, 0.5, -40.0, 2e3, -3e6}) {
+                const double along = outwards * beyond;
+                points.push_back(
+                    {pose.point.north + along * std::cos(pose.azimuth) - aside * std::sin(pose.azimuth),
+                     pose.point.east + along * std::sin(pose.azimuth) + aside * std::cos(pose.azimuth)});
+            }
+        }
+    }
     points.push_back({0, 0});
     ExpectLocatesAsAScan(line, points, {9000, 4000});
 }
@@ -288,6 +309,42 @@ TEST(CentreLine, LocatesAsAScanWouldWhereStretchesAreEquallyNear)
             points.push_back(road.PointAt({chainages(random), offsets(random)}).value().point);
         }
         ExpectLocatesAsAScan(line, points, {1100, 1250});
+    }
+}
+
+/// Parallel straights a few nanometres apart, with the point to their right: of those within 1e-8 m of the
+/// shortest perpendicular, the first added answers, whichever of them the search meets first, near the road
+/// and far from it.
+TEST(CentreLine, LetsTheFirstAddedOfTheNearlyNearestAnswer)
+{
+    const struct {
+        std::array<double, 3> easts; ///< of the straights, in the order of adding
+        std::size_t answer;
+    } cases[] = {
+        {{0, 0.6e-8, 1.2e-8}, 1}, // neither the nearest nor the first added
+        {{1.2e-8, 0.6e-8, 0}, 0},
+        {{0.6e-8, 1.2e-8, -0.6e-8}, 0},
+        {{-0.6e-8, 1.2e-8, 0.6e-8}, 1},
+    };
+    for (const auto& [easts, answer] : cases) {
+        for (const bool byChainage : {true, false}) {
+            CentreLine line;
+            for (std::size_t i = 0; i < easts.size(); ++i) {
+                // Far off, the search takes them in the order of their chainages, here also against that of
+                // adding.
+                const double chainage = 1000.0 * static_cast<double>(byChainage ? i : easts.size() - i);
+                line.Add({Segment::Create({{0, easts[i]}, 0}, 100, 0, 0).value(), chainage});
+            }
+            const double answerChainage = line.Stretches()[answer].startChainage;
+            for (const double east : {5.0, 5000.0, 3e6}) {
+                SCOPED_TRACE(testing::Message()
+                             << easts[0] << ", " << easts[1] << ", " << easts[2] << " from " << east
+                             << (byChainage ? "" : ", chainages reversed"));
+                const Station found = line.Locate({50, east}).value();
+                EXPECT_EQ(found.chainage, answerChainage + 50);
+                EXPECT_NEAR(found.offset, east - easts[answer], 1e-12 * std::abs(east));
+            }
+        }
     }
 }
 
