@@ -207,5 +207,79 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
     }
 }
 
+/// Lines and tracks that wander far beyond the window, painted as by one `drawPolyline` of each: the
+/// segments left out beyond it change no pixel, also where the painter moves the picture so that more of
+/// the device shows, and a dotted track keeps its dots where they were.
+TEST(LinePaths, BeyondTheWindowMakeTheSamePicture)
+{
+    // Near the pixels: those left of and above the window are a pixel more to the right or lower.
+    using Path = std::vector<QPoint>;
+    const std::vector<Path> paths{
+        {{30, 20}, {-300, 25}, {-400, 60}, {40, 70}},
+        {{50, 50}, {50, -200}, {300, -200}, {300, 300}, {-200, 300}, {-200, -200}, {60, 40}},
+        {{-1000, -900}, {1100, 1200}},
+        {{-3, -50}, {-3, 150}, {-1, 170}, {103, 170}, {101, -70}},
+        {{2, -50}, {2, 150}, {97, 150}, {97, -50}},
+        {{-500, -500}, {-600, -400}, {-700, -600}},
+        {{20, -90}, {25, -400}, {80, -90}, {85, 30}},
+    };
+    const auto positions = [](const Path& path) {
+        std::vector<PointDetail> vertices(path.size());
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            vertices[i].plane = {100.0 - path[i].y(), path[i].x() + 0.0, 0};
+        }
+        return vertices;
+    };
+    ConfigSettings settings;
+    settings.bShowTrackPt = false;
+    const QRect window(0, 0, 100, 100);
+    const struct {
+        const char* name;
+        PainterSetUp setUp;
+    } painters[] = {
+        {"on the window", {}},
+        {"moved", [](QPainter& painter) { painter.translate(40, -25); }},
+    };
+    for (const auto& example : painters) {
+        SCOPED_TRACE(example.name);
+        for (const bool asTracks : {false, true}) {
+            CEntityData data;
+            QImage whole(100, 100, QImage::Format_RGB32);
+            whole.fill(Qt::white);
+            QPainter painter(&whole);
+            if (example.setUp) {
+                example.setUp(painter);
+            }
+            for (const Path& place : paths) {
+                const std::vector<PointDetail> vertices = positions(place);
+                QPolygon path;
+                for (const PointDetail& vertex : vertices) {
+                    path.append(PixelOf(vertex, View()));
+                }
+                if (asTracks) {
+                    data.tracks.push_back({});
+                    for (const PointDetail& vertex : vertices) {
+                        data.tracks.back().points.push_back({});
+                        data.tracks.back().points.back().plane = vertex.plane;
+                    }
+                    painter.setPen(QPen(settings.colorTrack1, 1, Qt::DotLine));
+                } else {
+                    data.lines.push_back({});
+                    data.lines.back().vertices = vertices;
+                    for (const QPoint vertex : path) {
+                        if (window.contains(vertex)) {
+                            painter.fillRect(vertex.x() - 2, vertex.y() - 2, 4, 4, settings.colorLine1);
+                        }
+                    }
+                    painter.setPen(settings.colorLine1);
+                }
+                painter.drawPolyline(path);
+            }
+            painter.end();
+            EXPECT_EQ(Painted(data, settings, example.setUp), whole) << (asTracks ? "tracks" : "lines");
+        }
+    }
+}
+
 } // namespace
 } // namespace terrabook
