@@ -6,7 +6,8 @@
 
 #include "bench/harness.h"
 #include "bench/parcels.h"
-#include "cartoview/shape_layer.h"
+#include "cartoview/layers/shape/shape_source.h"
+#include "cartoview/map_manage.h"
 
 #include <QApplication>
 #include <QFile>

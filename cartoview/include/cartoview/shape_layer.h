@@ -92,9 +92,4 @@ protected:
     Q_DISABLE_COPY_MOVE(CMap_Shape)
 };
 
-/// At most so many readers load the features of a large layer, each on a thread of its own but the first:
-/// 4 unless set, and never more than the machine's cores. With 1 every load reads on its own thread alone,
-/// which is how the time of one reader is measured. Loads that begin after the call use it.
-CARTOVIEW_EXPORT void SetMostShapeReaders(int readers);
-
 } // namespace cartoview

@@ -1,6 +1,6 @@
 #include "cartoview/layers/shape/color_database.h"
 #include "cartoview/layers/shape/feature_file.h"
-#include "cartoview/shape_layer.h"
+#include "cartoview/layers/shape/shape_source.h"
 #include "platform/binary.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 #include "tests/support/refused_threads.h"
@@ -129,9 +129,8 @@ TEST_F(ThreadFaults, WhereNoThreadCanStartALargeFileLoadsEveryRowInOrderAsWithTh
 TEST_F(ThreadFaults, OneReaderLoadsEveryRowInOrderAsFourDo)
 {
     const Loaded four = Load("shape-load-four-readers");
-    Loaded one;
     SetMostShapeReaders(1);
-    one = Load("shape-load-one-reader");
+    const Loaded one = Load("shape-load-one-reader");
     SetMostShapeReaders(4);
     EXPECT_EQ(FidsOf(one.cache), EveryRowInOrder());
     EXPECT_EQ(one.cache, four.cache);
