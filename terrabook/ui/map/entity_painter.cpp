@@ -144,7 +144,7 @@ private:
         for (const auto& vertex : vertices) {
             if (vertex.HasPlane()) {
                 *pixel++ = PixelOf(vertex, view_);
-            } else if (vertex.IsFix()) {
+            } else if (IsLeftOut(vertex)) {
                 path_.clear();
                 return 0;
             }
@@ -153,21 +153,26 @@ private:
         return static_cast<std::size_t>(path_.size());
     }
 
-    /// Draws the path with the pen. Where the painter only moves the picture, a solid line leaves out the
-    /// runs of segments that lie wholly beyond one side of the device, which QPainter would clip one by one:
-    /// they colour no pixel, and each run that is kept begins and ends beyond the device too, where its
-    /// line caps and joins fall. A dashed line keeps its segments, which carry the dashes on.
+    /// Draws the path with the pen. A solid line of at most a pixel, drawn without antialiasing where the
+    /// painter only moves the picture, leaves out the runs of segments that lie wholly beyond one side of the
+    /// device, which QPainter would clip one by one: they colour no pixel, and each run that is kept begins
+    /// and ends beyond the device too, where its line caps fall. A dashed line keeps its segments, which
+    /// carry the dashes on, and an antialiased one too, whose pixels within depend on them.
     void DrawPolyline()
     {
         const QPen& pen = painter_.pen();
-        const QTransform& toDevice = painter_.deviceTransform();
         const QPaintDevice* device = painter_.device();
-        if (pen.style() != Qt::SolidLine || toDevice.type() > QTransform::TxTranslate || device == nullptr) {
+        if (pen.style() != Qt::SolidLine || pen.widthF() > 1 ||
+            painter_.testRenderHint(QPainter::Antialiasing) ||
+            painter_.deviceTransform().type() > QTransform::TxTranslate || device == nullptr) {
             painter_.drawPolyline(path_);
             return;
         }
-        // Wider than a join or cap of the pen can reach, in pixels.
-        const int margin = 2 + 4 * static_cast<int>(std::ceil(pen.widthF()));
+        // Wider than a cap of the pen and the part of a pixel that the picture may be moved by, in pixels.
+        constexpr int margin = 2;
+        // From the painter's coordinates to those of the device, which shows only its own rectangle. The
+        // device transform would also hold where a widget lies in its window.
+        const QTransform toDevice = painter_.combinedTransform();
         const QRect reach =
             QRect(0, 0, device->width(), device->height())
                 .translated(-static_cast<int>(toDevice.dx()), -static_cast<int>(toDevice.dy()))
