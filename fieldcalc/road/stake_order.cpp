@@ -64,10 +64,10 @@ std::vector<std::size_t> StableOrder(std::span<const double> keys)
         }
     }
     runEnds.push_back(keys.size());
-    // `std::merge` puts the first run's equal keys first.
-    std::vector<std::size_t> merged(keys.size());
-    const auto at = [](std::vector<std::size_t>& positions, std::size_t place) {
-        return positions.begin() + static_cast<std::ptrdiff_t>(place);
+    // A merge keeps equal keys in their order, the first run's first, and takes a buffer only as large as the
+    // shorter run.
+    const auto at = [&order](std::size_t place) {
+        return order.begin() + static_cast<std::ptrdiff_t>(place);
     };
     while (runEnds.size() > 1) {
         std::size_t start = 0;
@@ -75,13 +75,11 @@ std::vector<std::size_t> StableOrder(std::span<const double> keys)
         for (std::size_t run = 0; run < runEnds.size(); run += 2) {
             const std::size_t middle = runEnds[run];
             const std::size_t end = run + 1 < runEnds.size() ? runEnds[run + 1] : middle;
-            std::merge(at(order, start), at(order, middle), at(order, middle), at(order, end),
-                       at(merged, start), isBefore);
+            std::inplace_merge(at(start), at(middle), at(end), isBefore);
             runEnds[kept++] = end;
             start = end;
         }
         runEnds.resize(kept);
-        order.swap(merged);
     }
     return order;
 }
