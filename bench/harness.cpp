@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -104,7 +105,7 @@ void Require(bool condition, std::string_view what)
 {
     if (!condition) {
         std::fflush(stdout);
-        fmt::print(stderr, "benchmark failed: {}\n", what);
+        fmt::print(stderr, "{} failed: {}\n", program_invocation_short_name, what);
         std::exit(EXIT_FAILURE);
     }
 }

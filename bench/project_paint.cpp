@@ -1,6 +1,10 @@
 // One repaint of Terrabook's view with 24,000 points and 200,000 vertices, labels included, against a bare
-// QPainter loop that draws the same picture from ready pixels and texts, each mark in QPainter's fastest
-// way for it. Its labels are drawn as ours are: a QStaticText would place their glyphs otherwise.
+// QPainter loop that draws the same picture from the same plane coordinates: it turns them into pixels, as a
+// map must, keeps to the window, chooses the same labels, and draws each mark in QPainter's fastest way for
+// it. Its labels are drawn as ours are: a QStaticText would place their glyphs otherwise.
+// project-paint-4x and project-paint-16x are the same with the project zoomed in 4 and 16 times about a
+// vertex in the middle of the lines, where most marks lie outside the window and fewer fall on the same
+// pixels.
 
 #include "bench/field_survey.h"
 #include "bench/harness.h"
@@ -12,10 +16,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <vector>
+#include <cmath>
+#include <fmt/format.h>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -32,124 +40,146 @@ QFont FontOf(const QString& family, int points)
     return font;
 }
 
-struct Label {
-    QPoint pixel;    ///< that is labelled
-    QPoint baseline; ///< where the text begins
-    QString text;
-};
-
-struct Line {
-    QPolygon pixels;
-    std::vector<Label> labels;
-};
-
-/// Everything that the peer draws, in pixels.
-struct Picture {
-    QColor background;
-    QString scale;
-    QPolygon points{};
-    std::vector<Label> pointLabels{};
-    std::vector<Line> lines{};
-};
-
-template <typename Positions>
-QPolygon PixelsOf(const Positions& positions, const cartoview::CMapConvert& view)
-{
-    QPolygon pixels;
-    for (const Position& position : positions) {
-        pixels.append(PixelOf(position, view));
-        bench::Require(view.PtInClientRect(pixels.constLast()), "everything is in view");
-    }
-    return pixels;
-}
-
 bool FartherThan(QPoint a, QPoint b, double distance)
 {
     const QPointF gap = a - b;
     return QPointF::dotProduct(gap, gap) > distance * distance;
 }
 
-Label LabelAt(QPoint pixel, const QString& name, const QFont& font)
-{
-    return {pixel, pixel + QPoint(5, -5 + QFontMetrics(font).ascent()), name.trimmed()};
-}
-
-/// The view labels a point that is more than 20 pixels from the one labelled before it, and a line at the
-/// middle of its last segment and of each that ends more than 60 pixels from the last so labelled.
-Picture PictureOf(const CEntityData& entities, const cartoview::CMapConvert& view)
-{
-    Picture picture{.background = cartoview::ToQColor(view.GetBackGroundColor()),
-                    .scale = ScaleBarText(view.GetScale())};
-    const QFont pointFont = FontOf("Tahoma", 10);
-    picture.points = PixelsOf(entities.points, view);
-    for (qsizetype i = 0; i < picture.points.size(); ++i) {
-        const QPoint pixel = picture.points[i];
-        if (picture.pointLabels.empty() || FartherThan(pixel, picture.pointLabels.back().pixel, 20)) {
-            picture.pointLabels.push_back(
-                LabelAt(pixel, entities.points[static_cast<std::size_t>(i)].name, pointFont));
-        }
+/// Paints the points and lines as the view does: a point that is more than 20 pixels from the one labelled
+/// before it is labelled, and a line at the middle of its last segment and of each that ends more than 60
+/// pixels from the last so labelled.
+class BarePainter {
+public:
+    BarePainter(QImage& image, const cartoview::CMapConvert& view, const ConfigSettings& settings)
+        : painter_(&image), view_(view), settings_(settings), client_(image.rect())
+    {
     }
-    const QFont lineFont = FontOf("Tahoma", 9);
-    for (const CLineInfo& line : entities.lines) {
-        Line& drawn = picture.lines.emplace_back(Line{PixelsOf(line.vertices, view), {}});
-        const QPolygon& path = drawn.pixels;
-        QPoint reference = path.at(0);
-        for (qsizetype end = 1; end < path.size(); ++end) {
-            if (end + 1 == path.size() || FartherThan(path.at(end), reference, 60)) {
-                const QPoint middle((path.at(end - 1).x() + path.at(end).x()) / 2,
-                                    (path.at(end - 1).y() + path.at(end).y()) / 2);
-                drawn.labels.push_back(LabelAt(middle, line.name, lineFont));
-                reference = path.at(end);
+
+    void Paint(const CEntityData& entities)
+    {
+        painter_.fillRect(client_, cartoview::ToQColor(view_.GetBackGroundColor()));
+        DrawPoints(entities.points);
+        DrawLines(entities.lines);
+        DrawNorthAndScale();
+    }
+
+private:
+    void DrawPoints(const std::vector<CPointInfo>& points)
+    {
+        SetLabelFont(FontOf("Tahoma", 10));
+        painter_.setPen(Qt::black);
+        painter_.setBrush(settings_.colorPt1);
+        std::optional<QPoint> labelled;
+        for (const CPointInfo& point : points) {
+            const QPoint pixel = PixelOf(point, view_);
+            if (!client_.contains(pixel)) {
+                continue;
+            }
+            painter_.drawEllipse(pixel.x() - 3, pixel.y() - 3, 5, 5);
+            if (!labelled || FartherThan(pixel, *labelled, 20)) {
+                painter_.setPen(settings_.colorPt0);
+                DrawLabel(pixel, point.name);
+                painter_.setPen(Qt::black);
+                labelled = pixel;
             }
         }
     }
-    return picture;
+
+    void DrawLines(const std::vector<CLineInfo>& lines)
+    {
+        SetLabelFont(FontOf("Tahoma", 9));
+        QPolygon path;
+        for (const CLineInfo& line : lines) {
+            path.clear();
+            for (const Position& vertex : line.vertices) {
+                path.append(PixelOf(vertex, view_));
+            }
+            for (const QPoint vertex : std::as_const(path)) {
+                if (client_.contains(vertex)) {
+                    painter_.fillRect(vertex.x() - 2, vertex.y() - 2, 4, 4, settings_.colorLine1);
+                }
+            }
+            painter_.setPen(settings_.colorLine0);
+            QPoint reference = path.at(0);
+            for (qsizetype end = 1; end < path.size(); ++end) {
+                if (end + 1 == path.size() || FartherThan(path.at(end), reference, 60)) {
+                    const QPoint middle((path.at(end - 1).x() + path.at(end).x()) / 2,
+                                        (path.at(end - 1).y() + path.at(end).y()) / 2);
+                    DrawLabel(middle, line.name);
+                    reference = path.at(end);
+                }
+            }
+            painter_.setPen(settings_.colorLine1);
+            painter_.drawPolyline(path);
+        }
+    }
+
+    void SetLabelFont(const QFont& font)
+    {
+        painter_.setFont(font);
+        ascent_ = painter_.fontMetrics().ascent();
+    }
+
+    void DrawLabel(QPoint pixel, const QString& name)
+    {
+        if (client_.contains(pixel)) {
+            painter_.drawText(pixel + QPoint(5, -5 + ascent_), name.trimmed());
+        }
+    }
+
+    /// The north arrow and the scale bar in the corners.
+    void DrawNorthAndScale()
+    {
+        painter_.setPen(Qt::black);
+        painter_.translate(client_.width(), 0);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setBrush(Qt::black);
+        painter_.drawPolygon(QPolygon({{-29, 14}, {-14, 72}, {-29, 50}}));
+        painter_.setBrush(Qt::white);
+        painter_.drawPolygon(QPolygon({{-29, 14}, {-44, 72}, {-29, 50}}));
+        painter_.setFont(FontOf("Cambria", 18));
+        const int centred = Qt::AlignHCenter | static_cast<int>(Qt::TextDontClip);
+        painter_.drawText(QRect(-44, 72, 30, 25), centred, "N");
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.translate(0, client_.height());
+        painter_.fillRect(-140, -25, 120, 5, Qt::black);
+        painter_.fillRect(-80, -24, 59, 3, Qt::white);
+        painter_.setFont(FontOf("Cambria", 12));
+        painter_.drawText(QRect(-140, -47, 120, 18), centred, ScaleBarText(view_.GetScale()));
+    }
+
+    QPainter painter_;
+    const cartoview::CMapConvert& view_;
+    const ConfigSettings& settings_;
+    QRect client_;
+    int ascent_ = 0;
+};
+
+/// A user's box drag with the zoom tool, of a share of the window about the pixel.
+void ZoomIn(CTerrabookView& view, int times, QPoint middle)
+{
+    view.OnZoomIn();
+    const QPoint corner(view.width() / (2 * times), view.height() / (2 * times));
+    for (const auto& [type, pixel] :
+         {std::pair(QEvent::MouseButtonPress, middle - corner), std::pair(QEvent::MouseMove, middle + corner),
+          std::pair(QEvent::MouseButtonRelease, middle + corner)}) {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, pixel, view.mapToGlobal(pixel), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
 }
 
-void PaintBare(QImage& image, const Picture& picture, const ConfigSettings& settings)
+void Compare(std::string_view name, CTerrabookView& view, const Project& project,
+             const ConfigSettings& settings)
 {
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), picture.background);
-    painter.setPen(Qt::black);
-    painter.setBrush(settings.colorPt1);
-    for (const QPoint point : picture.points) {
-        painter.drawEllipse(point.x() - 3, point.y() - 3, 5, 5);
-    }
-    painter.setPen(settings.colorPt0);
-    painter.setFont(FontOf("Tahoma", 10));
-    for (const Label& label : picture.pointLabels) {
-        painter.drawText(label.baseline, label.text);
-    }
-    painter.setFont(FontOf("Tahoma", 9));
-    for (const Line& line : picture.lines) {
-        for (const QPoint vertex : line.pixels) {
-            painter.fillRect(vertex.x() - 2, vertex.y() - 2, 4, 4, settings.colorLine1);
-        }
-        painter.setPen(settings.colorLine0);
-        for (const Label& label : line.labels) {
-            painter.drawText(label.baseline, label.text);
-        }
-        painter.setPen(settings.colorLine1);
-        painter.drawPolyline(line.pixels);
-    }
-
-    // The north arrow and the scale bar in the corners.
-    painter.setPen(Qt::black);
-    painter.translate(image.width(), 0);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::black);
-    painter.drawPolygon(QPolygon({{-29, 14}, {-14, 72}, {-29, 50}}));
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(QPolygon({{-29, 14}, {-44, 72}, {-29, 50}}));
-    painter.setFont(FontOf("Cambria", 18));
-    const int centred = Qt::AlignHCenter | static_cast<int>(Qt::TextDontClip);
-    painter.drawText(QRect(-44, 72, 30, 25), centred, "N");
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(0, image.height());
-    painter.fillRect(-140, -25, 120, 5, Qt::black);
-    painter.fillRect(-80, -24, 59, 3, Qt::white);
-    painter.setFont(FontOf("Cambria", 12));
-    painter.drawText(QRect(-140, -47, 120, 18), centred, picture.scale);
+    QImage ourImage(view.size(), QImage::Format_RGB32);
+    QImage peerImage(view.size(), QImage::Format_RGB32);
+    const bench::Comparison times = bench::Compare(
+        [&] { view.render(&ourImage); },
+        [&] { BarePainter(peerImage, view.Map().convert, settings).Paint(project.Entities()); }, turns);
+    bench::Require(ourImage == peerImage, "the same picture");
+    bench::Report(name, times);
 }
 
 } // namespace
@@ -167,13 +197,14 @@ int main(int argc, char** argv)
     const ConfigSettings settings;
     CTerrabookView view(project, settings);
     view.resize(1440, 900);
-    QImage ourImage(view.size(), QImage::Format_RGB32);
-    view.render(&ourImage); // the first paint fits the project to the view
-
-    const Picture picture = PictureOf(project.Entities(), view.Map().convert);
-    QImage peerImage(view.size(), QImage::Format_RGB32);
-    const bench::Comparison times = bench::Compare([&] { view.render(&ourImage); },
-                                                   [&] { PaintBare(peerImage, picture, settings); }, turns);
-    bench::Require(ourImage == peerImage, "the same picture");
-    bench::Report("project-paint", times);
+    QImage fitted(view.size(), QImage::Format_RGB32);
+    view.render(&fitted); // the first paint fits the project to the view
+    const double fittedScale = view.Map().convert.GetScale();
+    Compare("project-paint", view, project, settings);
+    const Position& middle = project.Entities().lines.at(project.Entities().lines.size() / 2).vertices.at(50);
+    for (const int times : {4, 16}) {
+        ZoomIn(view, 4, PixelOf(middle, view.Map().convert));
+        bench::Require(std::abs(fittedScale / view.Map().convert.GetScale() / times - 1) < 0.01, "the zoom");
+        Compare(fmt::format("project-paint-{}x", times), view, project, settings);
+    }
 }

@@ -1,8 +1,8 @@
 // The older computation's stake table at 1 m intervals, with its stake file, of a winding road of 193 km
 // and of the same road four times over. No other program sets out a road of straights, spirals and arcs;
 // stakes-growth is the long road's time over the short's, which must stay within 4.5. stakes-write is the
-// stake file alone, against the same rows formatted with fmt into one buffer and written at once: the floor
-// of the work.
+// stake file alone, against the same rows formatted with std::to_chars into one buffer and written at once:
+// the floor of the work.
 
 #include "bench/harness.h"
 #include "bench/winding_road.h"
@@ -15,10 +15,11 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,14 +58,30 @@ struct Row {
     double azimuth = 0;
 };
 
-/// Writes the stakes of the road with fmt, in one buffer and one write, and puts the file on the disk as
-/// ours does.
+/// Writes the stakes of the road with `std::to_chars`, in one buffer and one write, and puts the file on the
+/// disk as ours does.
 void WriteRows(const std::vector<Row>& rows, const QString& path)
 {
-    fmt::memory_buffer text;
+    constexpr std::size_t nameWidth = 8;
+    std::string text;
+    std::array<char, 512> digits; // the largest double has 309 digits
+    const auto appendFixed = [&](double value, int decimals) {
+        text.append(
+            digits.data(),
+            std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals).ptr);
+    };
     for (const Row& row : rows) {
-        fmt::format_to(std::back_inserter(text), "{:<8},{:.4f},{:.4f},0.0,{},{:.10f}\r\n", row.name,
-                       row.north, row.east, row.code, fieldcalc::RadiansToDms(row.azimuth));
+        text += row.name;
+        text.append(nameWidth - std::min(nameWidth, row.name.size()), ' ');
+        text += ',';
+        appendFixed(row.north, 4);
+        text += ',';
+        appendFixed(row.east, 4);
+        text += ",0.0,";
+        text += row.code;
+        text += ',';
+        appendFixed(fieldcalc::RadiansToDms(row.azimuth), 10);
+        text += "\r\n";
     }
     const int file = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     bench::Require(file >= 0, "the peer's file opens");
@@ -83,6 +100,8 @@ void MeasureWrite(const QString& folder, const CRoadCalc& road)
         fieldcalc::WriteStakeTable(file, stakes);
         bench::Require(file.Commit(), "our stake file");
     };
+    // Our memory without the peer's rows beside it.
+    const double ourPeak = bench::Measure(writeOurs, 1).peakMegabytes;
 
     std::vector<Row> rows;
     rows.reserve(stakes.size());
@@ -91,7 +110,8 @@ void MeasureWrite(const QString& folder, const CRoadCalc& road)
                         stake.point.east, stake.azimuth});
     }
     const QString peerPath = folder + "/peer.dat";
-    const bench::Comparison times = bench::Compare(writeOurs, [&] { WriteRows(rows, peerPath); });
+    bench::Comparison times = bench::Compare(writeOurs, [&] { WriteRows(rows, peerPath); });
+    times.ours.peakMegabytes = ourPeak;
     const auto ourFile = platform::ReadFile(ourPath);
     bench::Require(ourFile && !ourFile->isEmpty() && ourFile == platform::ReadFile(peerPath),
                    "the same stake file");

@@ -272,7 +272,7 @@ std::shared_ptr<const CentreLine::Index> CentreLine::IndexCache::Current() const
     return index_;
 }
 
-std::size_t CentreLine::FirstAt(double chainage, double tolerance) const
+std::size_t CentreLine::FirstAt(double chainage, double tolerance, ChainageHint* hint) const
 {
     std::size_t first = stretches_.size();
     std::ignore = AnyAt(
@@ -281,14 +281,15 @@ std::size_t CentreLine::FirstAt(double chainage, double tolerance) const
             first = std::min(first, position);
             return false;
         },
-        tolerance);
+        tolerance, hint);
     return first;
 }
 
-std::optional<Pose> CentreLine::PointAt(Station station) const
+std::optional<Pose> CentreLine::PointAt(Station station, ChainageHint* hint) const
 {
     for (const double tolerance : {0.0, Segment::endTolerance}) {
-        if (const std::size_t position = FirstAt(station.chainage, tolerance); position < stretches_.size()) {
+        if (const std::size_t position = FirstAt(station.chainage, tolerance, hint);
+            position < stretches_.size()) {
             const Stretch& stretch = stretches_[position];
             return stretch.shape.At(station.chainage - stretch.startChainage, station.offset);
         }
@@ -418,6 +419,41 @@ std::optional<Station> CentreLine::LocateByBlocks(const Blocks& blocks, geodesy:
         }
     }
     return first ? std::optional(first->second.station) : std::nullopt;
+}
+
+std::size_t CentreLine::PlaceAfter(double chainage, ChainageHint* hint) const
+{
+    const auto isAfter = [this, chainage](std::size_t place) {
+        return LowEnd(stretches_[byLowEnd_[place]]) > chainage;
+    };
+    // The place lies from `low` to `high`: every stretch before `low` is not after the chainage, and the
+    // one at `high`, unless that is the end, is.
+    std::size_t low = 0;
+    std::size_t high = byLowEnd_.size();
+    if (hint != nullptr) {
+        low = std::min(hint->place, byLowEnd_.size());
+        high = low;
+        if (low > 0 && isAfter(low - 1)) {
+            for (std::size_t step = 1; low > 0 && isAfter(low - 1); step *= 2) {
+                high = low - 1;
+                low = high - std::min(high, step);
+            }
+        } else {
+            for (std::size_t step = 1; high < byLowEnd_.size() && !isAfter(high); step *= 2) {
+                low = high + 1;
+                high = std::min(byLowEnd_.size(), high + step);
+            }
+        }
+    }
+    const auto first = byLowEnd_.begin();
+    const auto place =
+        std::ranges::upper_bound(first + static_cast<std::ptrdiff_t>(low),
+                                 first + static_cast<std::ptrdiff_t>(high), chainage, {}, LowEndAt()) -
+        first;
+    if (hint != nullptr) {
+        hint->place = static_cast<std::size_t>(place);
+    }
+    return static_cast<std::size_t>(place);
 }
 
 } // namespace fieldcalc

@@ -40,6 +40,12 @@ struct Stretch {
     [[nodiscard]] geodesy::NorthEast EndPoint() const { return shape.End().point; }
 };
 
+/// Where the last of a run of lookups by chainage found it. Chainages that mostly come in order, as a road's
+/// stakes do, are then each found a step or two from the last rather than by a search of the whole road.
+struct ChainageHint {
+    std::size_t place = 0; ///< among the stretches by their lower chainage
+};
+
 struct LocateOptions {
     std::optional<ChainageRange> limit{};
     bool acrossCentres = false; ///< an arc also answers for points on the far side of its centre
@@ -54,12 +60,14 @@ public:
     [[nodiscard]] const std::vector<Stretch>& Stretches() const { return stretches_; }
 
     /// Empty more than 1 mm off the road's chainages. The azimuth is not wrapped.
-    [[nodiscard]] std::optional<Pose> PointAt(Station station) const;
+    [[nodiscard]] std::optional<Pose> PointAt(Station station, ChainageHint* hint = nullptr) const;
 
     /// Whether the test holds for the position in `Stretches` of any stretch whose chainages take in this
-    /// one. Takes a search of the chainages, and a step per stretch that overlaps the ones before it.
+    /// one. Takes a search of the chainages, from the hint where there is one, and a step per stretch that
+    /// overlaps the ones before it.
     template <typename Test>
-    [[nodiscard]] bool AnyAt(double chainage, Test test, double tolerance = 0) const;
+    [[nodiscard]] bool AnyAt(double chainage, Test test, double tolerance = 0,
+                             ChainageHint* hint = nullptr) const;
 
     /// Of all perpendiculars from the point to the road, the shortest; empty when there is none.
     [[nodiscard]] std::optional<Station> Locate(geodesy::NorthEast point,
@@ -95,7 +103,7 @@ private:
                                                         const LocateOptions& options) const;
 
     /// The first of the stretches that take in the chainage, or the number of stretches.
-    [[nodiscard]] std::size_t FirstAt(double chainage, double tolerance) const;
+    [[nodiscard]] std::size_t FirstAt(double chainage, double tolerance, ChainageHint* hint) const;
 
     /// Where each stretch lies, packed for the searches for a point.
     struct Reach {
@@ -135,13 +143,17 @@ private:
 
     std::vector<std::size_t> byLowEnd_; ///< positions in `stretches_`, by their lower chainage
     std::vector<double> farthestEnd_;   ///< the farthest higher chainage of `byLowEnd_` up to each place
+
+    /// The place in `byLowEnd_` of the first stretch whose lower chainage is above this one, or its end;
+    /// found by steps that double from the hint's place, where there is a hint, and kept in it.
+    [[nodiscard]] std::size_t PlaceAfter(double chainage, ChainageHint* hint) const;
 };
 
 template <typename Test>
-bool CentreLine::AnyAt(double chainage, Test test, double tolerance) const
+bool CentreLine::AnyAt(double chainage, Test test, double tolerance, ChainageHint* hint) const
 {
-    const auto after = std::ranges::upper_bound(byLowEnd_, chainage + tolerance, {}, LowEndAt());
-    for (auto i = after - byLowEnd_.begin(); i > 0 && farthestEnd_[i - 1] >= chainage - tolerance; --i) {
+    for (std::size_t i = PlaceAfter(chainage + tolerance, hint);
+         i > 0 && farthestEnd_[i - 1] >= chainage - tolerance; --i) {
         const std::size_t position = byLowEnd_[i - 1];
         if (stretches_[position].Range().Contains(chainage, tolerance) && test(position)) {
             return true;

@@ -42,7 +42,7 @@ struct SpiralRecord : Stretch {
 /// kind.
 struct RoadRecords {
     /// The azimuth is wrapped only on exit spirals, and may be negative or exceed a full turn elsewhere.
-    [[nodiscard]] std::optional<Pose> PointAt(Station station) const;
+    [[nodiscard]] std::optional<Pose> PointAt(Station station, ChainageHint* hint = nullptr) const;
 
     QString name; ///< as it stands in the file, padding and line end included
     double startChainage = 0;
@@ -54,7 +54,7 @@ struct RoadRecords {
     CentreLine line; ///< the straights, then the curves, then the spirals
 
 private:
-    [[nodiscard]] bool IsOnExitSpiral(double chainage) const;
+    [[nodiscard]] bool IsOnExitSpiral(double chainage, ChainageHint* hint) const;
 };
 
 } // namespace fieldcalc

@@ -49,17 +49,52 @@ void OrderTies(std::span<std::size_t> ties, std::size_t keyCount, const MarkedPo
     }
 }
 
+/// The positions of the keys in the order of a stable sort. The keys mostly come in runs that are already in
+/// order, as a stake table's numbered stakes and its key points do: merging neighbouring runs takes a pass
+/// over the keys for each doubling of the runs, where a sort takes one for each doubling of the keys.
+std::vector<std::size_t> StableOrder(std::span<const double> keys)
+{
+    const auto isBefore = [keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; };
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<std::size_t> runEnds;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i] < keys[i - 1]) {
+            runEnds.push_back(i);
+        }
+    }
+    runEnds.push_back(keys.size());
+    // A merge keeps equal keys in their order, the first run's first, and takes a buffer only as large as the
+    // shorter run.
+    const auto at = [&order](std::size_t place) {
+        return order.begin() + static_cast<std::ptrdiff_t>(place);
+    };
+    while (runEnds.size() > 1) {
+        std::size_t start = 0;
+        std::size_t kept = 0;
+        for (std::size_t run = 0; run < runEnds.size(); run += 2) {
+            const std::size_t middle = runEnds[run];
+            const std::size_t end = run + 1 < runEnds.size() ? runEnds[run + 1] : middle;
+            std::inplace_merge(at(start), at(middle), at(end), isBefore);
+            runEnds[kept++] = end;
+            start = end;
+        }
+        runEnds.resize(kept);
+    }
+    return order;
+}
+
 } // namespace
 
 std::vector<std::size_t> ChainageOrder(std::span<const double> chainages)
 {
     const auto keyAt = [chainages](std::size_t position) { return chainages[position]; };
-    std::vector<std::size_t> order(chainages.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, {}, keyAt);
+    std::vector<std::size_t> order = StableOrder(chainages);
     MarkedPositions smaller(chainages.size());
     for (auto first = order.begin(); first != order.end();) {
-        const auto last = std::ranges::upper_bound(first, order.end(), keyAt(*first), {}, keyAt);
+        const double key = keyAt(*first);
+        const auto last =
+            std::find_if(first, order.end(), [&](std::size_t position) { return key < keyAt(position); });
         if (last - first > 1) {
             OrderTies({first, last}, chainages.size(), smaller);
         }

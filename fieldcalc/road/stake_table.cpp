@@ -111,13 +111,14 @@ std::optional<StakeTable> MakeStakeTable(const RoadRecords& road, const StakeLay
 
     const std::vector<std::size_t> order = ChainageOrder(chainages);
     table.rows.reserve(order.size());
+    ChainageHint hint; // in chainage order, each stake's stretch is found from the last one's
     for (const std::size_t position : order) {
         if (position >= numbered) {
             table.rows.push_back(table.keyPoints[position - numbered]);
             continue;
         }
         const double chainage = chainages[position];
-        const std::optional<Pose> pose = road.PointAt({chainage, layout.offset});
+        const std::optional<Pose> pose = road.PointAt({chainage, layout.offset}, &hint);
         if (!pose) {
             return std::nullopt;
         }

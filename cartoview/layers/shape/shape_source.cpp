@@ -30,7 +30,7 @@ namespace {
 
 /// With fewer features a layer loads on one thread: another would cost more to start than it saves.
 constexpr int leastFeaturesPerLoader = 20'000;
-constexpr int mostLoaders = 4;
+std::atomic<int> mostLoaders = 4;
 
 /// How often another thread adds to the count of features read, and how often this one looks at it.
 constexpr long long featuresPerCount = 256;
@@ -43,7 +43,8 @@ std::vector<std::unique_ptr<FeatureFile>> OtherLoaders(const FeatureFile& file)
     if (!file.CanStartAnywhere()) {
         return {};
     }
-    const int available = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostLoaders);
+    const int available =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostLoaders.load());
     const int loaders = std::clamp(file.FeatureCount() / leastFeaturesPerLoader, 1, available);
     return file.ReopenMany(loaders - 1);
 }
@@ -91,6 +92,11 @@ MapConfigItem DefaultItem()
 }
 
 } // namespace
+
+void SetMostShapeReaders(int readers)
+{
+    mostLoaders = std::max(1, readers);
+}
 
 ShapeSource::ShapeSource(const LayerContext& context)
     : LayerSource(context), fillColors_([this](const QString& text) {

@@ -14,6 +14,11 @@
 
 namespace cartoview {
 
+/// At most so many readers load the features of a large layer, each on a thread of its own but the first:
+/// 4 unless set, and never more than the machine's cores. With 1 every load reads on its own thread alone,
+/// which is how the time of one reader is measured. Loads that begin after the call use it.
+void SetMostShapeReaders(int readers);
+
 /// The layer source of shapefiles and TAB files, which hosts know as `CMap_Shape`.
 class ShapeSource final : public LayerSource, public CMap_Shape {
 public:

@@ -85,10 +85,10 @@ public:
         painter_.setPen(settings_.colorLine1);
         painter_.setBrush(settings_.colorLine1);
         for (const CLineInfo& line : lines) {
-            if (Trace(line, line.vertices) >= fewestLineVertices) {
+            if (Trace(line.vertices) >= fewestLineVertices) {
                 DrawSquares();
                 LabelPath(line.name, lineLabelGap);
-                painter_.drawPolyline(path_);
+                DrawPolyline();
             }
         }
     }
@@ -99,7 +99,7 @@ public:
         painter_.setPen(Halved(settings_.colorSurface1));
         painter_.setBrush(QBrush(hatchColor, Qt::BDiagPattern));
         for (const CSurfaceInfo& surface : surfaces) {
-            if (Trace(surface, surface.vertices) < fewestSurfaceVertices) {
+            if (Trace(surface.vertices) < fewestSurfaceVertices) {
                 continue;
             }
             QPointF sum;
@@ -121,7 +121,7 @@ public:
         SetLabelStyle(10, settings_.colorTrack0, client_ + QMargins(longestLabel, 20, 0, 20));
         painter_.setBrush(settings_.colorTrack1);
         for (const CTrackInfo& track : tracks) {
-            if (Trace(track, track.points) < fewestLineVertices) {
+            if (Trace(track.points) < fewestLineVertices) {
                 continue;
             }
             if (settings_.bShowTrackPt) {
@@ -130,26 +130,71 @@ public:
             }
             LabelPath(track.name, trackLabelGap);
             painter_.setPen(QPen(settings_.colorTrack1, 1, Qt::DotLine));
-            painter_.drawPolyline(path_);
+            DrawPolyline();
         }
     }
 
 private:
     /// Makes the vertices the current path, and counts those that have a place on the map: none for an
-    /// entity that is left out.
-    template <typename Entity>
-    std::size_t Trace(const Entity& entity, const auto& vertices)
+    /// entity that is left out, which a fix without one makes.
+    std::size_t Trace(const auto& vertices)
     {
-        path_.clear();
-        if (IsLeftOut(entity)) {
-            return 0;
-        }
+        path_.resize(static_cast<qsizetype>(vertices.size()));
+        QPoint* pixel = path_.data();
         for (const auto& vertex : vertices) {
             if (vertex.HasPlane()) {
-                path_.append(PixelOf(vertex, view_));
+                *pixel++ = PixelOf(vertex, view_);
+            } else if (IsLeftOut(vertex)) {
+                path_.clear();
+                return 0;
             }
         }
-        return path_.size();
+        path_.resize(pixel - path_.constData());
+        return static_cast<std::size_t>(path_.size());
+    }
+
+    /// Draws the path with the pen. A solid line of at most a pixel, drawn without antialiasing where the
+    /// painter only moves the picture, leaves out the runs of segments that lie wholly beyond one side of the
+    /// device, which QPainter would clip one by one: they colour no pixel, and each run that is kept begins
+    /// and ends beyond the device too, where its line caps fall. A dashed line keeps its segments, which
+    /// carry the dashes on, and an antialiased one too, whose pixels within depend on them.
+    void DrawPolyline()
+    {
+        const QPen& pen = painter_.pen();
+        const QPaintDevice* device = painter_.device();
+        if (pen.style() != Qt::SolidLine || pen.widthF() > 1 ||
+            painter_.testRenderHint(QPainter::Antialiasing) ||
+            painter_.deviceTransform().type() > QTransform::TxTranslate || device == nullptr) {
+            painter_.drawPolyline(path_);
+            return;
+        }
+        // Wider than a cap of the pen and the part of a pixel that the picture may be moved by, in pixels.
+        constexpr int margin = 2;
+        // From the painter's coordinates to those of the device, which shows only its own rectangle. The
+        // device transform would also hold where a widget lies in its window.
+        const QTransform toDevice = painter_.combinedTransform();
+        const QRect reach =
+            QRect(0, 0, device->width(), device->height())
+                .translated(-static_cast<int>(toDevice.dx()), -static_cast<int>(toDevice.dy()))
+                .adjusted(-margin, -margin, margin, margin);
+        const auto beyond = [&reach](QPoint a, QPoint b) {
+            return (a.x() < reach.left() && b.x() < reach.left()) ||
+                   (a.x() > reach.right() && b.x() > reach.right()) ||
+                   (a.y() < reach.top() && b.y() < reach.top()) ||
+                   (a.y() > reach.bottom() && b.y() > reach.bottom());
+        };
+        const QPoint* pixels = path_.constData();
+        const qsizetype count = path_.size();
+        qsizetype first = 0; ///< of the run being gathered
+        for (qsizetype end = 1; end <= count; ++end) {
+            if (end < count && !beyond(pixels[end - 1], pixels[end])) {
+                continue;
+            }
+            if (end - first >= 2) {
+                painter_.drawPolyline(pixels + first, static_cast<int>(end - first));
+            }
+            first = end;
+        }
     }
 
     /// Whether a square drawn with the pen and brush on whole pixels is one block of the brush's colour.

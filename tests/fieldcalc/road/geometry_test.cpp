@@ -116,7 +116,8 @@ TEST(Polyline, RunsFromEndToEndInBoundedSteps)
 }
 
 /// The search on the chainages answers as a scan of the stretches in the order they were added would:
-/// overlapping stretches, one added out of order and straights of negative length among them.
+/// overlapping stretches, one added out of order and straights of negative length among them. A hint
+/// carried from one lookup to the next changes no answer, whether the chainages come in order or jump.
 TEST(CentreLine, GivesAChainageToTheFirstStretchAddedThatTakesItIn)
 {
     const struct {
@@ -128,6 +129,17 @@ TEST(CentreLine, GivesAChainageToTheFirstStretchAddedThatTakesItIn)
     for (const auto& [start, length, azimuth] : stretches) {
         line.Add({Segment::Create({{start, -start}, azimuth}, length, 0, 0).value(), start});
     }
+    const auto expectAlike = [&line](double chainage, ChainageHint& hint) {
+        const std::optional<Pose> hinted = line.PointAt({chainage, 1.5}, &hint);
+        const std::optional<Pose> searched = line.PointAt({chainage, 1.5});
+        ASSERT_EQ(hinted.has_value(), searched.has_value()) << chainage;
+        if (hinted) {
+            EXPECT_THAT(hinted->point, IsWithin(0, searched->point)) << chainage;
+        }
+    };
+    ChainageHint inOrder;
+    ChainageHint jumping;
+    double jump = 0;
     for (double chainage = 0; chainage <= 320; chainage += 0.5) {
         SCOPED_TRACE(chainage);
         auto first = line.Stretches().end();
@@ -144,6 +156,9 @@ TEST(CentreLine, GivesAChainageToTheFirstStretchAddedThatTakesItIn)
             EXPECT_THAT(pose->point,
                         IsWithin(0, first->shape.At(chainage - first->startChainage, 1.5).point));
         }
+        expectAlike(chainage, inOrder);
+        expectAlike(jump, jumping);
+        jump = std::fmod(jump + 137.25, 340) - 10;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 namespace terrabook {
 namespace {
@@ -71,7 +73,11 @@ TEST(VertexMarks, AreSquaresOfFourPixelsOnLinesAndTracks)
 /// Of the painter, set before the entities are painted.
 using PainterSetUp = std::function<void(QPainter&)>;
 
-QImage Painted(const CEntityData& data, const ConfigSettings& settings, const PainterSetUp& setUp = {})
+/// Of the pictures to compare.
+using Paint = std::function<void(QPainter&)>;
+
+/// The picture of the 100 x 100 window, painted on white after the set-up.
+QImage PaintedBy(const Paint& paint, const PainterSetUp& setUp)
 {
     QImage picture(100, 100, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -79,8 +85,13 @@ QImage Painted(const CEntityData& data, const ConfigSettings& settings, const Pa
     if (setUp) {
         setUp(painter);
     }
-    PaintEntities(painter, data, View(), settings);
+    paint(painter);
     return picture;
+}
+
+QImage Painted(const CEntityData& data, const ConfigSettings& settings, const PainterSetUp& setUp = {})
+{
+    return PaintedBy([&](QPainter& painter) { PaintEntities(painter, data, View(), settings); }, setUp);
 }
 
 /// Points, and a line with its vertices, at the pixels, which lie near (30, 50), and then at one to the
@@ -204,6 +215,132 @@ TEST(VertexMarks, DrawnOnceWhereSeveralFallOnOnePixelMakeTheSamePicture)
         };
         EXPECT_EQ(rowsDiffer(a.y() - 40 - 10, a.y() - 40 + 10), example.pointsAddUp) << "points";
         EXPECT_EQ(rowsDiffer(a.y() - 10, a.y() + 10), example.linesAddUp) << "lines";
+    }
+}
+
+/// A widget that paints as the function does, on white.
+class Canvas : public QWidget {
+public:
+    Canvas(QWidget& window, Paint paint) : QWidget(&window), paint_(std::move(paint))
+    {
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(this);
+        paint_(painter);
+    }
+
+private:
+    Paint paint_;
+};
+
+/// Lines and tracks that wander far beyond the window, painted as by one `drawPolyline` of each: the
+/// segments left out beyond it change no pixel, also where the painter moves the picture so that more of
+/// the device shows, by whole pixels or a part of one, where the view lies away from the corner of its
+/// window, and a dotted track keeps its dots where they were.
+TEST(LinePaths, BeyondTheWindowMakeTheSamePicture)
+{
+    // The pixels of the vertices, but for those left of or above the window: a pixel more to the right or
+    // lower.
+    using Path = std::vector<QPoint>;
+    const std::vector<Path> paths{
+        {{30, 20}, {-300, 25}, {-400, 60}, {40, 70}},
+        {{50, 50}, {50, -200}, {300, -200}, {300, 300}, {-200, 300}, {-200, -200}, {60, 40}},
+        {{-1000, -900}, {1100, 1200}},
+        {{-3, -50}, {-3, 150}, {-1, 170}, {103, 170}, {101, -70}},
+        {{2, -50}, {2, 150}, {97, 150}, {97, -50}},
+        {{-500, -500}, {-600, -400}, {-700, -600}},
+        {{20, -90}, {25, -400}, {80, -90}, {85, 30}},
+        {{-2, -2}, {100, -2}, {100, 101}, {-2, 101}, {-2, -2}},
+    };
+    const auto positions = [](const Path& path) {
+        std::vector<PointDetail> vertices(path.size());
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            vertices[i].plane = {100.0 - path[i].y(), path[i].x() + 0.0, 0};
+        }
+        return vertices;
+    };
+    ConfigSettings settings;
+    settings.bShowTrackPt = false;
+    const QRect window(0, 0, 100, 100);
+    const struct {
+        const char* name;
+        std::function<QImage(const Paint&)> picture;
+    } places[] = {
+        {"on the window", [](const Paint& paint) { return PaintedBy(paint, {}); }},
+        {"moved",
+         [](const Paint& paint) {
+             return PaintedBy(paint, [](QPainter& painter) { painter.translate(40, -25); });
+         }},
+        {"moved by a part of a pixel",
+         [](const Paint& paint) {
+             return PaintedBy(paint, [](QPainter& painter) { painter.translate(0.6, 0.6); });
+         }},
+        {"moved back by a part of a pixel",
+         [](const Paint& paint) {
+             return PaintedBy(paint, [](QPainter& painter) { painter.translate(-0.6, -1.6); });
+         }},
+        {"antialiased",
+         [](const Paint& paint) {
+             return PaintedBy(paint, [](QPainter& painter) {
+                 painter.setRenderHint(QPainter::Antialiasing);
+                 painter.translate(40.6, -25.4);
+             });
+         }},
+        {"in a window, away from its corner",
+         [](const Paint& paint) {
+             QWidget frame;
+             frame.resize(300, 200);
+             Canvas canvas(frame, paint);
+             canvas.setGeometry(150, 70, 100, 100);
+             return frame.grab().toImage().copy(canvas.geometry()).convertToFormat(QImage::Format_RGB32);
+         }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        for (const bool asTracks : {false, true}) {
+            CEntityData data;
+            for (const Path& path : paths) {
+                if (asTracks) {
+                    CTrackInfo& track = data.tracks.emplace_back();
+                    for (const PointDetail& vertex : positions(path)) {
+                        track.points.emplace_back().plane = vertex.plane;
+                    }
+                } else {
+                    data.lines.emplace_back().vertices = positions(path);
+                }
+            }
+            const auto asOnePolylineEach = [&](QPainter& painter) {
+                for (const Path& path : paths) {
+                    QPolygon pixels;
+                    for (const PointDetail& vertex : positions(path)) {
+                        pixels.append(PixelOf(vertex, View()));
+                    }
+                    if (asTracks) {
+                        painter.setPen(QPen(settings.colorTrack1, 1, Qt::DotLine));
+                    } else {
+                        painter.setPen(settings.colorLine1);
+                        painter.setBrush(settings.colorLine1);
+                        for (const QPoint vertex : std::as_const(pixels)) {
+                            if (window.contains(vertex)) {
+                                painter.drawRect(vertex.x() - 2, vertex.y() - 2, 3, 3);
+                            }
+                        }
+                    }
+                    painter.drawPolyline(pixels);
+                }
+            };
+            EXPECT_EQ(
+                place.picture([&](QPainter& painter) { PaintEntities(painter, data, View(), settings); }),
+                place.picture(asOnePolylineEach))
+                << (asTracks ? "tracks" : "lines");
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "cartoview/layers/shape/color_database.h"
 #include "cartoview/layers/shape/feature_file.h"
+#include "cartoview/layers/shape/shape_source.h"
 #include "platform/binary.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 #include "tests/support/refused_threads.h"
@@ -123,6 +124,20 @@ TEST_F(ThreadFaults, WhereNoThreadCanStartALargeFileLoadsEveryRowInOrderAsWithTh
     std::vector<int> everyPercent(101);
     std::iota(everyPercent.begin(), everyPercent.end(), 0);
     EXPECT_THAT(refused.percents, ElementsAreArray(everyPercent)) << "this thread tells each run";
+}
+
+TEST_F(ThreadFaults, OneReaderLoadsEveryRowInOrderAsFourDo)
+{
+    const Loaded four = Load("shape-load-four-readers");
+    SetMostShapeReaders(1);
+    const Loaded one = Load("shape-load-one-reader");
+    SetMostShapeReaders(4);
+    EXPECT_EQ(FidsOf(one.cache), EveryRowInOrder());
+    EXPECT_EQ(one.cache, four.cache);
+    EXPECT_EQ(one.picture, four.picture);
+    std::vector<int> everyPercent(101);
+    std::iota(everyPercent.begin(), everyPercent.end(), 0);
+    EXPECT_THAT(one.percents, ElementsAreArray(everyPercent));
 }
 
 TEST_F(ThreadFaults, AStopEndsEveryRunWithOrWithoutThreads)
