@@ -20,9 +20,13 @@ struct SurveyedPoint {
 struct RtkSurvey {
     QStringList remarks;
     std::vector<SurveyedPoint> points;
+
+    /// The first point line, counted from 1, of which a coordinate or the antenna height holds more than
+    /// a number, such as "30.5abc" or "abc". It gives no point, and the readers refuse the file.
+    std::optional<qsizetype> nonNumericLine{};
 };
 
-/// Empty when the file cannot be read. No line is refused: what is no number counts as 0.
+/// Empty when the file cannot be read. An empty number field is 0.
 [[nodiscard]] std::optional<RtkSurvey> ReadRtkSurvey(const QString& path);
 
 } // namespace fieldcalc
