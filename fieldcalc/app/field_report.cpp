@@ -157,7 +157,7 @@ ConversionResult WriteFieldReport(const QString& rtkPath, const QString& iniPath
     if (!survey) {
         return {ConversionFault::Unreadable, rtkPath};
     }
-    if (survey->nonNumericLine) {
+    if (survey->nonNumericLine || survey->nonNumericAntennaLine) {
         return {ConversionFault::Malformed, rtkPath};
     }
     const QString commonPointPath = CommonPointPath(rtkPath);

@@ -8,16 +8,15 @@ namespace {
 
 enum Field { Name = 0, Latitude = 1, Longitude = 2, Height = 3, AntennaHeight = 6 };
 
-std::optional<SurveyedPoint> PointOf(const platform::Fields& fields)
+std::optional<DmsPoint> PositionOf(const platform::Fields& fields)
 {
     const auto latitude = platform::ParseFieldNumber(fields.Text(Latitude));
     const auto longitude = platform::ParseFieldNumber(fields.Text(Longitude));
     const auto height = platform::ParseFieldNumber(fields.Text(Height));
-    const auto antennaHeight = platform::ParseFieldNumber(fields.Text(AntennaHeight));
-    if (!latitude || !longitude || !height || !antennaHeight) {
+    if (!latitude || !longitude || !height) {
         return std::nullopt;
     }
-    return SurveyedPoint{fields.Text(Name), {*latitude, *longitude, *height}, *antennaHeight};
+    return DmsPoint{*latitude, *longitude, *height};
 }
 
 } // namespace
@@ -33,13 +32,22 @@ std::optional<RtkSurvey> ReadRtkSurvey(const QString& path)
         const QString& line = lines->at(index);
         if (line.contains("Rem")) {
             survey.remarks.append(line);
-        } else if (line.isEmpty()) {
             continue;
-        } else if (const std::optional<SurveyedPoint> point = PointOf(platform::Fields(line))) {
-            survey.points.push_back(*point);
-        } else if (!survey.nonNumericLine) {
-            survey.nonNumericLine = index + 1;
         }
+        if (line.isEmpty()) {
+            continue;
+        }
+        const platform::Fields fields(line);
+        const std::optional<DmsPoint> position = PositionOf(fields);
+        if (!position) {
+            survey.nonNumericLine = survey.nonNumericLine.value_or(index + 1);
+            continue;
+        }
+        const std::optional<double> antennaHeight = platform::ParseFieldNumber(fields.Text(AntennaHeight));
+        if (!antennaHeight) {
+            survey.nonNumericAntennaLine = survey.nonNumericAntennaLine.value_or(index + 1);
+        }
+        survey.points.push_back({fields.Text(Name), *position, antennaHeight.value_or(0)});
     }
     return survey;
 }

@@ -227,12 +227,11 @@ TEST_F(JunkLosses, TheFieldReportRefusesAnRtkFileWhosePointIsNoNumber)
     });
 }
 
-TEST_F(JunkLosses, TheSpatialDistanceToolRefusesAnRtkFileWhosePointIsNoNumber)
+TEST_F(JunkLosses, TheSpatialDistanceToolRefusesAnRtkFileWhosePositionIsNoNumber)
 {
     support::RealMessageBoxes boxes(prompts);
     CSpatialDistanceDlg dialog(Job());
     dialog.show();
-    const QString points = "甲1,30.3,114.15,10\r\n甲2,31,115,20\r\n";
     const QString targets = WriteText("b.rtk", "乙1,30.3,114.15,110\r\n乙2,31,115,20\r\n");
     const QString result = Path("d.txt");
     const auto browse = [&](const QString& side, const QString& path) {
@@ -243,9 +242,12 @@ TEST_F(JunkLosses, TheSpatialDistanceToolRefusesAnRtkFileWhosePointIsNoNumber)
     browse("result", result);
     const auto& names = support::Child<QComboBox>(dialog, "sourceSet");
 
-    for (const int field : {1, 3}) { // the latitude, the height
-        for (const auto& [text, read] : fieldTexts) {
+    constexpr int antennaHeight = 6;
+    const QString points = "甲1,30.3,114.15,10,,,1.8\r\n甲2,31,115,20,,,1.8\r\n";
+    for (const int field : {1, 3, antennaHeight}) { // the latitude, the height, the antenna height
+        for (const auto& [text, numeric] : fieldTexts) {
             SCOPED_TRACE(testing::Message() << field << " " << text);
+            const bool read = numeric || field == antennaHeight; // which the tool does not read
             if (field == 1 && QString(text) == "30.5abc") {
                 boxes.screenshot = "junk-spatial-distance-message";
             }
