@@ -40,7 +40,7 @@ struct ControlPoint {
     /// In the order of the file.
     [[nodiscard]] QStringList Texts() const;
 
-    /// An empty field is 0. Empty when a field holds more than a number, such as "30.5abc" or "abc".
+    /// A field left empty is 0. None when a field holds more than a number, such as "30.5abc" or "abc".
     [[nodiscard]] std::optional<ControlNumbers> Numbers() const;
 
     [[nodiscard]] bool UsesHorizontal() const { return useHorizontal == u"Y"; }

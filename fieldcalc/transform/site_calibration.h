@@ -38,7 +38,7 @@ struct SiteCalibration {
     /// of the projection. The calculation refuses such points.
     std::optional<double> beyondZone{};
 
-    /// The numbers, counted from 1, of the points whose numbers are numbers but cannot be projected.
+    /// The numbers, counted from 1, of the points that hold numbers but cannot be projected.
     [[nodiscard]] QStringList UnprojectedNumbers() const;
 
     /// The numbers, counted from 1, of the points of which a coordinate holds more than a number. They
