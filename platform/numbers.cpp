@@ -142,6 +142,11 @@ std::optional<int> ParseInteger(QStringView text)
     return ReadWhole<int>(text);
 }
 
+std::optional<double> ParseFieldNumber(QStringView field)
+{
+    return field.trimmed().isEmpty() ? 0.0 : ParseNumber(field);
+}
+
 double LeadingNumber(QByteArrayView text)
 {
     return ReadPrefix<double>(text).value.value_or(0);

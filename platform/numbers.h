@@ -17,6 +17,10 @@ namespace platform {
 [[nodiscard]] std::optional<int> ParseInteger(QByteArrayView text);
 [[nodiscard]] std::optional<int> ParseInteger(QStringView text);
 
+/// A field of a file that is read as a number: the number that fills it, blanks around it aside, or 0
+/// when it is empty. "45abc" and "abc" are no numbers.
+[[nodiscard]] std::optional<double> ParseFieldNumber(QStringView field);
+
 /// The number with which the text begins after any blanks, or 0: "12.5m" is 12.5.
 [[nodiscard]] double LeadingNumber(QByteArrayView text);
 [[nodiscard]] double LeadingNumber(QStringView text);

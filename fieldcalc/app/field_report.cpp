@@ -157,6 +157,9 @@ ConversionResult WriteFieldReport(const QString& rtkPath, const QString& iniPath
     if (!survey) {
         return {ConversionFault::Unreadable, rtkPath};
     }
+    if (survey->nonNumericLine || survey->nonNumericAntennaLine) {
+        return {ConversionFault::Malformed, rtkPath};
+    }
     const QString commonPointPath = CommonPointPath(rtkPath);
     auto commonPoints = ReadCommonPoints(commonPointPath);
     if (!commonPoints) {

@@ -52,8 +52,9 @@ PlanePoint Sum(PlanePoint first, PlanePoint second)
 }
 
 /// Projects the control points as the job's chain will project the measured ones. Refused when one that
-/// is in use cannot be projected: a point beyond the reach of a Gauss-Krüger projection says how far it
-/// lies, which happens when the job's central meridian was never set.
+/// is in use holds a text that is no number or cannot be projected: a point beyond the reach of a
+/// Gauss-Krüger projection says how far it lies, which happens when the job's central meridian was never
+/// set.
 std::variant<CalibrationModels, PostProcessResult>
 CalibrateFromLibrary(const std::vector<ControlPoint>& library, const JobParameter& job)
 {
@@ -64,16 +65,24 @@ CalibrateFromLibrary(const std::vector<ControlPoint>& library, const JobParamete
 
     std::vector<CalibrationPoint> points;
     for (const ControlPoint& entry : library) {
-        std::optional<CalibrationPoint> point = ProjectControlPoint(entry, engine, job.nTouYin);
+        const bool used = entry.UsesHorizontal() || entry.UsesVertical();
+        const std::optional<ControlNumbers> numbers = entry.Numbers();
+        if (!numbers) {
+            if (used) {
+                return PostProcessResult{.outcome = Outcome::ControlPointNotNumeric};
+            }
+            continue;
+        }
+        std::optional<CalibrationPoint> point = ProjectControlPoint(entry, *numbers, engine, job.nTouYin);
         if (point) {
             point->projected = {RoundedAsPrinted(point->projected.north, decimals),
                                 RoundedAsPrinted(point->projected.east, decimals)};
             points.push_back(*point);
         } else if (const std::optional<double> distance = engine.BeyondZone()) {
-            if (entry.UsesHorizontal() || entry.UsesVertical()) {
+            if (used) {
                 return PostProcessResult{.outcome = Outcome::BeyondZone, .zoneDistance = *distance};
             }
-        } else if (entry.UsesHorizontal() || entry.UsesVertical()) {
+        } else if (used) {
             return PostProcessResult{.outcome = Outcome::ControlPointRefused};
         }
     }

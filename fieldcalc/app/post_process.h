@@ -22,9 +22,10 @@ struct PostProcessResult {
         ResultIsInput,
         RtkUnreadable,
         LibraryUnreadable,
-        ControlPointRefused, ///< one that is in use cannot be projected
-        BeyondZone,          ///< a control point in use lies beyond the reach of the projection
-        Degenerate,          ///< the control points coincide or lie on a line
+        ControlPointRefused,    ///< one that is in use cannot be projected
+        ControlPointNotNumeric, ///< of one that is in use, a coordinate holds more than a number
+        BeyondZone,             ///< a control point in use lies beyond the reach of the projection
+        Degenerate,             ///< the control points coincide or lie on a line
         NotWritten,
     };
 

@@ -18,12 +18,6 @@ QString ResultLine(const QString& name, Station station, geodesy::NorthEast poin
                             station.chainage, station.offset, point.north, point.east);
 }
 
-/// A missing or empty field is 0, as it always was.
-std::optional<double> NumberOrNothing(const QString& field)
-{
-    return field.trimmed().isEmpty() ? 0 : platform::ParseNumber(field);
-}
-
 std::optional<QString> ConvertLine(const CRoadCalc& road, BatchKind kind, const QString& name, double first,
                                    double second)
 {
@@ -79,8 +73,8 @@ BatchResult ConvertBatch(const CRoadCalc& road, BatchKind kind, const QString& i
             continue; // a list may be set out in blocks
         }
         const platform::Fields fields(platform::DecodeCp936(*line));
-        const std::optional<double> first = NumberOrNothing(fields.Text(1));
-        const std::optional<double> second = NumberOrNothing(fields.Text(2));
+        const std::optional<double> first = platform::ParseFieldNumber(fields.Text(1));
+        const std::optional<double> second = platform::ParseFieldNumber(fields.Text(2));
         if (!first || !second) {
             skip(result.badNumber);
         } else if (const auto converted = ConvertLine(road, kind, fields.Text(0), *first, *second)) {

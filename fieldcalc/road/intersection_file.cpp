@@ -128,7 +128,7 @@ std::optional<std::array<double, fieldCount>> NumbersAfterName(FieldText fieldTe
 {
     std::array<double, fieldCount> numbers{};
     for (int field = 1; field < fieldCount; ++field) {
-        const std::optional<double> number = FieldNumber(fieldText(field));
+        const std::optional<double> number = platform::ParseFieldNumber(fieldText(field));
         if (!number) {
             return std::nullopt;
         }
@@ -237,7 +237,7 @@ std::optional<IntersectionPoint> ReadIntersectionPoint(const QString& line)
 
 std::optional<double> UserRoadStart(const QStringList& fields)
 {
-    return fields.isEmpty() ? std::nullopt : FieldNumber(fields.front());
+    return fields.isEmpty() ? std::nullopt : platform::ParseFieldNumber(fields.front());
 }
 
 std::optional<IntersectionPoint> ReadUserRoadPoint(const QStringList& fields)

@@ -59,11 +59,6 @@ std::optional<ElementKind> ElementKindOf(QStringView key)
     return found == elementKeys.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<double> FieldNumber(QStringView field)
-{
-    return field.trimmed().isEmpty() ? 0.0 : platform::ParseNumber(field);
-}
-
 std::optional<ElementFileLine> ReadElementFileLine(const QString& line)
 {
     const platform::Fields fields(line);
@@ -84,8 +79,8 @@ std::optional<ElementFileLine> ReadElementFileLine(const QString& line)
     // A start chainage has one number, and a straight's "<CAL>" azimuth reads as 0.
     const bool continuesAzimuth = read.kind == ElementKind::Straight && fields.Text(2).trimmed() == u"<CAL>";
     const bool hasSecondNumber = read.key == RoadLineKey::Element && !continuesAzimuth;
-    const std::optional<double> first = FieldNumber(fields.Text(1));
-    const std::optional<double> second = hasSecondNumber ? FieldNumber(fields.Text(2)) : 0.0;
+    const std::optional<double> first = platform::ParseFieldNumber(fields.Text(1));
+    const std::optional<double> second = hasSecondNumber ? platform::ParseFieldNumber(fields.Text(2)) : 0.0;
     if (!first || !second) {
         return std::nullopt;
     }

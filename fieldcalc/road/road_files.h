@@ -39,11 +39,6 @@ inline constexpr qsizetype shortestIntersectionLine = 3;
 /// The kind that the first field of an element file's line names: "PT", "R.", "CC" or "CL".
 [[nodiscard]] std::optional<ElementKind> ElementKindOf(QStringView key);
 
-/// A field of a road file that is read as a number: the number that fills it, blanks around it aside, or
-/// 0 when it is empty or missing. Any other text is no number, and the files' check refuses it, so that
-/// the readers behind the check never meet one.
-[[nodiscard]] std::optional<double> FieldNumber(QStringView field);
-
 enum class RoadLineKey { Other, StartChainage, RoadName, Element };
 
 /// A line of an element file as its check and each of its readers take it. The fields lie between

@@ -10,8 +10,6 @@
 namespace fieldcalc {
 namespace {
 
-using platform::LeadingNumber;
-
 void SolveHorizontal(const std::vector<geodesy::PlanePair>& pairs, CalibrationModels& models)
 {
     if (pairs.empty()) {
@@ -60,20 +58,20 @@ void SolveVertical(const std::vector<geodesy::HeightSample>& anomalies, std::siz
 
 } // namespace
 
-std::optional<CalibrationPoint> ProjectControlPoint(const ControlPoint& point, CGeodeticEngine& engine,
-                                                    int projectionType)
+std::optional<CalibrationPoint> ProjectControlPoint(const ControlPoint& point, const ControlNumbers& numbers,
+                                                    CGeodeticEngine& engine, int projectionType)
 {
     // An angle that is none is no position, and so lies beyond no zone.
-    const auto degrees = [](const QString& dms) {
-        return FiledDmsToDegrees(LeadingNumber(dms)).value_or(std::numeric_limits<double>::quiet_NaN());
+    const auto degrees = [](double dms) {
+        return FiledDmsToDegrees(dms).value_or(std::numeric_limits<double>::quiet_NaN());
     };
-    const auto projected =
-        engine.ProjectForward(projectionType, degrees(point.latitude), degrees(point.longitude));
+    const auto projected = engine.ProjectForward(projectionType, degrees(numbers.measured.latitude),
+                                                 degrees(numbers.measured.longitude));
     if (!projected) {
         return std::nullopt;
     }
-    return CalibrationPoint{*projected, LeadingNumber(point.ellipsoidalHeight), point.Known(),
-                            point.UsesHorizontal(), point.UsesVertical()};
+    return CalibrationPoint{*projected, numbers.measured.height, numbers.known, point.UsesHorizontal(),
+                            point.UsesVertical()};
 }
 
 geodesy::PlanePoint CalibrationModels::Apply(const CalibrationPoint& point) const

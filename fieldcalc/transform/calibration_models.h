@@ -17,10 +17,13 @@ struct CalibrationPoint {
     bool useVertical = false;
 };
 
-/// With the engine's ellipsoid and constants. Empty when the GPS position cannot be projected, as where
-/// its latitude or longitude is no dd.mmss angle by `FiledDmsToDegrees`.
-[[nodiscard]] std::optional<CalibrationPoint>
-ProjectControlPoint(const ControlPoint& point, CGeodeticEngine& engine, int projectionType);
+/// The point with its `numbers`, projected with the engine's ellipsoid and constants. Empty when the GPS
+/// position cannot be projected, as where its latitude or longitude is no dd.mmss angle by
+/// `FiledDmsToDegrees`.
+[[nodiscard]] std::optional<CalibrationPoint> ProjectControlPoint(const ControlPoint& point,
+                                                                  const ControlNumbers& numbers,
+                                                                  CGeodeticEngine& engine,
+                                                                  int projectionType);
 
 enum class HorizontalModel { None, Shift, FourParameters };
 enum class VerticalModel { None, Constant, Surface };

@@ -10,8 +10,6 @@
 namespace fieldcalc {
 namespace {
 
-using platform::LeadingNumber;
-
 constexpr std::array fileFields{&ControlPoint::name,
                                 &ControlPoint::north,
                                 &ControlPoint::east,
@@ -35,14 +33,20 @@ ControlPoint ParseLine(const QString& line)
     return point;
 }
 
+QString Fixed(const QString& text, int decimals)
+{
+    const std::optional<double> number = platform::ParseFieldNumber(text);
+    return number ? platform::FixedText(*number, decimals) : text;
+}
+
 QString Metres(const QString& text)
 {
-    return platform::FixedText(LeadingNumber(text), 4);
+    return Fixed(text, 4);
 }
 
 QString Angle(const QString& text)
 {
-    return platform::FixedText(LeadingNumber(text), 10);
+    return Fixed(text, 10);
 }
 
 } // namespace
@@ -56,9 +60,17 @@ QStringList ControlPoint::Texts() const
     return texts;
 }
 
-geodesy::PlanePoint ControlPoint::Known() const
+std::optional<ControlNumbers> ControlPoint::Numbers() const
 {
-    return {LeadingNumber(north), LeadingNumber(east), LeadingNumber(height)};
+    bool holdsNumbers = true;
+    const auto number = [&holdsNumbers](const QString& text) {
+        const std::optional<double> value = platform::ParseFieldNumber(text);
+        holdsNumbers = holdsNumbers && value.has_value();
+        return value.value_or(0);
+    };
+    const ControlNumbers numbers{{number(north), number(east), number(height)},
+                                 {number(latitude), number(longitude), number(ellipsoidalHeight)}};
+    return holdsNumbers ? std::optional(numbers) : std::nullopt;
 }
 
 void ControlPoint::SetUse(bool horizontal, bool vertical)

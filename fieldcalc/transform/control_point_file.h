@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldcalc/transform/dms_point.h"
 #include "geodesy/coordinates.h"
 
 #include <QStringList>
@@ -8,6 +9,12 @@
 #include <vector>
 
 namespace fieldcalc {
+
+/// The numbers of a control point as the calculations take them.
+struct ControlNumbers {
+    geodesy::PlanePoint known{};
+    DmsPoint measured{};
+};
 
 /// A line of a control-point file (*.cot). The fields stay texts, so a file keeps the digits it came with.
 struct ControlPoint {
@@ -33,12 +40,15 @@ struct ControlPoint {
     /// In the order of the file.
     [[nodiscard]] QStringList Texts() const;
 
-    [[nodiscard]] geodesy::PlanePoint Known() const;
+    /// A field left empty is 0. None when a field holds more than a number, such as "30.5abc" or "abc".
+    [[nodiscard]] std::optional<ControlNumbers> Numbers() const;
+
     [[nodiscard]] bool UsesHorizontal() const { return useHorizontal == u"Y"; }
     [[nodiscard]] bool UsesVertical() const { return useVertical == u"Y"; }
     void SetUse(bool horizontal, bool vertical);
 
-    /// As the library editor keeps it: numbers with fixed decimals, and no residuals.
+    /// As the library editor keeps it: numbers with fixed decimals, and no residuals. A field that holds
+    /// more than a number stays as it is, so that the user sees it.
     [[nodiscard]] ControlPoint InLibraryForm() const;
 };
 

@@ -18,9 +18,9 @@ QString ResidualText(double residual)
     return platform::FixedText(RoundedAsPrinted(residual, residualDecimals), residualDecimals);
 }
 
-void SetResiduals(ControlPoint& point, geodesy::PlanePoint computed, const CalibrationModels& models)
+void SetResiduals(ControlPoint& point, geodesy::PlanePoint known, geodesy::PlanePoint computed,
+                  const CalibrationModels& models)
 {
-    const geodesy::PlanePoint known = point.Known();
     const double distance = std::hypot(computed.north - known.north, computed.east - known.east);
     const bool fitted = models.vertical == VerticalModel::Surface;
     const double rise =
@@ -42,7 +42,18 @@ QStringList SiteCalibration::UnprojectedNumbers() const
 {
     QStringList numbers;
     for (std::size_t index = 0; index < computed.size(); ++index) {
-        if (!computed[index]) {
+        if (!computed[index] && points[index].Numbers()) {
+            numbers.append(QString::number(index + 1));
+        }
+    }
+    return numbers;
+}
+
+QStringList SiteCalibration::NonNumericNumbers() const
+{
+    QStringList numbers;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (!points[index].Numbers()) {
             numbers.append(QString::number(index + 1));
         }
     }
@@ -76,7 +87,11 @@ SiteCalibration CalibrateSite(std::vector<ControlPoint> points, const Calibratio
     std::vector<CalibrationPoint> usable;
     std::optional<double> beyondZone;
     for (const ControlPoint& point : points) {
-        if (const auto& entry = projected.emplace_back(ProjectControlPoint(point, engine, GaussProjection))) {
+        const std::optional<ControlNumbers> numbers = point.Numbers();
+        if (!numbers) {
+            projected.emplace_back();
+        } else if (const auto& entry = projected.emplace_back(
+                       ProjectControlPoint(point, *numbers, engine, GaussProjection))) {
             usable.push_back(*entry);
         } else if (!beyondZone) {
             beyondZone = engine.BeyondZone();
@@ -88,7 +103,7 @@ SiteCalibration CalibrateSite(std::vector<ControlPoint> points, const Calibratio
     std::vector<std::optional<geodesy::PlanePoint>> computed(points.size());
     for (std::size_t index = 0; index < points.size(); ++index) {
         if (const auto& entry = projected[index]) {
-            SetResiduals(points[index], computed[index].emplace(parameter.models.Apply(*entry)),
+            SetResiduals(points[index], entry->known, computed[index].emplace(parameter.models.Apply(*entry)),
                          parameter.models);
         } else {
             points[index].horizontalResidual.clear();

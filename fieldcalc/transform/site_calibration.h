@@ -30,15 +30,20 @@ struct SiteCalibration {
     CalibrationParameter parameter;
     std::vector<ControlPoint> points; ///< with their residuals, to the millimetre
 
-    /// Each GPS position after the models. One that cannot be projected has none, and takes no part.
+    /// Each GPS position after the models. One that cannot be projected or holds a text that is no number
+    /// has none, and takes no part.
     std::vector<std::optional<geodesy::PlanePoint>> computed;
 
     /// The distance in degrees from the central meridian of the first point that lies beyond the reach
     /// of the projection. The calculation refuses such points.
     std::optional<double> beyondZone{};
 
-    /// The numbers, counted from 1, of the points that cannot be projected.
+    /// The numbers, counted from 1, of the points that hold numbers but cannot be projected.
     [[nodiscard]] QStringList UnprojectedNumbers() const;
+
+    /// The numbers, counted from 1, of the points of which a coordinate holds more than a number. They
+    /// take no part, as those that cannot be projected.
+    [[nodiscard]] QStringList NonNumericNumbers() const;
 
     /// A line for each residual above 0.1 m in the plane or 0.15 m in height, whether its point is used
     /// or not. Empty when all are within these limits.

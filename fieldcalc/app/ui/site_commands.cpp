@@ -77,6 +77,9 @@ void ShowOutcome(const PostProcessResult& result, const PostProcessFiles& files)
     case ControlPointRefused:
         platform::ShowError("控制点的经纬度无法投影,请检查控制点坐标库和投影参数!");
         break;
+    case ControlPointNotNumeric:
+        platform::ShowError("控制点坐标库中有数字格式错误的控制点,请检查!");
+        break;
     case BeyondZone:
         platform::ShowError(BeyondZoneText(result.zoneDistance));
         break;

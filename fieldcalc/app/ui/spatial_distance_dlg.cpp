@@ -43,15 +43,18 @@ void CSpatialDistanceDlg::Side::Load()
         return;
     }
     const std::optional<RtkSurvey> survey = ReadRtkSurvey(*chosen);
-    set = survey.value_or(RtkSurvey{}).points;
+    // The sets pair by line, so a file with a line left out would pair the wrong points.
+    const bool whole = survey && !survey->nonNumericLine;
+    set = whole ? survey->points : std::vector<SurveyedPoint>();
     path->setText(*chosen);
     names->clear();
     for (const SurveyedPoint& point : set) {
         names->addItem(point.name);
     }
     ShowPoint(0);
-    if (!survey) {
-        platform::ShowError(ConversionResult{ConversionFault::Unreadable, *chosen}.Message());
+    if (!whole) {
+        const ConversionFault fault = survey ? ConversionFault::Malformed : ConversionFault::Unreadable;
+        platform::ShowError(ConversionResult{fault, *chosen}.Message());
     }
 }
 

@@ -191,9 +191,17 @@ void CSiteCalibrationDlg::Calculate()
     list_->ShowRecords(calibration_.points);
     if (const std::optional<double> distance = calibration_.beyondZone) {
         platform::ShowError(BeyondZoneText(*distance), caption);
-    } else if (const QStringList numbers = calibration_.UnprojectedNumbers(); !numbers.isEmpty()) {
-        platform::ShowInformation(
-            platform::Format("第 {} 点的经纬度无法投影，未参与计算！", numbers.join(", ")), caption);
+    } else {
+        QStringList refusals;
+        if (const QStringList numbers = calibration_.NonNumericNumbers(); !numbers.isEmpty()) {
+            refusals.append(platform::Format("第 {} 点的数字格式错误，未参与计算！", numbers.join(", ")));
+        }
+        if (const QStringList numbers = calibration_.UnprojectedNumbers(); !numbers.isEmpty()) {
+            refusals.append(platform::Format("第 {} 点的经纬度无法投影，未参与计算！", numbers.join(", ")));
+        }
+        if (!refusals.isEmpty()) {
+            platform::ShowInformation(refusals.join(u'\n'), caption);
+        }
     }
     if (calibration_.parameter.models.degenerate) {
         ReportSingularMatrix();

@@ -3,9 +3,9 @@
 #include "fieldcalc/app/ui/field_report_dlg.h"
 #include "fieldcalc/engine/job_file.h"
 #include "geodesy/angles.h"
-#include "platform/format.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
+#include "tests/fieldcalc/app/ui/field_job_site.h"
 #include "tests/fieldcalc/app/ui/main_dialog_fixture.h"
 #include "tests/support/damaged_copies.h"
 #include "tests/support/proj_judge.h"
@@ -17,53 +17,14 @@ namespace fieldcalc {
 namespace {
 
 using geodesy::Radians;
-using platform::Format;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pointwise;
 
-/// From WGS 84 to a grid whose origin is off the equator.
-const support::ProjJudge& SiteGrid()
-{
-    static const support::ProjJudge judge(
-        "+proj=pipeline +step +proj=cart +ellps=WGS84 "
-        "+step +proj=helmert +convention=coordinate_frame +x=-15 +y=130 +z=80 +rx=0.4 +ry=-0.7 +rz=1.1 "
-        "+s=2.5 "
-        "+step +inv +proj=cart +ellps=krass +step +proj=tmerc +ellps=krass +lat_0=30 +lon_0=114 +x_0=500000");
-    return judge;
-}
-
-/// At whole minutes from 30° N, 114° E.
-geodesy::PlanePoint InGrid(int northMinutes, int eastMinutes, double height)
-{
-    const auto [east, north, gridHeight] =
-        SiteGrid().Run({Radians(114 + eastMinutes / 60.0), Radians(30 + northMinutes / 60.0), height});
-    return {north, east, gridHeight};
-}
-
-QString CommonPointLine(const QString& name, int northMinutes, int eastMinutes, double height)
-{
-    const auto [north, east, gridHeight] = InGrid(northMinutes, eastMinutes, height);
-    return Format("{},30.{:02},114.{:02},{},{:.4f},{:.4f},{:.4f}\r\n", name, northMinutes, eastMinutes,
-                  height, north, east, gridHeight);
-}
-
 class FieldReportTest : public MainDialogFixture {
 protected:
-    FieldReportTest()
-    {
-        const geodesy::PlanePoint base = InGrid(20, 25, 60);
-        job.szdCenter = 114;
-        job.szdProjectLat = 30;
-        job.szdBaseX = base.north;
-        job.szdBaseY = base.east;
-        job.szdBaseH = base.height;
-        job.nDifang = 1; // the report must do without these
-        job.szdCx1 = 100;
-        job.szdCk1 = 1;
-        EXPECT_TRUE(CJobFile::WriteJob(ini, job));
-    }
+    FieldReportTest() { EXPECT_TRUE(CJobFile::WriteJob(ini, job)); }
 
     QStringList Report()
     {
@@ -84,7 +45,7 @@ protected:
         return numbers;
     }
 
-    JobParameter job;
+    JobParameter job = FieldJobOnTheSite();
     const QString ini = Path("A1.ini");
     const QString report = Path("A1.txt");
     const QString rtk =
