@@ -76,6 +76,9 @@ Pose Segment::At(double distance, double offset) const
 
 std::optional<Foot> Segment::Locate(NorthEast point) const
 {
+    if (!geodesy::IsFinite(point)) {
+        return std::nullopt;
+    }
     const Local local = FromStart(point);
     if (curvatureRate_ != 0) {
         return LocateOnSpiral(local);

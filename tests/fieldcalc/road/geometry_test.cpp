@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -480,6 +481,18 @@ TEST(Spiral, FindsEveryFootNearItsCentresOfCurvature)
                 }
             }
         }
+    }
+}
+
+/// Halving a piece of spiral in search of feet must not go on for a point without coordinates.
+TEST(Spiral, LocatesNoPointThatIsNotFinite)
+{
+    const Segment spiral = SpiralBetween({{100, 200}, 1.0}, 100, 1000, 500).value();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const NorthEast point :
+         {NorthEast{nan, 200}, NorthEast{100, nan}, NorthEast{infinity, 200}, NorthEast{100, -infinity}}) {
+        EXPECT_FALSE(spiral.Locate(point).has_value());
     }
 }
 
