@@ -218,11 +218,11 @@ Segment::Gap Segment::GapAt(double distance, Local point) const
 }
 
 /// Every foot between the two distances, found where the gap ahead changes sign. Along the spiral the gap
-/// g changes at the rate g' = k r - 1, k the curvature and r the gap to the right, and g'' = k' r - k k g,
-/// which is never more than (|k'| + k k) times the point's distance from the spiral's point there. A piece
-/// where g' keeps its sign holds one foot at a change of sign of g and none without; one that keeps g too far
-/// from zero for g'' to bring it there holds none. Any other piece is halved: it lies near a centre of
-/// curvature, where g' vanishes and two feet may lie between ends of the same sign.
+/// g changes at the rate g' = k r - 1, k the curvature and r the gap to the right, r' = -k g, and
+/// g'' = k' r - k k g. A piece where g' keeps its sign holds one foot at a change of sign of g and none
+/// without; one that keeps g too far from zero for g'' to bring it there holds none. Any other piece is
+/// halved: it lies near a centre of curvature, where g' vanishes and two feet may lie between ends of the
+/// same sign.
 void Segment::KeepNearestFootBetween(Gap from, Gap to, Local point, std::optional<Foot>& nearest) const
 {
     // Metres. A piece as short is taken to hold one foot at a change of sign, and none without.
@@ -231,11 +231,23 @@ void Segment::KeepNearestFootBetween(Gap from, Gap to, Local point, std::optiona
     const double width = to.distance - from.distance;
     const double curvature =
         std::max(std::abs(CurvatureAt(from.distance)), std::abs(CurvatureAt(to.distance)));
-    // No point of the piece is farther from the point than this.
+    const double curvatureRate = std::abs(curvatureRate_);
+    const double endGap = std::max(std::abs(from.along), std::abs(to.along));
+    const double endRight = std::max(std::abs(from.right), std::abs(to.right));
+    // No point of the piece is farther from the point than this, so neither |g| nor |r| is.
     const double reach =
         (std::abs(from.along) + std::abs(from.right) + std::abs(to.along) + std::abs(to.right) + width) / 2;
+    // Near a centre of curvature the point is a radius away but g stays small, and bounding |g''| by the
+    // reach alone would halve such pieces down to the finest. With G and R the most of |g| and |r| in the
+    // piece: R <= endRight + k G width, as r' = -k g; g strays from the line between its ends by at most
+    // |g''| width^2 / 8, so G <= endGap + (|k'| R + k k G) width^2 / 8, here solved for G.
+    const double share = (curvatureRate * curvature * width + curvature * curvature) * width * width / 8;
+    const double mostGap =
+        share < 1 ? std::min(reach, (endGap + curvatureRate * endRight * width * width / 8) / (1 - share))
+                  : reach;
+    const double mostRight = std::min(reach, endRight + curvature * mostGap * width);
     // At least |g''| anywhere in the piece.
-    const double bend = (std::abs(curvatureRate_) + curvature * curvature) * reach;
+    const double bend = curvatureRate * mostRight + curvature * curvature * mostGap;
     const double fromRate = CurvatureAt(from.distance) * from.right - 1;
     const double toRate = CurvatureAt(to.distance) * to.right - 1;
     const bool crosses = (to.along > 0) != (from.along > 0);
