@@ -53,7 +53,7 @@ bool ChainageRange::Overlaps(ChainageRange other) const
     return Contains(other.from) || Contains(other.to) || other.Contains(from);
 }
 
-void CentreLine::Add(const Stretch& stretch)
+void CentreLine::Add(Stretch stretch)
 {
     stretches_.push_back(stretch);
     reaches_.push_back({stretch.shape.Middle(), std::abs(stretch.shape.Length()) / 2});

@@ -55,7 +55,8 @@ struct LocateOptions {
 /// a point, the first added of those whose perpendiculars come within 1e-8 m of the shortest.
 class CentreLine {
 public:
-    void Add(const Stretch& stretch);
+    /// By value, so that a stretch of `Stretches` may be added while the list grows.
+    void Add(Stretch stretch);
 
     [[nodiscard]] const std::vector<Stretch>& Stretches() const { return stretches_; }
 

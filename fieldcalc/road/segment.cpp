@@ -76,6 +76,9 @@ Pose Segment::At(double distance, double offset) const
 
 std::optional<Foot> Segment::Locate(NorthEast point) const
 {
+    if (!geodesy::IsFinite(point)) {
+        return std::nullopt;
+    }
     const Local local = FromStart(point);
     if (curvatureRate_ != 0) {
         return LocateOnSpiral(local);
@@ -193,27 +196,78 @@ std::optional<Foot> Segment::LocateOnArc(Local point) const
     return FootAt(distance, (2 * point.right - curvature_ * squaredChord) / (1 + reach));
 }
 
-/// Two feet lie within one short piece only for a point near a centre of curvature, where neither is
-/// the nearest point of the spiral by any margin.
 std::optional<Foot> Segment::LocateOnSpiral(Local point) const
 {
     constexpr double turnPerPiece = 0.25;
     const int pieces = PieceCount(TurnBound(), turnPerPiece);
 
     std::optional<Foot> nearest;
-    Gap from{-endTolerance, SeenFrom(-endTolerance, point).along};
+    Gap from = GapAt(-endTolerance, point);
     for (int piece = 1; piece <= pieces; ++piece) {
-        const double distance = piece == pieces ? length_ + endTolerance : length_ * piece / pieces;
-        const Gap to{distance, SeenFrom(distance, point).along};
-        if ((to.along > 0) != (from.along > 0)) {
+        const Gap to = GapAt(piece == pieces ? length_ + endTolerance : length_ * piece / pieces, point);
+        KeepNearestFootBetween(from, to, point, nearest);
+        from = to;
+    }
+    return nearest;
+}
+
+Segment::Gap Segment::GapAt(double distance, Local point) const
+{
+    const Local seen = SeenFrom(distance, point);
+    return {distance, seen.along, seen.right};
+}
+
+/// Every foot between the two distances, found where the gap ahead changes sign. Along the spiral the gap
+/// g changes at the rate g' = k r - 1, k the curvature and r the gap to the right, r' = -k g, and
+/// g'' = k' r - k k g. A piece where g' keeps its sign holds one foot at a change of sign of g and none
+/// without; one that keeps g too far from zero for g'' to bring it there holds none. Any other piece is
+/// halved: it lies near a centre of curvature, where g' vanishes and two feet may lie between ends of the
+/// same sign.
+void Segment::KeepNearestFootBetween(Gap from, Gap to, Local point, std::optional<Foot>& nearest) const
+{
+    // Metres. A piece as short is taken to hold one foot at a change of sign, and none without.
+    constexpr double finestPiece = 1e-6;
+
+    const double width = to.distance - from.distance;
+    const double curvature =
+        std::max(std::abs(CurvatureAt(from.distance)), std::abs(CurvatureAt(to.distance)));
+    const double curvatureRate = std::abs(curvatureRate_);
+    const double endGap = std::max(std::abs(from.along), std::abs(to.along));
+    const double endRight = std::max(std::abs(from.right), std::abs(to.right));
+    // No point of the piece is farther from the point than this, so neither |g| nor |r| is.
+    const double reach =
+        (std::abs(from.along) + std::abs(from.right) + std::abs(to.along) + std::abs(to.right) + width) / 2;
+    // Near a centre of curvature the point is a radius away but g stays small, and bounding |g''| by the
+    // reach alone would halve such pieces down to the finest. With G and R the most of |g| and |r| in the
+    // piece: R <= endRight + k G width, as r' = -k g; g strays from the line between its ends by at most
+    // |g''| width^2 / 8, so G <= endGap + (|k'| R + k k G) width^2 / 8, here solved for G.
+    const double share = (curvatureRate * curvature * width + curvature * curvature) * width * width / 8;
+    const double mostGap =
+        share < 1 ? std::min(reach, (endGap + curvatureRate * endRight * width * width / 8) / (1 - share))
+                  : reach;
+    const double mostRight = std::min(reach, endRight + curvature * mostGap * width);
+    // At least |g''| anywhere in the piece.
+    const double bend = curvatureRate * mostRight + curvature * curvature * mostGap;
+    const double fromRate = CurvatureAt(from.distance) * from.right - 1;
+    const double toRate = CurvatureAt(to.distance) * to.right - 1;
+    const bool crosses = (to.along > 0) != (from.along > 0);
+    const bool monotonic =
+        (fromRate > 0) == (toRate > 0) && std::abs(fromRate) + std::abs(toRate) > bend * width;
+    if (monotonic || width < finestPiece) {
+        if (crosses) {
             const auto foot = from.along > 0 ? FootBetween(from, to, point) : FootBetween(to, from, point);
             if (foot && (!nearest || std::abs(foot->offset) < std::abs(nearest->offset))) {
                 nearest = foot;
             }
         }
-        from = to;
+        return;
     }
-    return nearest;
+    if (!crosses && std::min(std::abs(from.along), std::abs(to.along)) > bend * width * width / 8) {
+        return;
+    }
+    const Gap middle = GapAt((from.distance + to.distance) / 2, point);
+    KeepNearestFootBetween(from, middle, point, nearest);
+    KeepNearestFootBetween(middle, to, point, nearest);
 }
 
 /// Newton's method from where the line between the two gaps meets zero, kept by bisection between a

@@ -69,12 +69,15 @@ private:
     [[nodiscard]] std::optional<Foot> FootAt(double distance, double offset) const;
     [[nodiscard]] std::optional<Foot> LocateOnArc(Local point) const;
     [[nodiscard]] std::optional<Foot> LocateOnSpiral(Local point) const;
-    /// How far ahead of the tangent at a distance a point lies.
+    /// How far ahead of the tangent at a distance a point lies, and how far to its right.
     struct Gap {
         double distance = 0;
         double along = 0;
+        double right = 0;
     };
 
+    [[nodiscard]] Gap GapAt(double distance, Local point) const;
+    void KeepNearestFootBetween(Gap from, Gap to, Local point, std::optional<Foot>& nearest) const;
     [[nodiscard]] std::optional<Foot> FootBetween(Gap behind, Gap ahead, Local point) const;
 
     Pose start_;

@@ -8,8 +8,10 @@
 #include "tests/fieldcalc/road/integrated_road.h"
 #include "tests/fieldcalc/road/road_fixture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -361,6 +363,168 @@ TEST(CentreLine, LetsTheFirstAddedOfTheNearlyNearestAnswer)
             }
         }
     }
+}
+
+/// A stretch's poses every centimetre by its own `At`, from 1 mm before its start to 1 mm past its end.
+class DenseScan {
+public:
+    explicit DenseScan(const Segment& shape) : shape_(shape)
+    {
+        const int steps = static_cast<int>(std::ceil(shape.Length() / 0.01));
+        distances_.push_back(-Segment::endTolerance);
+        for (int step = 0; step <= steps; ++step) {
+            distances_.push_back(shape.Length() * step / steps);
+        }
+        distances_.push_back(shape.Length() + Segment::endTolerance);
+        for (const double distance : distances_) {
+            poses_.push_back(shape.At(distance));
+        }
+    }
+
+    /// Of every change of sign of the gap ahead between two poses, refined by bisection, the foot with the
+    /// smallest offset.
+    [[nodiscard]] std::optional<Foot> NearestFoot(NorthEast point) const
+    {
+        std::optional<Foot> nearest;
+        for (std::size_t i = 1; i < poses_.size(); ++i) {
+            if ((Ahead(poses_[i - 1], point) > 0) == (Ahead(poses_[i], point) > 0)) {
+                continue;
+            }
+            double behind = distances_[i - 1];
+            double ahead = distances_[i];
+            const bool rising = Ahead(poses_[i - 1], point) <= 0;
+            for (int step = 0; step < 60; ++step) {
+                const double middle = (behind + ahead) / 2;
+                ((Ahead(shape_.At(middle), point) > 0) != rising ? behind : ahead) = middle;
+            }
+            const double distance = (behind + ahead) / 2;
+            const Foot foot{std::clamp(distance, 0.0, shape_.Length()), Right(shape_.At(distance), point)};
+            if (!nearest || std::abs(foot.offset) < std::abs(nearest->offset)) {
+                nearest = foot;
+            }
+        }
+        return nearest;
+    }
+
+private:
+    static double Ahead(const Pose& pose, NorthEast point)
+    {
+        return (point.north - pose.point.north) * std::cos(pose.azimuth) +
+               (point.east - pose.point.east) * std::sin(pose.azimuth);
+    }
+
+    static double Right(const Pose& pose, NorthEast point)
+    {
+        return (point.east - pose.point.east) * std::cos(pose.azimuth) -
+               (point.north - pose.point.north) * std::sin(pose.azimuth);
+    }
+
+    Segment shape_;
+    std::vector<double> distances_;
+    std::vector<Pose> poses_;
+};
+
+/// The first bend of a winding road: a straight, a spiral, an arc of radius 300 m to the right and a spiral.
+RoadRecords WindingBend()
+{
+    const QString spiral = platform::Format("CL,150,{:.10f},", std::sqrt(150 * 300.0));
+    return WalkElements(
+               {"START CHAINAGE,0", "PT,38500000,3400000,", "R.,400,<CAL>,", spiral, "CC,300,300,", spiral})
+        .value();
+}
+
+const Stretch& StretchFrom(const CentreLine& line, double startChainage)
+{
+    return *std::ranges::find(line.Stretches(), startChainage, &Stretch::startChainage);
+}
+
+/// Right of the exit spiral, inside its centre of curvature, both feet of the point lie in one short piece
+/// of the spiral; no other stretch has a foot.
+TEST(CentreLine, LocatesAPointWhoseOnlyFeetLieNearACentreOfCurvature)
+{
+    const CentreLine line = WindingBend().line;
+    const NorthEast point = line.PointAt({967.709, 1311.6}).value().point;
+    ASSERT_THAT(point, IsWithin(1e-4, NorthEast{3399472.9367, 38500432.0620}));
+
+    const Stretch& exit = StretchFrom(line, 850);
+    const Foot expected = DenseScan(exit.shape).NearestFoot(point).value();
+    EXPECT_NEAR(exit.startChainage + expected.distance, 967.709, 1e-3);
+    EXPECT_NEAR(expected.offset, 1311.6, 1e-3);
+
+    const std::optional<Station> found = line.Locate(point);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(found->chainage, exit.startChainage + expected.distance, 1e-3);
+    EXPECT_NEAR(found->offset, expected.offset, 1e-3);
+}
+
+/// Points about the centres of curvature of spirals, on either side of them along the normal and beside
+/// it, where a spiral may have two feet close together: the nearest foot is that of a dense scan.
+TEST(Spiral, FindsEveryFootNearItsCentresOfCurvature)
+{
+    const RoadRecords bend = WindingBend();
+    const struct {
+        const char* name;
+        Segment shape;
+    } spirals[] = {
+        {"the entry spiral", StretchFrom(bend.line, 400).shape},
+        {"the exit spiral", StretchFrom(bend.line, 850).shape},
+        {"a short sharp spiral", SpiralBetween({{100, 200}, 1.0}, 30, -40, -8).value()},
+    };
+    for (const auto& [name, shape] : spirals) {
+        const DenseScan scan(shape);
+        for (double part = 0.05; part < 1; part += 0.1) {
+            const double distance = part * shape.Length();
+            // The curvature by the turn of the tangent across a centimetre.
+            const double curvature =
+                (shape.At(distance + 0.005).azimuth - shape.At(distance - 0.005).azimuth) / 0.01;
+            for (const double share : {0.9, 0.97, 0.99, 1.01, 1.03, 1.1}) {
+                for (const double aside : {-0.02, 0.0, 0.02}) {
+                    // On the normal at a share of the radius, then along the tangent by a share of it.
+                    const Pose normal = shape.At(distance, share / curvature);
+                    const double along = aside / std::abs(curvature);
+                    const NorthEast point{normal.point.north + along * std::cos(normal.azimuth),
+                                          normal.point.east + along * std::sin(normal.azimuth)};
+                    SCOPED_TRACE(testing::Message() << name << " at " << distance << ", " << share
+                                                    << " of the radius, " << aside << " aside");
+                    const std::optional<Foot> expected = scan.NearestFoot(point);
+                    const std::optional<Foot> found = shape.Locate(point);
+                    ASSERT_EQ(found.has_value(), expected.has_value());
+                    if (found) {
+                        EXPECT_NEAR(found->distance, expected->distance, 1e-6);
+                        EXPECT_NEAR(found->offset, expected->offset, 1e-6);
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// Halving a piece of spiral in search of feet must not go on for a point without coordinates.
+TEST(Spiral, LocatesNoPointThatIsNotFinite)
+{
+    const Segment spiral = SpiralBetween({{100, 200}, 1.0}, 100, 1000, 500).value();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const NorthEast point :
+         {NorthEast{nan, 200}, NorthEast{100, nan}, NorthEast{infinity, 200}, NorthEast{100, -infinity}}) {
+        EXPECT_FALSE(spiral.Locate(point).has_value());
+    }
+}
+
+/// Adding a stretch of the line's own, while the list of stretches grows and moves.
+TEST(CentreLine, AddsAgainAStretchOfItsOwn)
+{
+    CentreLine line;
+    line.Add({Segment::Create({{0, 0}, 0.3}, 100, 0, 0).value(), 500});
+    for (int i = 0; i < 40; ++i) {
+        line.Add(line.Stretches()[static_cast<std::size_t>(i)]);
+    }
+    for (const Stretch& stretch : line.Stretches()) {
+        EXPECT_EQ(stretch.startChainage, 500);
+        EXPECT_THAT(stretch.EndPoint(), IsWithin(0, line.Stretches().front().EndPoint()));
+    }
+    EXPECT_THAT(line.PointAt({550, 0}).value().point,
+                IsWithin(1e-12, Segment::Create({{0, 0}, 0.3}, 100, 0, 0).value().At(50).point));
 }
 
 TEST(EggCurveCalc, ReadsItsAzimuthAsDegreesMinutesAndSeconds)
