@@ -28,7 +28,7 @@ bool SameView(const GraphParameter& a, const GraphParameter& b)
 } // namespace
 
 LayerStack::LayerStack(std::function<void(const platform::Message&)> report)
-    : context_{&view_, std::move(report), &cancel_}
+    : context_{&view_, std::move(report), &cancel_, &glyphs_}
 {
 }
 
@@ -188,12 +188,17 @@ void LayerStack::DrawLayer(int index, QImage& image, const GraphParameter& view)
     DrawOne(index, image, view);
 }
 
-bool LayerStack::Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel)
+bool LayerStack::Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel,
+                      platform::GlyphCache& glyphs)
 {
     const std::scoped_lock lock(DrawLock());
     viewChanged_ = false;
     cancel_ = CancelToken(cancel, viewChanged_);
-    const auto forget = qScopeGuard([this] { cancel_ = {}; });
+    glyphs_ = &glyphs;
+    const auto forget = qScopeGuard([this] {
+        cancel_ = {};
+        glyphs_ = nullptr;
+    });
     for (int index = Count() - 1; index >= 0 && !cancel_.IsCancelled(); --index) {
         DrawOne(index, image, view);
     }
