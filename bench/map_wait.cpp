@@ -5,10 +5,10 @@
 // during the renders of a GCD file of 200,000 planes of one type; as a selection among so many takes time
 // of its own, the aim there is that, plus a frame.
 
+#include "bench/gcd_planes.h"
 #include "bench/harness.h"
 #include "bench/parcels.h"
 #include "cartoview/shape_layer.h"
-#include "tests/cartoview/layers/gcd/builder/gcd_files.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -102,19 +102,6 @@ std::size_t SelectionSize(const CMapManage& map)
     return map.GetShapeLayer(0)->GetSelectFIDArray().size();
 }
 
-/// Squares of 15 metres, 400 to a row 40 metres apart and rows 20 metres apart, where the parcels lie.
-MapConfigItem WritePlanes(const QString& path, int count)
-{
-    return WriteSquares(path, {.count = count,
-                               .columns = 400,
-                               .rows = count,
-                               .north = parcels::southWest.x,
-                               .east = parcels::southWest.y,
-                               .rowStep = 20,
-                               .columnStep = 40,
-                               .side = 15});
-}
-
 bool ShowsSelection(QWidget& window)
 {
     const QImage screen = window.grab().toImage();
@@ -192,7 +179,7 @@ int main(int argc, char** argv)
         1);
     bench::ReportWithoutPeer("map-wait", {worst, measurement.peakMegabytes});
 
-    config = {WritePlanes(folder.filePath("plots.gcd"), parcels::count)};
+    config = {bench::gcd_planes::Write(folder.filePath("plots.gcd"))};
     map.SetMapConfig(config);
     bench::Require(map.GetLayerCount() == 1, "the GCD file loads");
     Settle(map);

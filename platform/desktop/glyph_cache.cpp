@@ -16,6 +16,29 @@ bool IsBreak(QChar character)
     return character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
 }
 
+/// A text box places the runs of a text that reads from right to left, or in part, otherwise than its line
+/// lays them out.
+bool IsBidirectional(QChar character)
+{
+    switch (character.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsWholePixels(qreal shift)
 {
     return shift == std::floor(shift);
@@ -35,11 +58,13 @@ void GlyphCache::SetFont(QPainter& painter, const QFont& font)
     painter.setFont(font);
     const QPaintDevice* device = painter.device();
     const int dotsPerInch = device != nullptr ? device->logicalDpiY() : 0;
-    const auto found = std::ranges::find_if(
-        fonts_, [&](const FontGlyphs& kept) { return kept.font == font && kept.dotsPerInch == dotsPerInch; });
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    const auto found = std::ranges::find_if(fonts_, [&](const FontGlyphs& kept) {
+        return kept.font == font && kept.dotsPerInch == dotsPerInch && kept.direction == direction;
+    });
     current_ = static_cast<std::size_t>(found - fonts_.begin());
     if (found == fonts_.end()) {
-        fonts_.push_back({font, dotsPerInch, {}});
+        fonts_.push_back({font, dotsPerInch, direction, {}});
     }
 }
 
@@ -55,7 +80,8 @@ void GlyphCache::Draw(QPainter& painter, QPoint baseline, const QString& text)
 
 void GlyphCache::DrawAt(QPainter& painter, QPoint anchor, Qt::Alignment alignment, const QString& text)
 {
-    const Glyphs* glyphs = IsKeptAlignment(alignment) ? Find(painter, text) : nullptr;
+    const bool isKept = IsKeptAlignment(alignment) && std::ranges::none_of(text, IsBidirectional);
+    const Glyphs* glyphs = isKept ? Find(painter, text) : nullptr;
     if (glyphs == nullptr) {
         const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;
         painter.drawText(QRectF(anchor, QSizeF(0, 0)), flags, text);
@@ -79,12 +105,15 @@ const GlyphCache::Glyphs* GlyphCache::Find(QPainter& painter, const QString& tex
         return nullptr;
     }
     FontGlyphs& font = fonts_[current_];
+    if (font.direction != painter.layoutDirection()) {
+        return nullptr;
+    }
     auto found = font.texts.constFind(text);
     if (found == font.texts.constEnd()) {
         if (font.texts.size() >= mostTexts) {
             font.texts.clear();
         }
-        found = font.texts.insert(text, LaidOut(text, painter.font()));
+        found = font.texts.insert(text, LaidOut(text, painter.font(), font.direction));
     }
     return &*found;
 }
@@ -98,7 +127,7 @@ bool GlyphCache::DrawsAsKept(const QPainter& painter)
     const QTransform transform = painter.deviceTransform();
     // Glyphs are placed on the device in 64ths of a pixel, which `drawText` rounds after the shift and
     // a glyph run before it.
-    return isScreenLike && painter.layoutDirection() == Qt::LeftToRight &&
+    return isScreenLike && painter.layoutDirection() != Qt::RightToLeft &&
            transform.type() <= QTransform::TxTranslate && IsWholePixels(transform.dx()) &&
            IsWholePixels(transform.dy());
 }
@@ -108,12 +137,12 @@ bool GlyphCache::IsPlain(const QString& text)
     return std::ranges::none_of(text, IsBreak);
 }
 
-GlyphCache::Glyphs GlyphCache::LaidOut(const QString& text, const QFont& font)
+GlyphCache::Glyphs GlyphCache::LaidOut(const QString& text, const QFont& font, Qt::LayoutDirection direction)
 {
     // As a text box does, with the spaces at the end of the line.
     QTextLayout layout(text, font);
     QTextOption option = layout.textOption();
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
     option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
     layout.beginLayout();

@@ -15,8 +15,9 @@ namespace platform {
 /// The glyphs of texts drawn before, by their font and the device's resolution, so that drawing a text
 /// again lays out nothing. They draw the pixels that `QPainter::drawText` draws. Where the kept glyphs
 /// could draw others, `drawText` draws: on a painter that scales, rotates or moves by a fraction of a
-/// pixel, that writes right to left or draws on a device of another kind than the screen's; for a text
-/// with a line or paragraph separator; and in a text box aligned to the right or justified.
+/// pixel, that is set to write right to left or draws on a device of another kind than the screen's; for a
+/// text with a line or paragraph separator; and in a text box aligned to the right or justified, or that
+/// holds a text which reads from right to left, all or in part.
 ///
 /// The glyphs hold font engines of the thread that laid them out: a cache serves one thread.
 class GlyphCache {
@@ -44,6 +45,7 @@ private:
     struct FontGlyphs {
         QFont font;
         int dotsPerInch = 0; ///< of the device, by which a font in points is sized
+        Qt::LayoutDirection direction = Qt::LeftToRight; ///< of the painter, or none: that of each text
         QHash<QString, Glyphs> texts;
     };
 
@@ -51,7 +53,8 @@ private:
     [[nodiscard]] const Glyphs* Find(QPainter& painter, const QString& text);
     [[nodiscard]] static bool DrawsAsKept(const QPainter& painter);
     [[nodiscard]] static bool IsPlain(const QString& text);
-    [[nodiscard]] static Glyphs LaidOut(const QString& text, const QFont& font);
+    [[nodiscard]] static Glyphs LaidOut(const QString& text, const QFont& font,
+                                        Qt::LayoutDirection direction);
     static void DrawRuns(QPainter& painter, QPointF top, const Glyphs& glyphs);
 
     std::vector<FontGlyphs> fonts_;

@@ -150,6 +150,27 @@ const Case cases[] = {
      {150, 30}},
     {"a box centred both ways", "12", PixelFont(13), {true, Qt::AlignCenter}},
     {"a box above its anchor", "12", PixelFont(13), {true, Qt::AlignHCenter | Qt::AlignBottom}},
+    {"a right-to-left text on a painter of no direction",
+     "שלום P1.",
+     PixelFont(13),
+     atBaseline,
+     {20, 30},
+     {},
+     Qt::LayoutDirectionAuto},
+    {"a box of a right-to-left text on a painter of no direction",
+     "שלום P1.",
+     PixelFont(13),
+     topCentre,
+     {100, 30},
+     {},
+     Qt::LayoutDirectionAuto},
+    {"a box right of its anchor with a right-to-left text on a painter of no direction",
+     "שלום P1.",
+     PixelFont(13),
+     {true, Qt::AlignLeft | Qt::AlignTop},
+     {100, 30},
+     {},
+     Qt::LayoutDirectionAuto},
     {"a box on a painter that writes right to left",
      "Line 7.",
      PixelFont(13),
@@ -175,7 +196,8 @@ TEST(GlyphCache, DrawsThePixelsOfDrawTextInEveryCase)
 /// the cache keeps every text from its first paint on.
 TEST(GlyphCache, DrawsThePixelsOfDrawTextOnPaintersMovedAtRandom)
 {
-    const QStringList texts{"测点12", "Line 7", "测线300 段", "1", "2", "17", "318", "P", "W.", "jÅ"};
+    const QStringList texts{"测点12", "Line 7", "测线300 段", "1",  "2",       "17",
+                            "318",    "P",      "W.",         "jÅ", "שלום P1."};
     const std::array fonts{PixelFont(11), PixelFont(13), PixelFont(15)};
     const std::array placings{atBaseline, topCentre, Placing{true, Qt::AlignLeft | Qt::AlignTop}};
     std::mt19937 random(29);
@@ -194,6 +216,7 @@ TEST(GlyphCache, DrawsThePixelsOfDrawTextOnPaintersMovedAtRandom)
         drawn.font = fonts[font];
         drawn.placing = placings[placing];
         drawn.text = texts[pick(random)];
+        drawn.direction = (paint / 12) % 2 == 0 ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
         drawn.at = {whole(random) + 50, whole(random) + 30};
         const auto shift = [&] {
             switch (paint % 4) {
@@ -211,7 +234,8 @@ TEST(GlyphCache, DrawsThePixelsOfDrawTextOnPaintersMovedAtRandom)
             ++differing;
             ADD_FAILURE() << drawn.text.toStdString() << " at " << drawn.at.x() << ", " << drawn.at.y()
                           << " moved by " << drawn.transform.dx() << ", " << drawn.transform.dy()
-                          << (drawn.placing.isBox ? " in a box" : "");
+                          << (drawn.placing.isBox ? " in a box" : "") << " aligned "
+                          << drawn.placing.alignment.toInt() << " direction " << drawn.direction;
             if (differing > 20) {
                 return;
             }
