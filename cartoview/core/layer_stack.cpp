@@ -252,12 +252,39 @@ bool LayerStack::TryDrawSelection(QPainter& painter, const GraphParameter& view)
         return false;
     }
     view_.SetGraphPar(view);
+    DrawSelectionOf(painter);
+    return true;
+}
+
+QImage LayerStack::DrawSelectionBeside(const GraphParameter& view)
+{
+    const QRect client = view.client.ToQRect();
+    QImage picture(client.size(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) {
+        return picture;
+    }
+    picture.fill(Qt::transparent);
+    RunBesideRender([&] {
+        const GraphParameter drawn = view_.GetGraphPar();
+        view_.SetGraphPar(view);
+        {
+            QPainter painter(&picture);
+            painter.translate(-client.topLeft());
+            DrawSelectionOf(painter);
+        }
+        view_.SetGraphPar(drawn);
+        viewChanged_ = viewChanged_ || !SameView(drawn, view);
+    });
+    return picture;
+}
+
+void LayerStack::DrawSelectionOf(QPainter& painter)
+{
     for (int index = Count() - 1; index >= 0; --index) {
         painter.save();
         Guarded(*Layer(index), [&](LayerSource& source) { source.DrawSelectEntity(painter); });
         painter.restore();
     }
-    return true;
 }
 
 } // namespace cartoview

@@ -59,6 +59,10 @@ public:
     /// False, without drawing, while the lock is busy.
     [[nodiscard]] bool TryDrawSelection(QPainter& painter, const GraphParameter& view);
 
+    /// The selection on a transparent picture of the view's client rectangle, drawn beside a render that
+    /// holds the lock, which goes on with its own picture.
+    [[nodiscard]] QImage DrawSelectionBeside(const GraphParameter& view);
+
 private:
     struct Entry {
         std::unique_ptr<CMapLayer> layer;
@@ -72,6 +76,9 @@ private:
     [[nodiscard]] std::unique_ptr<CMapLayer> Reuse(const MapConfigItem& item, std::vector<Entry>& old);
     void TryMeasureLayers();
     void DrawOne(int index, QImage& image, const GraphParameter& view);
+
+    /// In the sources' view, with the lock held.
+    void DrawSelectionOf(QPainter& painter);
 
     /// A source that throws costs the map only its own layer.
     template <typename Call>

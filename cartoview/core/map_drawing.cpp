@@ -139,11 +139,12 @@ void CMapManage::DrawLayerToBitmap(int index)
 
 void CMapManage::DrawSelect(QPainter* painter)
 {
-    if (IsThreadDraw()) {
-        return;
-    }
     if (painter == nullptr) {
         ShowOverOwner([this](QPainter& overlay) { DrawSelect(&overlay); });
+    } else if (IsThreadDraw()) {
+        // The picture shown is that of this view, or the last one moved into it.
+        const GraphParameter view = convert.GetGraphPar();
+        painter->drawImage(view.client.ToQRect().topLeft(), layers_->DrawSelectionBeside(view));
     } else if (!layers_->TryDrawSelection(*painter, convert.GetGraphPar())) {
         // Another map holds the draw lock, and the end of its render will not repaint this one.
         mailbox_->RepeatRenderedSoon();
