@@ -1,9 +1,10 @@
 // How long the window's thread is held up while the map renders 200,000 polygons: a full render is started,
 // and at a random moment of it the window makes one call a user would, 20 times each of a box selection, a
 // click pick, a zoom, a pan and a property pick. The worst time spent in such a call goes out; there is no
-// peer, and one frame, 0.016 s, is the aim. The line map-wait-gcd does the same for 20 box selections
-// during the renders of a GCD file of 200,000 planes of one type; as a selection among so many takes time
-// of its own, the aim there is that, plus a frame.
+// peer, and one frame, 0.016 s, is the aim. The line map-wait-gcd times 20 box selections during the
+// renders of a GCD file of 200,000 planes of one type, each in turn with the same selection when idle, and
+// gives the median of each, the idle one in the peer's place: as a selection among so many takes time of
+// its own, the aim there is the idle time plus a frame.
 
 #include "bench/gcd_planes.h"
 #include "bench/harness.h"
@@ -24,6 +25,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,12 @@ void Settle(const CMapManage& map)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (map.IsThreadDraw());
     QApplication::processEvents();
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
 }
 
 double SecondsSince(Clock::time_point start)
@@ -186,16 +194,6 @@ int main(int argc, char** argv)
     const auto selectBox = [&] {
         Drag(map, MouseTool::BoxSelect, centre - QPoint(100, 75), centre + QPoint(100, 75));
     };
-    double idle = 0;
-    for (int run = 0; run < 3; ++run) {
-        map.ClearSelect();
-        const Clock::time_point start = Clock::now();
-        selectBox();
-        idle = std::max(idle, SecondsSince(start));
-    }
-    Settle(map);
-    bench::Require(ShowsSelection(window), "the box selects planes");
-
     renderSeconds = 0;
     for (int run = 0; run < 3; ++run) {
         const Clock::time_point start = Clock::now();
@@ -204,22 +202,36 @@ int main(int argc, char** argv)
         renderSeconds = std::max(renderSeconds, SecondsSince(start));
     }
     moment = std::uniform_real_distribution<double>(0, renderSeconds);
-    worst = 0;
+
+    // In turns, so that the load of the machine weighs on both alike.
+    std::vector<double> idle;
+    std::vector<double> during;
+    const auto timeSelection = [&](std::vector<double>& times) {
+        const Clock::time_point start = Clock::now();
+        selectBox();
+        times.push_back(SecondsSince(start));
+    };
     const bench::Measurement gcdMeasurement = bench::Measure(
         [&] {
             for (int time = 0; time < timesEach; ++time) {
                 map.ClearSelect();
+                Settle(map);
+                timeSelection(idle);
+                Settle(map);
+                bench::Require(ShowsSelection(window), "the box selects planes");
+
+                map.ClearSelect();
                 startRender();
                 std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
-                const Clock::time_point start = Clock::now();
-                selectBox();
-                worst = std::max(worst, SecondsSince(start));
+                timeSelection(during);
                 Settle(map);
                 bench::Require(ShowsSelection(window), "the box selects planes during a render");
             }
         },
         1);
-    std::fprintf(stderr, "map-wait-gcd: a box selection takes %.3f s when idle, a render %.3f s\n", idle,
-                 renderSeconds);
-    bench::ReportWithoutPeer("map-wait-gcd", {worst, gcdMeasurement.peakMegabytes});
+    std::fprintf(stderr,
+                 "map-wait-gcd: a render takes %.3f s; the longest selection %.3f s, %.3f s when idle\n",
+                 renderSeconds, std::ranges::max(during), std::ranges::max(idle));
+    bench::Report("map-wait-gcd", {Median(during), gcdMeasurement.peakMegabytes},
+                  {Median(idle), gcdMeasurement.peakMegabytes});
 }

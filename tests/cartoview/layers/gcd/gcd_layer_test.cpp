@@ -1,5 +1,6 @@
 #include "cartoview/layers/gcd/gcd_layer.h"
 #include "cartoview/layers/layer_database.h"
+#include "cartoview/layers/ogr_geometry.h"
 #include "platform/cp936.h"
 #include "platform/desktop/glyph_cache.h"
 #include "platform/format.h"
@@ -332,6 +333,40 @@ TEST_F(GcdLayer, VertexNumbersFromTheDrawingThreadsGlyphsAreThoseOfDrawText)
     EXPECT_EQ(fromKept, expected) << "kept";
     if (const QString folder = qEnvironmentVariable("SCREENSHOTS"); !folder.isEmpty()) {
         fromKept.save(folder + "/gcd-vertex-numbers.png");
+    }
+}
+
+/// A pick that finds a path wholly in its box takes it without asking OGR, and so must give OGR's answer.
+TEST(GcdPicks, APathInTheBoxIsPickedAsOgrFindsIt)
+{
+    const Extent box{0, 0, 10, 10};
+    const struct {
+        const char* what;
+        std::vector<Coordinate> vertices;
+    } cases[] = {
+        {"inside", {{2, 2}, {2, 5}, {5, 5}, {5, 2}}},
+        {"on the box's edges", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
+        {"along one edge", {{0, 0}, {0, 4}, {0, 8}}},
+        {"one point", {{3, 3}, {3, 3}, {3, 3}}},
+        {"one point twice", {{3, 3}, {3, 3}}},
+        {"one point outside", {{3, 13}, {3, 13}, {3, 13}}},
+        {"partly outside", {{2, 2}, {2, 15}, {5, 15}}},
+        {"round the box", {{-1, -1}, {-1, 11}, {11, 11}, {11, -1}}},
+    };
+    for (const auto& [what, vertices] : cases) {
+        SCOPED_TRACE(what);
+        CLineData line("L", {});
+        line.AddPoints(vertices);
+        EXPECT_EQ(line.IsSelect(box), RunsThrough(MakeCurve(vertices), MakeBox(box)));
+
+        CPlaneData plane("P", {});
+        plane.AddPoints(vertices);
+        std::vector<Coordinate> outline = vertices;
+        outline.push_back(vertices.front());
+        const QuietGdal quiet;
+        const bool byOgr = vertices.size() >= 3 && (RunsThrough(MakeCurve(outline), MakeBox(box)) ||
+                                                    RingContains(MakeRing(vertices), 5, 5));
+        EXPECT_EQ(plane.IsSelect(box), byOgr);
     }
 }
 
