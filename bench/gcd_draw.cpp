@@ -91,26 +91,27 @@ int main(int argc, char** argv)
     bench::Require(map.GetLayerCount() == 1, "the GCD file loads");
     map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, false);
 
-    QImage ours = BlankPicture(map);
-    const bench::Measurement oursTime = bench::Measure([&] {
-        // The same configuration again keeps the layer and renders it anew.
-        map.SetMapConfig(config);
-        while (map.IsThreadDraw()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ours = BlankPicture(map);
-        QPainter painter(&ours);
-        map.OnDraw(&painter);
-    });
-
     const std::vector<Coordinate> vertices = ReadVertices(config[0].path);
     bench::Require(vertices.size() == std::size_t(verticesEach) * parcels::count, "every vertex is read");
+
+    QImage ours;
     QImage peer;
-    const bench::Measurement peerTime = bench::Measure([&] {
-        peer = BlankPicture(map);
-        QPainter painter(&peer);
-        DrawPlanes(painter, map.convert, vertices);
-    });
+    const bench::Comparison times = bench::Compare(
+        [&] {
+            // The same configuration again keeps the layer and renders it anew.
+            map.SetMapConfig(config);
+            while (map.IsThreadDraw()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ours = BlankPicture(map);
+            QPainter painter(&ours);
+            map.OnDraw(&painter);
+        },
+        [&] {
+            peer = BlankPicture(map);
+            QPainter painter(&peer);
+            DrawPlanes(painter, map.convert, vertices);
+        });
     bench::Require(ours == peer, "the same picture");
-    bench::Report("gcd-draw", oursTime, peerTime);
+    bench::Report("gcd-draw", times);
 }
