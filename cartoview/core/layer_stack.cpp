@@ -264,18 +264,22 @@ QImage LayerStack::DrawSelectionBeside(const GraphParameter& view)
         return picture;
     }
     picture.fill(Qt::transparent);
-    RunBesideRender([&] {
-        const GraphParameter drawn = view_.GetGraphPar();
-        view_.SetGraphPar(view);
-        {
-            QPainter painter(&picture);
-            painter.translate(-client.topLeft());
-            DrawSelectionOf(painter);
-        }
-        view_.SetGraphPar(drawn);
-        viewChanged_ = viewChanged_ || !SameView(drawn, view);
-    });
-    return picture;
+    // A paint waits no longer than a frame for a render's next entity.
+    constexpr std::chrono::milliseconds patience(16);
+    const bool isDrawn = RunBesideRenderWithin(
+        [&] {
+            const GraphParameter drawn = view_.GetGraphPar();
+            view_.SetGraphPar(view);
+            {
+                QPainter painter(&picture);
+                painter.translate(-client.topLeft());
+                DrawSelectionOf(painter);
+            }
+            view_.SetGraphPar(drawn);
+            viewChanged_ = viewChanged_ || !SameView(drawn, view);
+        },
+        patience);
+    return isDrawn ? picture : QImage();
 }
 
 void LayerStack::DrawSelectionOf(QPainter& painter)

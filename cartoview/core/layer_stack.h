@@ -60,7 +60,8 @@ public:
     [[nodiscard]] bool TryDrawSelection(QPainter& painter, const GraphParameter& view);
 
     /// The selection on a transparent picture of the view's client rectangle, drawn beside a render that
-    /// holds the lock, which goes on with its own picture.
+    /// holds the lock, which goes on with its own picture. Null when the render did not lend its sources
+    /// within a frame.
     [[nodiscard]] QImage DrawSelectionBeside(const GraphParameter& view);
 
 private:

@@ -142,9 +142,12 @@ void CMapManage::DrawSelect(QPainter* painter)
     if (painter == nullptr) {
         ShowOverOwner([this](QPainter& overlay) { DrawSelect(&overlay); });
     } else if (IsThreadDraw()) {
-        // The picture shown is that of this view, or the last one moved into it.
+        // The picture shown is that of this view, or the last one moved into it. Without marks now, the
+        // end of the render paints them.
         const GraphParameter view = convert.GetGraphPar();
-        painter->drawImage(view.client.ToQRect().topLeft(), layers_->DrawSelectionBeside(view));
+        if (const QImage marks = layers_->DrawSelectionBeside(view); !marks.isNull()) {
+            painter->drawImage(view.client.ToQRect().topLeft(), marks);
+        }
     } else if (!layers_->TryDrawSelection(*painter, convert.GetGraphPar())) {
         // Another map holds the draw lock, and the end of its render will not repaint this one.
         mailbox_->RepeatRenderedSoon();
