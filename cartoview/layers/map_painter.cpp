@@ -279,8 +279,11 @@ void MapPainter::DrawNumber(QPoint anchor, int number, Qt::Alignment alignment)
     if (!Reaches(anchor)) {
         return;
     }
+    // Laying a text out to keep it costs more than drawing it once, and few shapes have so many vertices
+    // that their numbers come again in later renders.
+    constexpr int mostKeptNumber = 999;
     const QString text = QString::number(number);
-    if (glyphs_ != nullptr) {
+    if (glyphs_ != nullptr && number <= mostKeptNumber) {
         glyphs_->DrawAt(painter_, anchor, alignment, text);
     } else {
         const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;

@@ -53,8 +53,8 @@ public:
     /// Vertex numbers ask it every few hundred, and stop where it cancels; a render asks it between shapes.
     void SetCancellation(const CancelToken& cancel) { cancel_ = &cancel; }
 
-    /// Vertex numbers are drawn from these, which a drawing thread keeps from one render to the next;
-    /// null draws them with QPainter. The pixels are the same.
+    /// Vertex numbers below a thousand are drawn from these, which a drawing thread keeps from one render to
+    /// the next; null draws them with QPainter. The pixels are the same.
     void SetGlyphs(platform::GlyphCache* glyphs);
 
     void SetFont(const QFont& font);
