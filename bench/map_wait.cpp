@@ -1,14 +1,15 @@
 // How long the window's thread is held up while the map renders 200,000 polygons: a full render is started,
 // and at a random moment of it the window makes one call a user would, 20 times each of a box selection, a
 // click pick, a zoom, a pan and a property pick. The worst time spent in such a call goes out; there is no
-// peer, and one frame, 0.016 s, is the aim. The line map-wait-gcd does the same for 20 box selections
-// during the renders of a GCD file of 200,000 planes of one type; as a selection among so many takes time
-// of its own, the aim there is that, plus a frame.
+// peer, and one frame, 0.016 s, is the aim. The line map-wait-gcd times 20 box selections during the
+// renders of a GCD file of 200,000 planes of one type, each in turn with the same selection when idle, and
+// gives the median of each, the idle one in the peer's place: as a selection among so many takes time of
+// its own, the aim there is the idle time plus a frame.
 
+#include "bench/gcd_planes.h"
 #include "bench/harness.h"
 #include "bench/parcels.h"
 #include "cartoview/shape_layer.h"
-#include "tests/cartoview/layers/gcd/builder/gcd_files.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -24,6 +25,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,12 @@ void Settle(const CMapManage& map)
     QApplication::processEvents();
 }
 
+double Median(std::vector<double> values)
+{
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+}
+
 double SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -100,19 +108,6 @@ std::size_t SelectionSize(const CMapManage& map)
 {
     const auto lock = CMapManage::LockLayers();
     return map.GetShapeLayer(0)->GetSelectFIDArray().size();
-}
-
-/// Squares of 15 metres, 400 to a row 40 metres apart and rows 20 metres apart, where the parcels lie.
-MapConfigItem WritePlanes(const QString& path, int count)
-{
-    return WriteSquares(path, {.count = count,
-                               .columns = 400,
-                               .rows = count,
-                               .north = parcels::southWest.x,
-                               .east = parcels::southWest.y,
-                               .rowStep = 20,
-                               .columnStep = 40,
-                               .side = 15});
 }
 
 bool ShowsSelection(QWidget& window)
@@ -192,23 +187,13 @@ int main(int argc, char** argv)
         1);
     bench::ReportWithoutPeer("map-wait", {worst, measurement.peakMegabytes});
 
-    config = {WritePlanes(folder.filePath("plots.gcd"), parcels::count)};
+    config = {bench::gcd_planes::Write(folder.filePath("plots.gcd"))};
     map.SetMapConfig(config);
     bench::Require(map.GetLayerCount() == 1, "the GCD file loads");
     Settle(map);
     const auto selectBox = [&] {
         Drag(map, MouseTool::BoxSelect, centre - QPoint(100, 75), centre + QPoint(100, 75));
     };
-    double idle = 0;
-    for (int run = 0; run < 3; ++run) {
-        map.ClearSelect();
-        const Clock::time_point start = Clock::now();
-        selectBox();
-        idle = std::max(idle, SecondsSince(start));
-    }
-    Settle(map);
-    bench::Require(ShowsSelection(window), "the box selects planes");
-
     renderSeconds = 0;
     for (int run = 0; run < 3; ++run) {
         const Clock::time_point start = Clock::now();
@@ -217,22 +202,36 @@ int main(int argc, char** argv)
         renderSeconds = std::max(renderSeconds, SecondsSince(start));
     }
     moment = std::uniform_real_distribution<double>(0, renderSeconds);
-    worst = 0;
+
+    // In turns, so that the load of the machine weighs on both alike.
+    std::vector<double> idle;
+    std::vector<double> during;
+    const auto timeSelection = [&](std::vector<double>& times) {
+        const Clock::time_point start = Clock::now();
+        selectBox();
+        times.push_back(SecondsSince(start));
+    };
     const bench::Measurement gcdMeasurement = bench::Measure(
         [&] {
             for (int time = 0; time < timesEach; ++time) {
                 map.ClearSelect();
+                Settle(map);
+                timeSelection(idle);
+                Settle(map);
+                bench::Require(ShowsSelection(window), "the box selects planes");
+
+                map.ClearSelect();
                 startRender();
                 std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
-                const Clock::time_point start = Clock::now();
-                selectBox();
-                worst = std::max(worst, SecondsSince(start));
+                timeSelection(during);
                 Settle(map);
                 bench::Require(ShowsSelection(window), "the box selects planes during a render");
             }
         },
         1);
-    std::fprintf(stderr, "map-wait-gcd: a box selection takes %.3f s when idle, a render %.3f s\n", idle,
-                 renderSeconds);
-    bench::ReportWithoutPeer("map-wait-gcd", {worst, gcdMeasurement.peakMegabytes});
+    std::fprintf(stderr,
+                 "map-wait-gcd: a render takes %.3f s; the longest selection %.3f s, %.3f s when idle\n",
+                 renderSeconds, std::ranges::max(during), std::ranges::max(idle));
+    bench::Report("map-wait-gcd", {Median(during), gcdMeasurement.peakMegabytes},
+                  {Median(idle), gcdMeasurement.peakMegabytes});
 }

@@ -85,17 +85,18 @@ function(suite_add_program name)
     install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
 
-# suite_add_test(name LABEL area [THREADED] SOURCES ... [LINK ...])
-# The ThreadSanitizer build runs the THREADED tests and no others.
+# suite_add_test(name LABEL area [THREADED] [ALONE] SOURCES ... [LINK ...])
+# The ThreadSanitizer build runs the THREADED tests and no others. The tests of an ALONE program compare
+# times that tests running beside them would skew, so ctest runs each of them with no other.
 function(suite_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "LABEL" "SOURCES;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED;ALONE" "LABEL" "SOURCES;LINK")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE test_main ${arg_LINK})
     _suite_set_up(${name} test_headers)
     if(arg_THREADED OR NOT SUITE_SANITIZERS STREQUAL thread)
         add_dependencies(tests ${name})
         gtest_discover_tests(${name} TEST_PREFIX ${arg_LABEL}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                             NO_PRETTY_VALUES PROPERTIES LABELS ${arg_LABEL})
+                             NO_PRETTY_VALUES PROPERTIES LABELS ${arg_LABEL} RUN_SERIAL ${arg_ALONE})
     endif()
 endfunction()
 

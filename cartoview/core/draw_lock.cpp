@@ -47,14 +47,23 @@ std::condition_variable errandDone;
 std::vector<Errand*> errands; ///< under `errandMutex`; not yet taken by a drawing thread
 constinit std::atomic<bool> errandsWaiting = false;
 
-/// True once a drawing thread has run the errand; false when this thread got the draw lock first, and then
-/// holds it with the errand withdrawn.
-bool WaitForErrand(Errand& errand, std::unique_lock<std::recursive_mutex>& drawLock)
+enum class Outcome { Done, Locked, GivenUp };
+
+/// Whether a drawing thread has run the errand, or this thread got the draw lock first, and then holds it
+/// with the errand withdrawn, or the errand was withdrawn at the deadline before any thread took it.
+Outcome WaitForErrand(Errand& errand, std::unique_lock<std::recursive_mutex>& drawLock,
+                      std::chrono::steady_clock::time_point deadline)
 {
     // A drawing thread that ends its render without asking its token more leaves the lock to this one.
     constexpr auto lookForTheLock = std::chrono::milliseconds(1);
     std::unique_lock lock(errandMutex);
     while (!errandDone.wait_for(lock, lookForTheLock, [&] { return errand.done; })) {
+        if (std::chrono::steady_clock::now() >= deadline &&
+            std::ranges::find(errands, &errand) != errands.end()) {
+            std::erase(errands, &errand);
+            errandsWaiting = !errands.empty();
+            return Outcome::GivenUp;
+        }
         lock.unlock();
         const bool locked = drawLock.try_lock();
         lock.lock();
@@ -64,9 +73,35 @@ bool WaitForErrand(Errand& errand, std::unique_lock<std::recursive_mutex>& drawL
                 std::erase(errands, &errand);
                 errandsWaiting = !errands.empty();
             }
-            return errand.done;
+            return errand.done ? Outcome::Done : Outcome::Locked;
         }
     }
+    return Outcome::Done;
+}
+
+bool RunBesideRenderUntil(const std::function<void()>& errand, std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock drawLock(DrawLock(), std::try_to_lock);
+    if (!drawLock.owns_lock()) {
+        Errand waiting{.work = &errand};
+        {
+            const std::scoped_lock lock(errandMutex);
+            errands.push_back(&waiting);
+            errandsWaiting = true;
+        }
+        switch (WaitForErrand(waiting, drawLock, deadline)) {
+        case Outcome::Done:
+            if (waiting.failure) {
+                std::rethrow_exception(waiting.failure);
+            }
+            return true;
+        case Outcome::GivenUp:
+            return false;
+        case Outcome::Locked:
+            break;
+        }
+    }
+    errand();
     return true;
 }
 
@@ -95,22 +130,12 @@ void WaitWhileWindowWaits()
 
 void RunBesideRender(const std::function<void()>& errand)
 {
-    std::unique_lock drawLock(DrawLock(), std::try_to_lock);
-    if (!drawLock.owns_lock()) {
-        Errand waiting{.work = &errand};
-        {
-            const std::scoped_lock lock(errandMutex);
-            errands.push_back(&waiting);
-            errandsWaiting = true;
-        }
-        if (WaitForErrand(waiting, drawLock)) {
-            if (waiting.failure) {
-                std::rethrow_exception(waiting.failure);
-            }
-            return;
-        }
-    }
-    errand();
+    RunBesideRenderUntil(errand, std::chrono::steady_clock::time_point::max());
+}
+
+bool RunBesideRenderWithin(const std::function<void()>& errand, std::chrono::milliseconds patience)
+{
+    return RunBesideRenderUntil(errand, std::chrono::steady_clock::now() + patience);
 }
 
 void RunWaitingErrands()

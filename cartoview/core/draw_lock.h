@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -31,6 +32,10 @@ void WaitWhileWindowWaits();
 /// about, after which that render goes on with its picture. So an errand changes nothing that a render
 /// draws, and takes no lock by `LockForWindow`. What it throws comes out here.
 void RunBesideRender(const std::function<void()>& errand);
+
+/// The same, but gives the errand up, and returns false, when no drawing thread has taken it within the
+/// patience: for a paint, which must not wait for an entity that takes long to draw.
+bool RunBesideRenderWithin(const std::function<void()>& errand, std::chrono::milliseconds patience);
 
 /// For a drawing thread that holds the draw lock: runs the errands that wait. One atomic read when none do.
 void RunWaitingErrands();

@@ -7,6 +7,10 @@
 #include "cartoview/progress.h"
 #include "platform/prompts.h"
 
+namespace platform {
+class GlyphCache;
+}
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +37,9 @@ struct LayerContext {
 
     /// Whether the drawing under way is still wanted. The facade fills it before each `Draw`.
     const CancelToken* cancel = nullptr;
+
+    /// The glyphs of the texts that the drawing thread drew before: null outside its `Draw`.
+    platform::GlyphCache* const* glyphs = nullptr;
 };
 
 /// The contents of one layer file.
@@ -99,6 +106,12 @@ protected:
     {
         static const CancelToken never;
         return context_.cancel != nullptr ? *context_.cancel : never;
+    }
+
+    /// The drawing thread's, for texts that come again and again; null where there is none.
+    [[nodiscard]] platform::GlyphCache* Glyphs() const
+    {
+        return context_.glyphs != nullptr ? *context_.glyphs : nullptr;
     }
 
     void Report(const platform::Message& message) const

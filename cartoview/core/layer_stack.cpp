@@ -28,7 +28,7 @@ bool SameView(const GraphParameter& a, const GraphParameter& b)
 } // namespace
 
 LayerStack::LayerStack(std::function<void(const platform::Message&)> report)
-    : context_{&view_, std::move(report), &cancel_}
+    : context_{&view_, std::move(report), &cancel_, &glyphs_}
 {
 }
 
@@ -188,12 +188,17 @@ void LayerStack::DrawLayer(int index, QImage& image, const GraphParameter& view)
     DrawOne(index, image, view);
 }
 
-bool LayerStack::Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel)
+bool LayerStack::Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel,
+                      platform::GlyphCache& glyphs)
 {
     const std::scoped_lock lock(DrawLock());
     viewChanged_ = false;
     cancel_ = CancelToken(cancel, viewChanged_);
-    const auto forget = qScopeGuard([this] { cancel_ = {}; });
+    glyphs_ = &glyphs;
+    const auto forget = qScopeGuard([this] {
+        cancel_ = {};
+        glyphs_ = nullptr;
+    });
     for (int index = Count() - 1; index >= 0 && !cancel_.IsCancelled(); --index) {
         DrawOne(index, image, view);
     }
@@ -247,12 +252,43 @@ bool LayerStack::TryDrawSelection(QPainter& painter, const GraphParameter& view)
         return false;
     }
     view_.SetGraphPar(view);
+    DrawSelectionOf(painter);
+    return true;
+}
+
+QImage LayerStack::DrawSelectionBeside(const GraphParameter& view)
+{
+    const QRect client = view.client.ToQRect();
+    QImage picture(client.size(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) {
+        return picture;
+    }
+    picture.fill(Qt::transparent);
+    // A paint waits no longer than a frame for a render's next entity.
+    constexpr std::chrono::milliseconds patience(16);
+    const bool isDrawn = RunBesideRenderWithin(
+        [&] {
+            const GraphParameter drawn = view_.GetGraphPar();
+            view_.SetGraphPar(view);
+            {
+                QPainter painter(&picture);
+                painter.translate(-client.topLeft());
+                DrawSelectionOf(painter);
+            }
+            view_.SetGraphPar(drawn);
+            viewChanged_ = viewChanged_ || !SameView(drawn, view);
+        },
+        patience);
+    return isDrawn ? picture : QImage();
+}
+
+void LayerStack::DrawSelectionOf(QPainter& painter)
+{
     for (int index = Count() - 1; index >= 0; --index) {
         painter.save();
         Guarded(*Layer(index), [&](LayerSource& source) { source.DrawSelectEntity(painter); });
         painter.restore();
     }
-    return true;
 }
 
 } // namespace cartoview

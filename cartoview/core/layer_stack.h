@@ -43,8 +43,9 @@ public:
     [[nodiscard]] std::optional<double> CoarsestCellSize();
 
     /// Draws the visible layers from the bottom up; each stops as soon as `cancel` says so. True when all
-    /// were drawn to their end.
-    [[nodiscard]] bool Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel);
+    /// were drawn to their end. The glyphs are the calling thread's own.
+    [[nodiscard]] bool Draw(QImage& image, const GraphParameter& view, const CancelToken& cancel,
+                            platform::GlyphCache& glyphs);
 
     /// Draws the visible layers with their labels enlarged.
     void DrawEnlarged(QImage& image, const GraphParameter& view, double ratio);
@@ -57,6 +58,11 @@ public:
 
     /// False, without drawing, while the lock is busy.
     [[nodiscard]] bool TryDrawSelection(QPainter& painter, const GraphParameter& view);
+
+    /// The selection on a transparent picture of the view's client rectangle, drawn beside a render that
+    /// holds the lock, which goes on with its own picture. Null when the render did not lend its sources
+    /// within a frame.
+    [[nodiscard]] QImage DrawSelectionBeside(const GraphParameter& view);
 
 private:
     struct Entry {
@@ -72,12 +78,16 @@ private:
     void TryMeasureLayers();
     void DrawOne(int index, QImage& image, const GraphParameter& view);
 
+    /// In the sources' view, with the lock held.
+    void DrawSelectionOf(QPainter& painter);
+
     /// A source that throws costs the map only its own layer.
     template <typename Call>
     bool Guarded(const CMapLayer& layer, const Call& call) const;
 
-    CMapConvert view_;         ///< the sources' own: the host's changes without any lock
-    CancelToken cancel_;       ///< that of the render under way, for the sources
+    CMapConvert view_;                       ///< the sources' own: the host's changes without any lock
+    CancelToken cancel_;                     ///< that of the render under way, for the sources
+    platform::GlyphCache* glyphs_ = nullptr; ///< those of the render under way
     bool viewChanged_ = false; ///< the sources were told of another view during the render under way
     LayerContext context_;
     SurveySystem system_;

@@ -139,11 +139,15 @@ void CMapManage::DrawLayerToBitmap(int index)
 
 void CMapManage::DrawSelect(QPainter* painter)
 {
-    if (IsThreadDraw()) {
-        return;
-    }
     if (painter == nullptr) {
         ShowOverOwner([this](QPainter& overlay) { DrawSelect(&overlay); });
+    } else if (IsThreadDraw()) {
+        // The picture shown is that of this view, or the last one moved into it. Without marks now, the
+        // end of the render paints them.
+        const GraphParameter view = convert.GetGraphPar();
+        if (const QImage marks = layers_->DrawSelectionBeside(view); !marks.isNull()) {
+            painter->drawImage(view.client.ToQRect().topLeft(), marks);
+        }
     } else if (!layers_->TryDrawSelection(*painter, convert.GetGraphPar())) {
         // Another map holds the draw lock, and the end of its render will not repaint this one.
         mailbox_->RepeatRenderedSoon();

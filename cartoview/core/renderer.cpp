@@ -4,6 +4,7 @@
 #include "cartoview/core/draw_lock.h"
 #include "cartoview/core/layer_stack.h"
 #include "cartoview/core/map_image.h"
+#include "platform/desktop/glyph_cache.h"
 
 #include <utility>
 
@@ -82,6 +83,8 @@ void Renderer::DrawLayerIntoCache(int index, const GraphParameter& view)
 
 void Renderer::ThreadDrawToBitmap()
 {
+    // Its font engines belong to this thread, and go with it.
+    platform::GlyphCache glyphs;
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return quitting_ || waiting_; });
@@ -93,7 +96,7 @@ void Renderer::ThreadDrawToBitmap()
 
         lock.unlock();
         try {
-            Render(view, request);
+            Render(view, request, glyphs);
         } catch (...) {
             qWarning("A render of the map failed; the previous picture stays.");
         }
@@ -106,14 +109,14 @@ void Renderer::ThreadDrawToBitmap()
     }
 }
 
-void Renderer::Render(const GraphParameter& view, unsigned request)
+void Renderer::Render(const GraphParameter& view, unsigned request, platform::GlyphCache& glyphs)
 {
     const CancelToken cancel(lastRequest_, request);
     while (!cancel.IsOvertaken()) {
         WaitWhileWindowWaits();
         QImage picture = BlankMap(view);
         const std::scoped_lock drawLock(DrawLock());
-        if (layers_.Draw(picture, view, cancel)) {
+        if (layers_.Draw(picture, view, cancel, glyphs)) {
             const std::scoped_lock lock(mutex_);
             if (request == lastRequest_) {
                 cache_ = std::move(picture);

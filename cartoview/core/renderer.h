@@ -11,6 +11,10 @@
 #include <optional>
 #include <thread>
 
+namespace platform {
+class GlyphCache;
+}
+
 namespace cartoview {
 
 class LayerStack;
@@ -44,7 +48,7 @@ public:
 private:
     void Enqueue(const GraphParameter& view);
     void ThreadDrawToBitmap();
-    void Render(const GraphParameter& view, unsigned request);
+    void Render(const GraphParameter& view, unsigned request, platform::GlyphCache& glyphs);
 
     LayerStack& layers_;
     const std::function<void()> onRendered_;

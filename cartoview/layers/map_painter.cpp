@@ -1,6 +1,7 @@
 #include "cartoview/layers/map_painter.h"
 
 #include "cartoview/layers/clipping.h"
+#include "platform/desktop/glyph_cache.h"
 
 #include <QPainter>
 
@@ -99,9 +100,21 @@ void MapPainter::SetHighlight()
     SetBrush(MakeColorRef(202, 142, 194));
 }
 
+void MapPainter::SetGlyphs(platform::GlyphCache* glyphs)
+{
+    glyphs_ = glyphs;
+    if (glyphs_ != nullptr) {
+        glyphs_->SetFont(painter_, painter_.font());
+    }
+}
+
 void MapPainter::SetFont(const QFont& font)
 {
-    painter_.setFont(font);
+    if (glyphs_ != nullptr) {
+        glyphs_->SetFont(painter_, font);
+    } else {
+        painter_.setFont(font);
+    }
 }
 
 MapPainter::Placement MapPainter::PlacePath() const
@@ -246,17 +259,46 @@ void MapPainter::DrawSquare(QPoint centre, int halfSize)
     }
 }
 
+bool MapPainter::Reaches(QPoint anchor) const
+{
+    return window_.adjusted(-longestLabel, -longestLabel, longestLabel, longestLabel).contains(anchor);
+}
+
 void MapPainter::DrawText(QPoint anchor, const QString& text, Qt::Alignment alignment)
 {
-    const QRectF reach = window_.adjusted(-longestLabel, -longestLabel, longestLabel, longestLabel);
-    if (text.isEmpty() || !reach.contains(anchor)) {
+    if (text.isEmpty() || !Reaches(anchor)) {
         return;
     }
-    const QPen pen = painter_.pen();
-    painter_.setPen(ToQColor(textColor_));
+    const TextPen pen(painter_, textColor_);
     const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;
     painter_.drawText(QRectF(anchor, QSizeF(0, 0)), flags, text);
-    painter_.setPen(pen);
+}
+
+void MapPainter::DrawNumber(QPoint anchor, int number, Qt::Alignment alignment)
+{
+    if (!Reaches(anchor)) {
+        return;
+    }
+    // Laying a text out to keep it costs more than drawing it once, and few shapes have so many vertices
+    // that their numbers come again in later renders.
+    constexpr int mostKeptNumber = 999;
+    const QString text = QString::number(number);
+    if (glyphs_ != nullptr && number <= mostKeptNumber) {
+        glyphs_->DrawAt(painter_, anchor, alignment, text);
+    } else {
+        const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;
+        painter_.drawText(QRectF(anchor, QSizeF(0, 0)), flags, text);
+    }
+}
+
+MapPainter::TextPen::TextPen(QPainter& painter, ColorRef color) : painter_(painter), kept_(painter.pen())
+{
+    painter_.setPen(ToQColor(color));
+}
+
+MapPainter::TextPen::~TextPen()
+{
+    painter_.setPen(kept_);
 }
 
 void MapPainter::DrawPointLabel(QPoint point, const QString& text)

@@ -15,6 +15,10 @@
 
 class QPainter;
 
+namespace platform {
+class GlyphCache;
+}
+
 namespace cartoview {
 
 enum class Fill {
@@ -48,6 +52,10 @@ public:
 
     /// Vertex numbers ask it every few hundred, and stop where it cancels; a render asks it between shapes.
     void SetCancellation(const CancelToken& cancel) { cancel_ = &cancel; }
+
+    /// Vertex numbers below a thousand are drawn from these, which a drawing thread keeps from one render to
+    /// the next; null draws them with QPainter. The pixels are the same.
+    void SetGlyphs(platform::GlyphCache* glyphs);
 
     void SetFont(const QFont& font);
     void SetTextColor(ColorRef color) { textColor_ = color; }
@@ -96,6 +104,7 @@ public:
     {
         // A text costs as much as a shape of hundreds of vertices.
         constexpr int numbersBetweenLooks = 256;
+        const TextPen pen(painter_, textColor_);
         int number = 0;
         for (const auto& vertex : vertices) {
             ++number;
@@ -103,7 +112,7 @@ public:
                 return;
             }
             if (std::isfinite(vertex.x + vertex.y)) {
-                DrawText(ToPixel(vertex), QString::number(number), alignment);
+                DrawNumber(ToPixel(vertex), number, alignment);
             }
         }
     }
@@ -116,6 +125,18 @@ public:
 
 private:
     enum class Placement { Outside, Inside, Crossing };
+
+    /// The painter's pen in the text colour while it lasts.
+    class TextPen {
+    public:
+        TextPen(QPainter& painter, ColorRef color);
+        ~TextPen();
+        Q_DISABLE_COPY_MOVE(TextPen)
+
+    private:
+        QPainter& painter_;
+        QPen kept_;
+    };
 
     template <typename Vertices>
     Placement Trace(const Vertices& vertices)
@@ -135,12 +156,17 @@ private:
     void StrokeRing();
     void SetPenReach(int pixels);
     [[nodiscard]] bool DrawsPixels() const;
+    [[nodiscard]] bool Reaches(QPoint anchor) const;
+
+    /// With the pen of the text.
+    void DrawNumber(QPoint anchor, int number, Qt::Alignment alignment);
 
     QPainter& painter_;
     CMapConvert view_;
     QRectF window_; ///< the client rectangle and a margin from which the pen cannot reach into it
     ColorRef textColor_ = 0;
     const CancelToken* cancel_ = nullptr; ///< none: never stops
+    platform::GlyphCache* glyphs_ = nullptr;
     QPen noPen_{Qt::NoPen};
     std::optional<PixelFill> pixelFill_; ///< where the painter allows it
 

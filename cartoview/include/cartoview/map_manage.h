@@ -101,7 +101,8 @@ public:
     /// Draws a visible layer over the cached picture.
     void DrawLayerToBitmap(int index);
 
-    /// Draws nothing during a render, after which the owner is painted again.
+    /// The marks of the selection over the picture shown, also while a render runs, unless it is inside
+    /// an entity that takes longer than a frame.
     void DrawSelect(QPainter* painter);
 
     /// True until the last render asked for is done.

@@ -90,7 +90,7 @@ void CMap_GCDEntity::ApplyStyle(MapPainter& map) const
 }
 
 bool CMap_GCDEntity::OnDraw(QPainter& painter, const CMapConvert& view, const MapConfigItem& layer,
-                            const CancelToken& cancel) const
+                            const CancelToken& cancel, platform::GlyphCache* glyphs) const
 {
     const Extent window = VisibleExtent(view);
     std::vector<const GcdItem*> visible;
@@ -102,6 +102,7 @@ bool CMap_GCDEntity::OnDraw(QPainter& painter, const CMapConvert& view, const Ma
     {
         MapPainter shapes(painter, view);
         shapes.SetCancellation(cancel);
+        shapes.SetGlyphs(glyphs);
         ApplyStyle(shapes);
         for (const GcdItem* item : visible) {
             if (cancel.IsCancelled()) {

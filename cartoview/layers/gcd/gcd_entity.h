@@ -37,9 +37,9 @@ public:
     [[nodiscard]] Extent GetRange() const { return items_.empty() ? Extent() : extent_; }
 
     /// Of the layer's item it uses the label field, the label colour and `blendFill`. False when it stopped
-    /// for `cancel`, which it asks before each item.
+    /// for `cancel`, which it asks before each item. The vertex numbers come from the glyphs, when given.
     bool OnDraw(QPainter& painter, const CMapConvert& view, const MapConfigItem& layer,
-                const CancelToken& cancel) const;
+                const CancelToken& cancel, platform::GlyphCache* glyphs = nullptr) const;
 
     /// Replaces the selection, and returns its IDs. A click reaches as far as a mark or a line is wide.
     QStringList SelectEntity(QPoint press, QPoint release, const CMapConvert& view);

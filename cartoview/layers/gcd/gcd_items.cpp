@@ -2,6 +2,8 @@
 
 #include "cartoview/layers/ogr_geometry.h"
 
+#include <algorithm>
+
 namespace cartoview {
 namespace {
 
@@ -10,6 +12,16 @@ constexpr int selectedMarkHalfSize = 3;
 constexpr QPoint iconOffset(-10, -10);
 constexpr QPoint labelOffset(0, -10);
 constexpr Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+/// Whether a path runs through the box by lying wholly in it, with some length: then the part of it that
+/// lies in the box is the whole path, as OGR would find, at a fraction of the cost.
+bool LiesInside(std::span<const Coordinate> vertices, const Extent& box)
+{
+    const bool isInside = std::ranges::all_of(
+        vertices, [&box](const Coordinate& vertex) { return box.Contains(vertex.x, vertex.y); });
+    const auto differs = [](const Coordinate& a, const Coordinate& b) { return a.x != b.x || a.y != b.y; };
+    return isInside && std::ranges::adjacent_find(vertices, differs) != vertices.end();
+}
 
 template <typename Path>
 std::unique_ptr<GcdItem> CreatePath(QString id, GcdLabels labels, std::span<const Coordinate> vertices)
@@ -132,7 +144,8 @@ LengthAndArea CLineData::GetLengthAndArea() const
 
 bool CLineData::IsSelect(const Extent& box) const
 {
-    return IsInRange(box) && RunsThrough(MakeCurve(Vertices()), MakeBox(box));
+    return IsInRange(box) &&
+           (LiesInside(Vertices(), box) || RunsThrough(MakeCurve(Vertices()), MakeBox(box)));
 }
 
 void CLineData::OnDraw(MapPainter& map, const GcdStyle& /*style*/, Fill /*fill*/) const
@@ -170,6 +183,9 @@ bool CPlaneData::IsSelect(const Extent& box) const
 {
     if (!HasArea() || !IsInRange(box)) {
         return false;
+    }
+    if (LiesInside(Vertices(), box)) {
+        return true;
     }
     OGRLineString outline = MakeCurve(Vertices());
     outline.addPoint(outline.getX(0), outline.getY(0));

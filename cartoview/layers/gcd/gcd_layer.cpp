@@ -275,7 +275,7 @@ void CMap_GCD::Draw(QPainter& painter)
         return;
     }
     for (const CMap_GCDEntity& entity : entities_) {
-        if (!entity.OnDraw(painter, View(), GetMapItem(), Cancellation())) {
+        if (!entity.OnDraw(painter, View(), GetMapItem(), Cancellation(), Glyphs())) {
             return;
         }
     }

@@ -160,6 +160,7 @@ void CMap_DAT::Draw(QPainter& painter)
     }
     MapPainter map(painter, View());
     map.SetCancellation(Cancellation());
+    map.SetGlyphs(Glyphs());
     map.SetPen(item.lineColor, 1, item.fill ? Qt::SolidLine : Qt::NoPen);
     map.SetBrush(item.lineColor);
     map.SetTextColor(item.labelColor);

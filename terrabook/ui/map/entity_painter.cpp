@@ -44,7 +44,7 @@ QColor Halved(const QColor& color)
 class EntityPainter {
 public:
     EntityPainter(QPainter& painter, const cartoview::CMapConvert& view, const ConfigSettings& settings,
-                  LabelGlyphs& labels)
+                  platform::GlyphCache& labels)
         : painter_(painter), view_(view), settings_(settings), labels_(labels),
           client_(view.GetClientRect().ToQRect())
     {
@@ -274,7 +274,7 @@ private:
     QPainter& painter_;
     const cartoview::CMapConvert& view_;
     const ConfigSettings& settings_;
-    LabelGlyphs& labels_;
+    platform::GlyphCache& labels_;
     QRect client_;
     QPolygon path_; ///< kept between figures for its memory
     QPen labelPen_;
@@ -285,7 +285,7 @@ private:
 } // namespace
 
 void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,
-                   const ConfigSettings& settings, LabelGlyphs& labels)
+                   const ConfigSettings& settings, platform::GlyphCache& labels)
 {
     painter.save();
     EntityPainter entities(painter, view, settings, labels);
@@ -307,7 +307,7 @@ void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::
 void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,
                    const ConfigSettings& settings)
 {
-    LabelGlyphs labels;
+    platform::GlyphCache labels;
     PaintEntities(painter, data, view, settings, labels);
 }
 

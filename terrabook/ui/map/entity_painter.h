@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cartoview/map_convert.h"
+#include "platform/desktop/glyph_cache.h"
 #include "terrabook/project/entities.h"
 #include "terrabook/settings/config_settings.h"
-#include "terrabook/ui/map/label_glyphs.h"
 
 class QPainter;
 
@@ -21,7 +21,7 @@ inline constexpr std::size_t fewestSurfaceVertices = 3;
 /// Paints the kinds that the settings show, with their labels, from the stored plane coordinates. The
 /// labels' glyphs are kept in `labels` for the next paint.
 void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,
-                   const ConfigSettings& settings, LabelGlyphs& labels);
+                   const ConfigSettings& settings, platform::GlyphCache& labels);
 
 /// The same, laying out every label afresh.
 void PaintEntities(QPainter& painter, const CEntityData& data, const cartoview::CMapConvert& view,

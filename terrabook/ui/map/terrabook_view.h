@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cartoview/map_manage.h"
+#include "platform/desktop/glyph_cache.h"
 #include "terrabook/ui/map/entity_hit.h"
-#include "terrabook/ui/map/label_glyphs.h"
 
 #include <QWidget>
 
@@ -77,7 +77,7 @@ private:
     const Project& project_;
     const ConfigSettings& settings_;
     cartoview::CMapManage map_;
-    LabelGlyphs labels_;
+    platform::GlyphCache labels_;
     std::optional<EntityHit> selection_;
     bool fitPending_ = true; ///< the window has its size only when it is first painted
     int wheelAngle_ = 0;     ///< turned, but less than a notch

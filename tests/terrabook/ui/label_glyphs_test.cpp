@@ -1,4 +1,4 @@
-#include "terrabook/ui/map/label_glyphs.h"
+#include "platform/desktop/glyph_cache.h"
 
 #include "terrabook/ui/map/map_font.h"
 
@@ -40,7 +40,7 @@ TEST(LabelGlyphs, DrawThePixelsOfDrawTextFromTheirFirstLayoutOn)
                 painter.setFont(font);
                 painter.drawText(at, text);
             });
-        LabelGlyphs labels;
+        platform::GlyphCache labels;
         const auto drawKept = [&labels](QPainter& painter, QPoint at, const QString& text,
                                         const QFont& font) {
             labels.SetFont(painter, font);

@@ -1,7 +1,10 @@
 #include "cartoview/layers/gcd/gcd_layer.h"
 #include "cartoview/layers/layer_database.h"
+#include "cartoview/layers/ogr_geometry.h"
 #include "platform/cp936.h"
+#include "platform/desktop/glyph_cache.h"
 #include "platform/format.h"
+#include "tests/cartoview/core/map_window.h"
 #include "tests/cartoview/layers/layer_fixture.h"
 #include "tests/support/damaged_copies.h"
 
@@ -293,6 +296,78 @@ TEST_F(GcdLayer, ALoadedLayerFollowsNewAndRemovedPositions)
     layer.DrawSelectEntity(painter);
     EXPECT_EQ(ToColorRef(picture.pixelColor(70, 120)), white);
     EXPECT_THAT(Picked({0, 0}, {400, 300}), ElementsAre("W1", "R1"));
+}
+
+TEST_F(GcdLayer, VertexNumbersFromTheDrawingThreadsGlyphsAreThoseOfDrawText)
+{
+    // A plot of 300 vertices on a circle that runs out over every edge of the map, its numbers close
+    // together.
+    Run(item.path, R"(
+        insert into 地块 values('P2', '');
+        with recursive Vertex(n) as (select 0 union all select n + 1 from Vertex limit 300)
+            insert into GPSTable select 1000 + n, 150 + 230 * cos(n * pi() / 150), 200 + 230 * sin(n * pi() / 150)
+            from Vertex;
+        insert into RelationTable select GPS_ID, 'P2' from GPSTable where cast(GPS_ID as integer) >= 1000;)");
+    Load();
+    platform::GlyphCache glyphs;
+    platform::GlyphCache* lent = nullptr;
+    LayerContext context = Context();
+    context.glyphs = &lent;
+    CMap_GCD kept(context);
+    kept.SetMapItem(item);
+    ASSERT_TRUE(kept.Load({}));
+    const auto drawn = [](LayerSource& source) {
+        QImage picture(mapSize, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        source.Draw(painter);
+        return picture;
+    };
+
+    const QImage expected = drawn(layer);
+    EXPECT_THAT(TextsPainted([&](QPainter& painter) { layer.Draw(painter); }),
+                testing::IsSupersetOf({"1", "2", "3", "150", "300"}));
+    lent = &glyphs;
+    EXPECT_EQ(drawn(kept), expected) << "laid out";
+    const QImage fromKept = drawn(kept);
+    EXPECT_EQ(fromKept, expected) << "kept";
+    if (const QString folder = qEnvironmentVariable("SCREENSHOTS"); !folder.isEmpty()) {
+        fromKept.save(folder + "/gcd-vertex-numbers.png");
+    }
+}
+
+/// A pick that finds a path wholly in its box takes it without asking OGR, and so must give OGR's answer.
+TEST(GcdPicks, APathInTheBoxIsPickedAsOgrFindsIt)
+{
+    const Extent box{0, 0, 10, 10};
+    const struct {
+        const char* what;
+        std::vector<Coordinate> vertices;
+    } cases[] = {
+        {"inside", {{2, 2}, {2, 5}, {5, 5}, {5, 2}}},
+        {"on the box's edges", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
+        {"along one edge", {{0, 0}, {0, 4}, {0, 8}}},
+        {"one point", {{3, 3}, {3, 3}, {3, 3}}},
+        {"one point twice", {{3, 3}, {3, 3}}},
+        {"one point outside", {{3, 13}, {3, 13}, {3, 13}}},
+        {"partly outside", {{2, 2}, {2, 15}, {5, 15}}},
+        {"round the box", {{-1, -1}, {-1, 11}, {11, 11}, {11, -1}}},
+    };
+    for (const auto& [what, vertices] : cases) {
+        SCOPED_TRACE(what);
+        CLineData line("L", {});
+        line.AddPoints(vertices);
+        EXPECT_EQ(line.IsSelect(box), RunsThrough(MakeCurve(vertices), MakeBox(box)));
+
+        CPlaneData plane("P", {});
+        plane.AddPoints(vertices);
+        std::vector<Coordinate> outline = vertices;
+        outline.push_back(vertices.front());
+        const QuietGdal quiet;
+        const bool byOgr = vertices.size() >= 3 && (RunsThrough(MakeCurve(outline), MakeBox(box)) ||
+                                                    RingContains(MakeRing(vertices), 5, 5));
+        EXPECT_EQ(plane.IsSelect(box), byOgr);
+    }
 }
 
 TEST_F(GcdLayer, ShapesWithTooFewVerticesAreDrawnButNeverPicked)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -77,7 +78,23 @@ protected:
         return SecondsSince(start);
     }
 
+    /// Seconds from the press of a small box selection until its marks are on the screen, from a screen
+    /// without them.
+    double SecondsToMarks()
+    {
+        window->map.ClearSelect();
+        window->update();
+        EXPECT_TRUE(BoundsOfColor(window->Screen(), selected).isNull()) << "the marks are gone";
+        const Clock::time_point start = Clock::now();
+        window->Press(smallBox.topLeft());
+        window->Release(smallBox.bottomRight());
+        while (BoundsOfColor(window->Screen(), selected).isNull() && SecondsSince(start) < giveUpSeconds) {
+        }
+        return SecondsSince(start);
+    }
+
     static constexpr double giveUpSeconds = 60;
+    static constexpr QRect smallBox{QPoint(390, 290), QPoint(410, 305)};
 
     std::unique_ptr<MapWindow> window = std::make_unique<MapWindow>();
     CMapConfig config;
@@ -97,6 +114,24 @@ TEST_F(GcdRenderWait, ABoxSelectionDuringTheRenderOfManyPlanesOfOneTypeWaitsNoLo
     EXPECT_TRUE(window->map.IsThreadDraw()) << "the render was over before the selection";
     EXPECT_LT(during, 2 * idle + 0.25) << "idle " << idle;
     EXPECT_EQ(BoundsOfColor(window->Settled(), selected), QRect(QPoint(299, 224), QPoint(502, 376)));
+}
+
+TEST_F(GcdRenderWait, TheMarksOfABoxSelectionDuringTheRenderOfManyPlanesShowAsSoonAsWhenIdle)
+{
+    Show(WritePlanes("plots.gcd", 200'000));
+    const double idle = std::max({SecondsToMarks(), SecondsToMarks(), SecondsToMarks()});
+    const double render = RenderSeconds();
+    ASSERT_GT(render, 3 * idle) << "the render takes long enough to tell";
+
+    window->map.SetMapConfig(config);
+    std::this_thread::sleep_for(2 * frame);
+    ASSERT_TRUE(window->map.IsThreadDraw());
+    const double during = SecondsToMarks();
+    EXPECT_TRUE(window->map.IsThreadDraw()) << "the render was over before the marks showed";
+    EXPECT_LT(during, 2 * idle) << "idle " << idle << ", render " << render;
+    const QRect marks = BoundsOfColor(window->Settled(), selected);
+    EXPECT_TRUE(smallBox.adjusted(-3, -3, 3, 3).contains(marks) && marks.contains(smallBox))
+        << marks.x() << ", " << marks.y() << ", " << marks.width() << " x " << marks.height();
 }
 
 TEST_F(GcdRenderWait, ABoxSelectionDuringTheVertexNumbersOfOnePlaneWaitsNoLongerThanWhenIdle)
