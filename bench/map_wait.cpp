@@ -3,7 +3,7 @@
 // click pick, a zoom, a pan and a property pick. The worst time spent in such a call goes out; there is no
 // peer, and one frame, 0.016 s, is the aim. The line map-wait-gcd times 20 box selections during the
 // renders of a GCD file of 200,000 planes of one type, each in turn with the same selection when idle, and
-// gives the median of each, the idle one in the peer's place: as a selection among so many takes time of
+// gives the longest of each, the idle one in the peer's place: as a selection among so many takes time of
 // its own, the aim there is the idle time plus a frame.
 
 #include "bench/gcd_planes.h"
@@ -230,8 +230,8 @@ int main(int argc, char** argv)
         },
         1);
     std::fprintf(stderr,
-                 "map-wait-gcd: a render takes %.3f s; the longest selection %.3f s, %.3f s when idle\n",
-                 renderSeconds, std::ranges::max(during), std::ranges::max(idle));
-    bench::Report("map-wait-gcd", {Median(during), gcdMeasurement.peakMegabytes},
-                  {Median(idle), gcdMeasurement.peakMegabytes});
+                 "map-wait-gcd: a render takes %.3f s; the median selection %.3f s, %.3f s when idle\n",
+                 renderSeconds, Median(during), Median(idle));
+    bench::Report("map-wait-gcd", {std::ranges::max(during), gcdMeasurement.peakMegabytes},
+                  {std::ranges::max(idle), gcdMeasurement.peakMegabytes});
 }
