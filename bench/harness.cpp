@@ -49,7 +49,15 @@ std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& wor
 {
     std::vector<std::vector<double>> seconds(works.size());
     std::vector<Measurement> measurements(works.size());
-    for (int turn = 0; turn < turns; ++turn) {
+    const auto begin = std::chrono::steady_clock::now();
+    const auto wantsMore = [&](int turn) {
+        if (turn < turns) {
+            return true;
+        }
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        return turns >= turnCount && turn < mostTurns && spent < leastTurnSeconds;
+    };
+    for (int turn = 0; wantsMore(turn); ++turn) {
         for (std::size_t i = 0; i < works.size(); ++i) {
             ResetPeakMemory();
             const auto start = std::chrono::steady_clock::now();

@@ -10,6 +10,10 @@ namespace bench {
 
 /// How many times each work runs: enough that the median outlasts a busy moment of the machine.
 constexpr int turnCount = 5;
+/// Short works take further turns, up to `mostTurns`, until their turns have lasted `leastTurnSeconds`:
+/// a single turn of a short work swings by a third on a shared machine, and a median of five with it.
+constexpr int mostTurns = 21;
+constexpr double leastTurnSeconds = 15;
 
 struct Measurement {
     double seconds = 0;       ///< the median of the runs
@@ -17,7 +21,8 @@ struct Measurement {
 };
 
 /// Runs the works in turns, the first, the second, ... the first again, `turns` times over, so that a
-/// machine's busy spell falls on all of them alike. Each work's seconds are the median of its runs.
+/// machine's busy spell falls on all of them alike; from `turnCount` turns on, more as above. Each work's
+/// seconds are the median of its runs.
 [[nodiscard]] std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& works,
                                                  int turns = turnCount);
 
