@@ -45,10 +45,10 @@ double Median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-/// The standard error of the median of the values over the median itself. The spread is the median
+/// The standard error of the median of the values, as a fraction of the median. The spread is the median
 /// absolute deviation scaled to a normal distribution's standard deviation, which a single slow run does not
-/// sway; the median's error is sqrt(pi / 2) times that of a mean.
-double MedianError(const std::vector<double>& values)
+/// sway; for normally spread runs the median's error is sqrt(pi / 2) times that of a mean.
+double RelativeMedianError(const std::vector<double>& values)
 {
     const double median = Median(values);
     std::vector<double> deviations;
@@ -58,7 +58,7 @@ double MedianError(const std::vector<double>& values)
     }
     constexpr double normalSpread = 1.4826;
     const double spread = normalSpread * Median(std::move(deviations));
-    return std::sqrt(std::numbers::pi / 2) * spread / std::sqrt(double(values.size())) / median;
+    return std::sqrt(std::numbers::pi / 2) * spread / std::sqrt(static_cast<double>(values.size())) / median;
 }
 
 } // namespace
@@ -76,8 +76,10 @@ std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& wor
             return false;
         }
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        return spent < leastTurnSeconds || std::ranges::any_of(seconds, [](const std::vector<double>& runs) {
-                   return MedianError(runs) > medianPrecision;
+        // The spread of five runs is too rough to tell a steady work from a lucky one.
+        return spent < leastTurnSeconds || turn < leastTurnsForSpread ||
+               std::ranges::any_of(seconds, [](const std::vector<double>& runs) {
+                   return RelativeMedianError(runs) > medianPrecision;
                });
     };
     for (int turn = 0; wantsMore(turn); ++turn) {
