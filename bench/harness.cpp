@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 #include <malloc.h>
+#include <numbers>
 #include <string>
 
 namespace bench {
@@ -43,6 +45,22 @@ double Median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+/// The standard error of the median of the values, as a fraction of the median. The spread is the median
+/// absolute deviation scaled to a normal distribution's standard deviation, which a single slow run does not
+/// sway; for normally spread runs the median's error is sqrt(pi / 2) times that of a mean.
+double RelativeMedianError(const std::vector<double>& values)
+{
+    const double median = Median(values);
+    std::vector<double> deviations;
+    deviations.reserve(values.size());
+    for (const double value : values) {
+        deviations.push_back(std::abs(value - median));
+    }
+    constexpr double normalSpread = 1.4826;
+    const double spread = normalSpread * Median(std::move(deviations));
+    return std::sqrt(std::numbers::pi / 2) * spread / std::sqrt(static_cast<double>(values.size())) / median;
+}
+
 } // namespace
 
 std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& works, int turns)
@@ -54,8 +72,15 @@ std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& wor
         if (turn < turns) {
             return true;
         }
+        if (turns < turnCount || turn >= mostTurns) {
+            return false;
+        }
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        return turns >= turnCount && turn < mostTurns && spent < leastTurnSeconds;
+        // The spread of five runs is too rough to tell a steady work from a lucky one.
+        return spent < leastTurnSeconds || turn < leastTurnsForSpread ||
+               std::ranges::any_of(seconds, [](const std::vector<double>& runs) {
+                   return RelativeMedianError(runs) > medianPrecision;
+               });
     };
     for (int turn = 0; wantsMore(turn); ++turn) {
         for (std::size_t i = 0; i < works.size(); ++i) {

@@ -10,10 +10,14 @@ namespace bench {
 
 /// How many times each work runs: enough that the median outlasts a busy moment of the machine.
 constexpr int turnCount = 5;
-/// Short works take further turns, up to `mostTurns`, until their turns have lasted `leastTurnSeconds`:
-/// a single turn of a short work swings by a third on a shared machine, and a median of five with it.
+/// Works take further turns, up to `mostTurns`, until their turns have lasted `leastTurnSeconds` and, from
+/// `leastTurnsForSpread` turns on, the median of each is known to within `medianPrecision` of itself (one
+/// standard error, from the spread of its runs): on a shared machine a single turn, short or long, can swing
+/// by a third, and a median of five with it.
 constexpr int mostTurns = 21;
 constexpr double leastTurnSeconds = 15;
+constexpr int leastTurnsForSpread = 9;
+constexpr double medianPrecision = 0.03;
 
 struct Measurement {
     double seconds = 0;       ///< the median of the runs
