@@ -1,5 +1,6 @@
 #include "fieldcalc/app/post_process.h"
 
+#include "fieldcalc/app/field_lines.h"
 #include "fieldcalc/transform/calibration_models.h"
 #include "fieldcalc/transform/height_fit_calc.h"
 #include "platform/cp936.h"
@@ -137,7 +138,7 @@ class RtkConverter {
 public:
     RtkConverter(const JobParameter& job, const CalibrationModels& models, platform::OutputFile& result)
         : job_(CalibratedJob(job, models)), shift_(models.shift), result_(result),
-          reader_(rtkFormat, CoordinateType::Geodetic)
+          reader_(GeodeticPointFormat(), CoordinateType::Geodetic)
     {
     }
 
@@ -165,13 +166,6 @@ public:
     [[nodiscard]] bool HasWritten() const { return hasWritten_; }
 
 private:
-    /// The fields of a point that the file transform's reading takes: name, latitude, longitude, height.
-    static inline const PointFileFormat rtkFormat{.name = {},
-                                                  .extension = {},
-                                                  .separator = ',',
-                                                  .description = {},
-                                                  .itemList = "点名,纬度,经度,椭球高,"};
-
     void Keep(PlanePoint point, const Fields& fields)
     {
         const bool averaged = fields.Text(RecordType) == averagedRecord;
