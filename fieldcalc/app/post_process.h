@@ -31,8 +31,9 @@ struct PostProcessResult {
 
     Outcome outcome = Outcome::Written;
 
-    /// Lines without a position that can be transformed, read as the file transform reads them, or with
-    /// an unknown kind of offset, which is no point.
+    /// Lines without a position that can be transformed, read as the file transform reads them, with
+    /// an unknown kind of offset, which is no point, or with an antenna height or an offset that it uses
+    /// holding more than a number.
     SkippedLines skipped{};
 
     /// For `BeyondZone`: the control point's distance from the central meridian, degrees.
