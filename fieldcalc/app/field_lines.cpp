@@ -55,4 +55,14 @@ bool IsRemarkLine(QByteArrayView line)
     return line.startsWith("Rem");
 }
 
+const PointFileFormat& GeodeticPointFormat()
+{
+    static const PointFileFormat format{.name = {},
+                                        .extension = {},
+                                        .separator = ',',
+                                        .description = {},
+                                        .itemList = "点名,纬度,经度,椭球高,"};
+    return format;
+}
+
 } // namespace fieldcalc

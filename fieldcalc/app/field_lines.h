@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fieldcalc/app/conversion_result.h"
+#include "fieldcalc/engine/point_file_format.h"
 
 #include <QByteArrayList>
 
@@ -26,5 +27,9 @@ ConversionResult ConvertEachLine(const QString& source, const QString& target,
 
 /// Begins with "Rem", in that case and whatever follows.
 [[nodiscard]] bool IsRemarkLine(QByteArrayView line);
+
+/// The layout of a receiver's geodetic point files (*.RTK, *.BLH) as a point-file format: name, latitude
+/// and longitude in dd.mmss, ellipsoidal height. The fields after these are of the file's own kind.
+[[nodiscard]] const PointFileFormat& GeodeticPointFormat();
 
 } // namespace fieldcalc

@@ -6,9 +6,13 @@
 #include "fieldcalc/transform/common_points.h"
 #include "platform/files.h"
 #include "platform/lines.h"
+#include "platform/numbers.h"
 #include "platform/output_file.h"
 
 #include <QFileInfo>
+
+#include <array>
+#include <variant>
 
 namespace fieldcalc {
 namespace {
@@ -22,23 +26,40 @@ QString CommonPointPath(const QString& rtkPath)
     return platform::FindIgnoringCase(path).value_or(path);
 }
 
-std::optional<std::vector<ReportCommonPoint>> ReadCommonPoints(const QString& path)
+/// Empty when one of its numbers holds more than a number, such as "1.8x" or "abc". An empty one is 0.
+std::optional<ReportCommonPoint> CommonPointOf(const platform::Fields& fields)
 {
     enum Field { Name, Latitude, Longitude, Height, North, East, GridHeight };
+    std::array<double, GridHeight + 1> numbers{};
+    for (int field = Latitude; field <= GridHeight; ++field) {
+        const std::optional<double> number = platform::ParseFieldNumber(fields.Text(field));
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.at(field) = *number;
+    }
+    return ReportCommonPoint{.name = fields.Text(Name),
+                             .measured = {numbers[Latitude], numbers[Longitude], numbers[Height]},
+                             .known = {numbers[North], numbers[East], numbers[GridHeight]}};
+}
+
+/// Every point of the file takes part in the solution, so one that is no point refuses the file.
+std::variant<std::vector<ReportCommonPoint>, ConversionFault> ReadCommonPoints(const QString& path)
+{
     const std::optional<QStringList> lines = platform::ReadLines(path);
     if (!lines) {
-        return std::nullopt;
+        return ConversionFault::Unreadable;
     }
     std::vector<ReportCommonPoint> points;
     for (const QString& line : *lines) {
         if (line.isEmpty()) {
             continue;
         }
-        const platform::Fields fields(line);
-        points.push_back(
-            {.name = fields.Text(Name),
-             .measured = {fields.Number(Latitude), fields.Number(Longitude), fields.Number(Height)},
-             .known = {fields.Number(North), fields.Number(East), fields.Number(GridHeight)}});
+        std::optional<ReportCommonPoint> point = CommonPointOf(platform::Fields(line));
+        if (!point) {
+            return ConversionFault::Malformed;
+        }
+        points.push_back(std::move(*point));
     }
     return points;
 }
@@ -162,14 +183,14 @@ ConversionResult WriteFieldReport(const QString& rtkPath, const QString& iniPath
     }
     const QString commonPointPath = CommonPointPath(rtkPath);
     auto commonPoints = ReadCommonPoints(commonPointPath);
-    if (!commonPoints) {
-        return {ConversionFault::Unreadable, commonPointPath};
+    if (const auto* fault = std::get_if<ConversionFault>(&commonPoints)) {
+        return {*fault, commonPointPath};
     }
 
     FieldReport report{.jobName = QFileInfo(rtkPath).completeBaseName(),
                        .remarks = survey->remarks,
                        .job = job,
-                       .commonPoints = std::move(*commonPoints),
+                       .commonPoints = std::move(std::get<0>(commonPoints)),
                        .points = {}};
     ReportSolver solver(report);
     const auto refusal = [&solver](const QString& path) -> ConversionResult {

@@ -12,24 +12,32 @@
 namespace fieldcalc {
 namespace {
 
+/// *.ORG: two fields of the receiver's own between the name and the position.
+const PointFileFormat& RawPointFormat()
+{
+    static const PointFileFormat format{.name = {},
+                                        .extension = {},
+                                        .separator = ',',
+                                        .description = {},
+                                        .itemList = "点名,其它,其它,纬度,经度,椭球高,"};
+    return format;
+}
+
 struct PointFileKind {
     const char* extension;
-    const char* items; ///< as a point-file format names them
+    const PointFileFormat& (*format)();
     bool hasRemarks;
 };
 
-constexpr std::array<PointFileKind, 3> pointFileKinds{{{"RTK", "点名,纬度,经度,椭球高,", true},
-                                                       {"BLH", "点名,纬度,经度,椭球高,", true},
-                                                       {"ORG", "点名,其它,其它,纬度,经度,椭球高,", false}}};
+constexpr std::array<PointFileKind, 3> pointFileKinds{
+    {{"RTK", GeodeticPointFormat, true}, {"BLH", GeodeticPointFormat, true}, {"ORG", RawPointFormat, false}}};
 
 /// Each line is read as the file transform reads a geodetic source, so that a line that it would skip
 /// is skipped here, for the same reason.
 std::vector<KmlPointData> PointsIn(platform::LineReader& lines, const PointFileKind& kind,
                                    SkippedLines& skipped)
 {
-    const PointFileFormat format{
-        .name = {}, .extension = {}, .separator = ',', .description = {}, .itemList = kind.items};
-    RecordReader reader(format, CoordinateType::Geodetic);
+    RecordReader reader(kind.format(), CoordinateType::Geodetic);
     std::vector<KmlPointData> points;
     qint64 number = 0;
     while (const std::optional<QByteArrayView> line = lines.Next()) {

@@ -1,5 +1,6 @@
 #include "fieldcalc/app/post_process.h"
 
+#include "fieldcalc/app/field_lines.h"
 #include "fieldcalc/transform/calibration_models.h"
 #include "fieldcalc/transform/height_fit_calc.h"
 #include "platform/cp936.h"
@@ -16,6 +17,7 @@
 namespace fieldcalc {
 namespace {
 
+using geodesy::NorthEast;
 using geodesy::PlanePoint;
 using platform::Fields;
 using Outcome = PostProcessResult::Outcome;
@@ -108,28 +110,53 @@ JobParameter CalibratedJob(JobParameter job, const CalibrationModels& models)
     return job;
 }
 
-/// The fault for which the line gives no point, if it gives none.
-std::optional<LineFault> OffsetFault(const Fields& fields)
+/// Where an offset record's point lies from its antenna.
+struct Offset {
+    double distance = 0;  ///< metres
+    double direction = 0; ///< dd.mmss, from north or from the direction of the reference point
+    double rise = 0;      ///< metres
+    std::optional<NorthEast> reference{};
+};
+
+/// A number of an RTK line: empty when the field holds more than a number, 0 when it is empty.
+std::optional<double> NumberIn(const Fields& fields, RtkField field)
 {
-    if (fields.Text(OffsetKind) != offsetFromReference && fields.Text(OffsetKind) != offsetFromNorth) {
-        return LineFault::NotAPoint;
-    }
-    if (!FiledDmsToDegrees(fields.Number(OffsetDirection))) {
-        return LineFault::BadDms;
-    }
-    return std::nullopt;
+    return platform::ParseFieldNumber(fields.Text(field));
 }
 
-PlanePoint OffsetPoint(PlanePoint antenna, const Fields& fields)
+/// Or the fault for which the line gives no point.
+std::variant<Offset, LineFault> OffsetOf(const Fields& fields)
 {
-    double azimuth = DmsToRadians(fields.Number(OffsetDirection));
-    if (fields.Text(OffsetKind) == offsetFromReference) {
-        azimuth += std::atan2(fields.Number(ReferenceEast) - antenna.east,
-                              fields.Number(ReferenceNorth) - antenna.north);
+    const bool fromReference = fields.Text(OffsetKind) == offsetFromReference;
+    if (!fromReference && fields.Text(OffsetKind) != offsetFromNorth) {
+        return LineFault::NotAPoint;
     }
-    const double distance = fields.Number(OffsetDistance);
+    const std::optional<double> distance = NumberIn(fields, OffsetDistance);
+    const std::optional<double> direction = NumberIn(fields, OffsetDirection);
+    const std::optional<double> rise = NumberIn(fields, OffsetRise);
+    const std::optional<double> north = fromReference ? NumberIn(fields, ReferenceNorth) : 0.0;
+    const std::optional<double> east = fromReference ? NumberIn(fields, ReferenceEast) : 0.0;
+    if (!distance || !direction || !rise || !north || !east) {
+        return LineFault::BadNumber;
+    }
+    if (!FiledDmsToDegrees(*direction)) {
+        return LineFault::BadDms;
+    }
+    Offset offset{.distance = *distance, .direction = *direction, .rise = *rise};
+    if (fromReference) {
+        offset.reference = NorthEast{*north, *east};
+    }
+    return offset;
+}
+
+PlanePoint OffsetPoint(PlanePoint antenna, const Offset& offset)
+{
+    double azimuth = DmsToRadians(offset.direction);
+    if (offset.reference) {
+        azimuth += std::atan2(offset.reference->east - antenna.east, offset.reference->north - antenna.north);
+    }
     return Sum(antenna,
-               {distance * std::cos(azimuth), distance * std::sin(azimuth), fields.Number(OffsetRise)});
+               {offset.distance * std::cos(azimuth), offset.distance * std::sin(azimuth), offset.rise});
 }
 
 /// Takes the lines of an RTK file in their order and writes the points that they give.
@@ -137,7 +164,7 @@ class RtkConverter {
 public:
     RtkConverter(const JobParameter& job, const CalibrationModels& models, platform::OutputFile& result)
         : job_(CalibratedJob(job, models)), shift_(models.shift), result_(result),
-          reader_(rtkFormat, CoordinateType::Geodetic)
+          reader_(GeodeticPointFormat(), CoordinateType::Geodetic)
     {
     }
 
@@ -146,10 +173,11 @@ public:
     {
         std::variant<PlanePoint, LineFault> point = Transform(line);
         if (std::holds_alternative<PlanePoint>(point) && fields.Text(RecordType) == offsetRecord) {
-            if (const std::optional<LineFault> fault = OffsetFault(fields)) {
-                return fault;
+            const std::variant<Offset, LineFault> offset = OffsetOf(fields);
+            if (const auto* fault = std::get_if<LineFault>(&offset)) {
+                return *fault;
             }
-            point = OffsetPoint(std::get<PlanePoint>(point), fields);
+            point = OffsetPoint(std::get<PlanePoint>(point), std::get<Offset>(offset));
         }
         const bool averaged = fields.Text(RecordType) == averagedRecord;
         if (averaged && fields.Text(GroupMember) == fields.Text(GroupSize) && !group_.empty()) {
@@ -158,28 +186,27 @@ public:
         if (const auto* fault = std::get_if<LineFault>(&point)) {
             return *fault;
         }
-        Keep(std::get<PlanePoint>(point), fields);
-        return std::nullopt;
+        return Keep(std::get<PlanePoint>(point), fields);
     }
 
     [[nodiscard]] bool HasWritten() const { return hasWritten_; }
 
 private:
-    /// The fields of a point that the file transform's reading takes: name, latitude, longitude, height.
-    static inline const PointFileFormat rtkFormat{.name = {},
-                                                  .extension = {},
-                                                  .separator = ',',
-                                                  .description = {},
-                                                  .itemList = "点名,纬度,经度,椭球高,"};
-
-    void Keep(PlanePoint point, const Fields& fields)
+    /// A member of a group keeps its point without its antenna height: the group's mean is written with
+    /// the closing line's. A line whose antenna height is no number writes nothing.
+    std::optional<LineFault> Keep(PlanePoint point, const Fields& fields)
     {
         const bool averaged = fields.Text(RecordType) == averagedRecord;
         if (averaged && fields.Text(GroupMember) != fields.Text(GroupSize)) {
             group_.push_back(point);
-        } else {
-            Write(point, fields);
+            return std::nullopt;
         }
+        const std::optional<double> antennaHeight = NumberIn(fields, AntennaHeight);
+        if (!antennaHeight) {
+            return LineFault::BadNumber;
+        }
+        Write(point, *antennaHeight, fields);
+        return std::nullopt;
     }
 
     std::variant<PlanePoint, LineFault> Transform(QByteArrayView line)
@@ -207,11 +234,10 @@ private:
         return {sum.north / count, sum.east / count, sum.height / count};
     }
 
-    void Write(PlanePoint point, const Fields& fields)
+    void Write(PlanePoint point, double antennaHeight, const Fields& fields)
     {
         result_.WriteLine(platform::Format("{},{:.4f},{:.4f},{:.3f},{}", fields.Text(Name), point.north,
-                                           point.east, point.height - fields.Number(AntennaHeight),
-                                           fields.Text(Code)));
+                                           point.east, point.height - antennaHeight, fields.Text(Code)));
         hasWritten_ = true;
     }
 

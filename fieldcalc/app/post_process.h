@@ -31,8 +31,9 @@ struct PostProcessResult {
 
     Outcome outcome = Outcome::Written;
 
-    /// Lines without a position that can be transformed, read as the file transform reads them, or with
-    /// an unknown kind of offset, which is no point.
+    /// Lines without a position that can be transformed, read as the file transform reads them; offset
+    /// lines of an unknown kind, which are no point; and lines whose antenna height, or an offset field
+    /// that their kind uses, holds more than a number.
     SkippedLines skipped{};
 
     /// For `BeyondZone`: the control point's distance from the central meridian, degrees.

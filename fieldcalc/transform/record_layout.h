@@ -21,7 +21,7 @@ using CoordinateFields = std::array<std::optional<std::size_t>, 3>;
 /// Why a line of a point file gives no point.
 enum class LineFault {
     NotAPoint,  ///< a coordinate that it needs is missing or does not begin with a number
-    BadNumber,  ///< a coordinate holds more than a number, such as "3O.3000", "45abc" or "4.5.6"
+    BadNumber,  ///< a number that it needs holds more than a number, such as "3O.3000", "45abc" or "4.5.6"
     BadDms,     ///< a latitude or longitude whose minutes or seconds pass 60, such as "30.7500"
     BeyondZone, ///< the point lies beyond the reach of the job's projection
 };

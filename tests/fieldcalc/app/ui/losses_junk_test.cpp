@@ -1,5 +1,7 @@
 #include "fieldcalc/app/ui/spatial_distance_dlg.h"
 #include "fieldcalc/engine/job_file.h"
+#include "geodesy/angles.h"
+#include "platform/format.h"
 #include "platform/numbers.h"
 #include "tests/fieldcalc/app/ui/field_job_site.h"
 #include "tests/fieldcalc/app/ui/main_dialog_fixture.h"
@@ -10,11 +12,13 @@
 #include <QFileInfo>
 #include <QTableWidget>
 
+#include <cmath>
 #include <optional>
 
 namespace fieldcalc {
 namespace {
 
+using geodesy::PlanePoint;
 using support::Click;
 using support::TextOf;
 using testing::ElementsAre;
@@ -48,6 +52,64 @@ QString WithoutLine(const QString& text, int line)
 
 constexpr char noNumber[] = "请输入一个数字!";
 constexpr char notNumericMessage[] = "文件格式错误或数据不完整!\n";
+
+/// The number that a text of `fieldTexts` that is read stands for.
+double ValueOf(const char* text)
+{
+    return platform::ParseFieldNumber(QString(text)).value();
+}
+
+/// The common points of the field job's site, as "seven.par" holds them.
+QString CommonPointsOnTheSite()
+{
+    return CommonPointLine("K1", 5, 5, 20) + CommonPointLine("K2", 35, 8, 310) +
+           CommonPointLine("K3", 38, 42, 95) + CommonPointLine("K4", 3, 40, 640);
+}
+
+/// A line of an RTK file that the post-process reads after the control point at 30.2, 114.1, 60 has put
+/// that point at 1000, 2000, 50. "{}" is the field that the table varies; "T" is the point it writes.
+struct RtkLineCase {
+    const char* what;
+    const char* lines;
+    bool used;         ///< whether the post-process reads the field
+    PlanePoint empty;  ///< where "T" lands when the field is empty
+    PlanePoint filled; ///< and when it holds 30.5, which as an angle is 30°50′
+};
+
+const double azimuth3050 = geodesy::Radians(30 + 50.0 / 60);
+
+const std::array<RtkLineCase, 9> rtkLineCases{{
+    {"antenna height", "T,30.2,114.1,60,c,{}", true, {1000, 2000, 50}, {1000, 2000, 19.5}},
+    {"offset distance", "T,30.2,114.1,60,c,0,,,,,2,0,{},90,0", true, {1000, 2000, 50}, {1000, 2030.5, 50}},
+    {"offset direction",
+     "T,30.2,114.1,60,c,0,,,,,2,0,10,{},0",
+     true,
+     {1010, 2000, 50},
+     {1000 + 10 * std::cos(azimuth3050), 2000 + 10 * std::sin(azimuth3050), 50}},
+    {"offset rise", "T,30.2,114.1,60,c,0,,,,,2,0,10,90,{}", true, {1000, 2010, 50}, {1000, 2010, 80.5}},
+    // The reference point lies south of the point, then west of it.
+    {"reference north", "T,30.2,114.1,60,c,0,,,,,2,1,10,0,0,{},2000", true, {990, 2000, 50}, {990, 2000, 50}},
+    {"reference east",
+     "T,30.2,114.1,60,c,0,,,,,2,1,10,0,0,1000,{}",
+     true,
+     {1000, 1990, 50},
+     {1000, 1990, 50}},
+    {"reference north of an offset from north",
+     "T,30.2,114.1,60,c,0,,,,,2,0,10,90,0,{},",
+     false,
+     {1000, 2010, 50},
+     {1000, 2010, 50}},
+    {"antenna height of a group's closing line",
+     "M,30.2,114.1,61,m,0,,,,,3,1,2\r\nT,30.2,114.1,62,c,{},,,,,3,2,2",
+     true,
+     {1000, 2000, 51},
+     {1000, 2000, 20.5}},
+    {"antenna height of a group member",
+     "M,30.2,114.1,61,m,{},,,,,3,1,2\r\nT,30.2,114.1,62,c,0,,,,,3,2,2",
+     false,
+     {1000, 2000, 51},
+     {1000, 2000, 51}},
+}};
 
 class JunkLosses : public MainDialogFixture {
 protected:
@@ -186,6 +248,89 @@ TEST_F(JunkLosses, ThePostProcessRefusesALibraryWhosePointInUseIsNoNumber)
             EXPECT_EQ(TextOf(result).count("\r\n"), 2);
         }
     }
+}
+
+TEST_F(JunkLosses, ThePostProcessSkipsAndCountsALineWhoseAntennaHeightOrOffsetInUseIsNoNumber)
+{
+    support::RealMessageBoxes boxes(prompts);
+    Job().szdCenter = 114;
+    const QString library = WriteText("site.cot", "K,1000,2000,50,30.2,114.1,60,,,Y,Y,");
+    const QString result = Path("day.dat");
+    const QString before = "A,1000.0000,2000.0000,49.000,a\r\n";
+    const QString after = "Z,1000.0000,2000.0000,48.000,z\r\n";
+
+    for (const RtkLineCase& each : rtkLineCases) {
+        for (const auto& [text, numeric] : fieldTexts) {
+            SCOPED_TRACE(testing::Message() << each.what << " " << text);
+            const QString lines = QString(each.lines).replace("{}", text);
+            const QString rtk = "A,30.2,114.1,60,a,1\r\n" + lines + "\r\nZ,30.2,114.1,60,z,2\r\n";
+            if (QString(text) == "30.5abc" && QString(each.what) == "offset direction") {
+                boxes.screenshot = "junk-post-process-skipped-message";
+            }
+            QFile::remove(result);
+            prompts.WillChoose(WriteText("day.rtk", rtk));
+            prompts.WillChoose(library);
+            prompts.WillChoose(result);
+            Run(Command::PostProcess);
+
+            const QString written = "处理完毕!\r\n成果文件为" + result;
+            if (numeric || !each.used) {
+                EXPECT_THAT(prompts.TakeTexts(), ElementsAre(written));
+                const auto [north, east, height] = QString(text) == "30.5" ? each.filled : each.empty;
+                EXPECT_EQ(TextOf(result),
+                          before + platform::Format("T,{:.4f},{:.4f},{:.3f},c\r\n", north, east, height) +
+                              after);
+                continue;
+            }
+            const qsizetype line = rtk.left(rtk.indexOf("T,")).count("\r\n") + 1;
+            EXPECT_THAT(prompts.TakeTexts(),
+                        ElementsAre(written + "\n已跳过1行(数字格式错误1行),行号: " + QString::number(line)));
+            EXPECT_EQ(TextOf(result), before + after) << "neither the line nor a group that it closes";
+        }
+    }
+    EXPECT_EQ(boxes.pressed, 36);
+}
+
+TEST_F(JunkLosses, TheFieldReportRefusesASevenParWhosePointIsNoNumber)
+{
+    const QString ini = Path("A1.ini");
+    ASSERT_TRUE(CJobFile::WriteJob(ini, FieldJobOnTheSite()));
+    const QString rtk = WriteText("A1.RTK", "Rem Version1.0\r\n桩1,30.21,114.26,52,code,0,2\r\n");
+    const QString report = Path("A1.txt");
+    const auto generate = [&](QDialog& dialog, int field, const QString& text) {
+        QFile::remove(report);
+        WriteText("SEVEN.PAR", WithField(CommonPointsOnTheSite(), 1, field, text));
+        Click(dialog, "ok");
+        return QFileInfo::exists(report) ? std::optional(TextOf(report)) : std::nullopt;
+    };
+
+    RunDialog(Command::FieldJobReport, [&](QDialog& dialog) {
+        support::Type(dialog, "iniPath", ini);
+        support::Type(dialog, "rtkPath", rtk);
+        for (int field = 1; field <= 6; ++field) { // latitude, longitude, height, north, east, grid height
+            for (const auto& [text, numeric] : fieldTexts) {
+                SCOPED_TRACE(testing::Message() << field << " " << text);
+                if (numeric) {
+                    prompts.WillPrintTo({}); // cancelled
+                    prompts.WillPrintTo({});
+                    const std::optional<QString> made = generate(dialog, field, text);
+                    ASSERT_TRUE(made);
+                    EXPECT_EQ(made, generate(dialog, field, platform::FixedText(ValueOf(text), 10)))
+                        << "the report of the number that the text is";
+                    EXPECT_EQ(made->count("K2"), 6) << "twice in each residual table, once in each list";
+                    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+                    continue;
+                }
+                // Real boxes take no scripted printer, so only where nothing is printed.
+                std::optional<support::RealMessageBoxes> boxes;
+                if (field == 5 && QString(text) == "30.5abc") {
+                    boxes.emplace(prompts).screenshot = "junk-seven-par-message";
+                }
+                EXPECT_FALSE(generate(dialog, field, text)) << "no report, and nothing printed";
+                EXPECT_THAT(prompts.TakeTexts(), ElementsAre(notNumericMessage + Path("SEVEN.PAR")));
+            }
+        }
+    });
 }
 
 TEST_F(JunkLosses, TheFieldReportRefusesAnRtkFileWhosePointIsNoNumber)
