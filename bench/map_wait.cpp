@@ -75,11 +75,6 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 /// The mouse tools, as the host's mouse events work them.
 void Drag(CMapManage& map, MouseTool tool, QPoint press, QPoint release)
 {
@@ -150,7 +145,7 @@ int main(int argc, char** argv)
         const Clock::time_point start = Clock::now();
         startRender();
         Settle(map);
-        renderSeconds = std::max(renderSeconds, SecondsSince(start));
+        renderSeconds = std::max(renderSeconds, bench::SecondsSince(start));
     }
 
     const QPoint centre = window.rect().center();
@@ -179,7 +174,7 @@ int main(int argc, char** argv)
                     std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
                     const Clock::time_point start = Clock::now();
                     call();
-                    worst = std::max(worst, SecondsSince(start));
+                    worst = std::max(worst, bench::SecondsSince(start));
                     Settle(map);
                 }
             }
@@ -199,7 +194,7 @@ int main(int argc, char** argv)
         const Clock::time_point start = Clock::now();
         startRender();
         Settle(map);
-        renderSeconds = std::max(renderSeconds, SecondsSince(start));
+        renderSeconds = std::max(renderSeconds, bench::SecondsSince(start));
     }
     moment = std::uniform_real_distribution<double>(0, renderSeconds);
 
@@ -209,7 +204,7 @@ int main(int argc, char** argv)
     const auto timeSelection = [&](std::vector<double>& times) {
         const Clock::time_point start = Clock::now();
         selectBox();
-        times.push_back(SecondsSince(start));
+        times.push_back(bench::SecondsSince(start));
     };
     const bench::Measurement gcdMeasurement = bench::Measure(
         [&] {
