@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <array>
 #include <chrono>
 #include <thread>
 #include <vector>

@@ -75,9 +75,8 @@ std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& wor
         if (turns < turnCount || turn >= mostTurns) {
             return false;
         }
-        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         // The spread of five runs is too rough to tell a steady work from a lucky one.
-        return spent < leastTurnSeconds || turn < leastTurnsForSpread ||
+        return SecondsSince(begin) < leastTurnSeconds || turn < leastTurnsForSpread ||
                std::ranges::any_of(seconds, [](const std::vector<double>& runs) {
                    return RelativeMedianError(runs) > medianPrecision;
                });
@@ -87,8 +86,7 @@ std::vector<Measurement> TakeTurns(const std::vector<std::function<void()>>& wor
             ResetPeakMemory();
             const auto start = std::chrono::steady_clock::now();
             works[i]();
-            seconds[i].push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            seconds[i].push_back(SecondsSince(start));
             measurements[i].peakMegabytes = std::max(measurements[i].peakMegabytes, PeakMegabytes());
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,12 @@ void ReportWithoutPeer(std::string_view name, const Measurement& ours);
 /// Prints the line "NAME ratio - - peak_MB" of how the time grows, and fails the benchmark, after the line,
 /// when the ratio passes its limit.
 void ReportGrowth(std::string_view name, double ratio, double limit, double peakMegabytes);
+
+/// Seconds on the steady clock from the moment until now.
+[[nodiscard]] inline double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// Ends the benchmark unless the condition holds: the time of a wrong result means nothing.
 void Require(bool condition, std::string_view what);

@@ -75,11 +75,6 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 /// The mouse tools, as the host's mouse events work them.
 void Drag(CMapManage& map, MouseTool tool, QPoint press, QPoint release)
 {
@@ -123,6 +118,116 @@ bool ShowsSelection(QWidget& window)
     return false;
 }
 
+/// A box of 200 x 150 pixels about the pixel.
+void SelectBox(CMapManage& map, QPoint centre)
+{
+    Drag(map, MouseTool::BoxSelect, centre - QPoint(100, 75), centre + QPoint(100, 75));
+}
+
+/// Setting the same configuration again keeps the layer and renders it anew.
+void StartRender(CMapManage& map, CMapConfig& config)
+{
+    map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, false);
+    map.SetMapConfig(config);
+}
+
+/// The longest of three full renders, in seconds.
+double LongestRender(CMapManage& map, CMapConfig& config)
+{
+    double longest = 0;
+    for (int run = 0; run < 3; ++run) {
+        const Clock::time_point start = Clock::now();
+        StartRender(map, config);
+        Settle(map);
+        longest = std::max(longest, bench::SecondsSince(start));
+    }
+    return longest;
+}
+
+/// The line map-wait, of the parcels that the window shows.
+void MeasureCalls(OwnerWindow& window, CMapConfig& config, std::mt19937& random)
+{
+    CMapManage& map = window.map;
+    const double renderSeconds = LongestRender(map, config);
+
+    const QPoint centre = window.rect().center();
+    const std::array<std::function<void()>, 5> calls{
+        [&] {
+            SelectBox(map, centre);
+            bench::Require(SelectionSize(map) > 0, "the box selects parcels");
+        },
+        [&] {
+            Drag(map, MouseTool::BoxSelect, centre, centre);
+            bench::Require(SelectionSize(map) == 1, "the click picks a parcel");
+        },
+        [&] { Drag(map, MouseTool::ZoomIn, centre, centre); },
+        [&] { Drag(map, MouseTool::Pan, centre, centre + QPoint(50, 40)); },
+        [&] { bench::Require(PickProperties(map, centre).size() == 1, "the pick reads one parcel"); },
+    };
+
+    std::uniform_real_distribution<double> moment(0, renderSeconds);
+    double worst = 0;
+    const bench::Measurement measurement = bench::Measure(
+        [&] {
+            for (const std::function<void()>& call : calls) {
+                for (int time = 0; time < timesEach; ++time) {
+                    StartRender(map, config);
+                    std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+                    const Clock::time_point start = Clock::now();
+                    call();
+                    worst = std::max(worst, bench::SecondsSince(start));
+                    Settle(map);
+                }
+            }
+        },
+        1);
+    bench::ReportWithoutPeer("map-wait", {worst, measurement.peakMegabytes});
+}
+
+/// The line map-wait-gcd, of the planes that the configuration holds.
+void MeasureGcdSelections(OwnerWindow& window, CMapConfig& config, std::mt19937& random)
+{
+    CMapManage& map = window.map;
+    map.SetMapConfig(config);
+    bench::Require(map.GetLayerCount() == 1, "the GCD file loads");
+    Settle(map);
+    const QPoint centre = window.rect().center();
+    const double renderSeconds = LongestRender(map, config);
+    std::uniform_real_distribution<double> moment(0, renderSeconds);
+
+    // In turns, so that the load of the machine weighs on both alike.
+    std::vector<double> idle;
+    std::vector<double> during;
+    const auto timeSelection = [&](std::vector<double>& times) {
+        const Clock::time_point start = Clock::now();
+        SelectBox(map, centre);
+        times.push_back(bench::SecondsSince(start));
+    };
+    const bench::Measurement measurement = bench::Measure(
+        [&] {
+            for (int time = 0; time < timesEach; ++time) {
+                map.ClearSelect();
+                Settle(map);
+                timeSelection(idle);
+                Settle(map);
+                bench::Require(ShowsSelection(window), "the box selects planes");
+
+                map.ClearSelect();
+                StartRender(map, config);
+                std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+                timeSelection(during);
+                Settle(map);
+                bench::Require(ShowsSelection(window), "the box selects planes during a render");
+            }
+        },
+        1);
+    std::fprintf(stderr,
+                 "map-wait-gcd: a render takes %.3f s; the median selection %.3f s, %.3f s when idle\n",
+                 renderSeconds, Median(during), Median(idle));
+    bench::Report("map-wait-gcd", {std::ranges::max(during), measurement.peakMegabytes},
+                  {std::ranges::max(idle), measurement.peakMegabytes});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,98 +245,9 @@ int main(int argc, char** argv)
     map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, true);
     Settle(map);
 
-    // Setting the same configuration again keeps the layer and renders it anew.
-    const auto startRender = [&] {
-        map.SetStartCorAndScale(parcels::southWest, parcels::metresPerPixel, false);
-        map.SetMapConfig(config);
-    };
-    double renderSeconds = 0;
-    for (int run = 0; run < 3; ++run) {
-        const Clock::time_point start = Clock::now();
-        startRender();
-        Settle(map);
-        renderSeconds = std::max(renderSeconds, SecondsSince(start));
-    }
-
-    const QPoint centre = window.rect().center();
-    const std::array<std::function<void()>, 5> calls{
-        [&] {
-            Drag(map, MouseTool::BoxSelect, centre - QPoint(100, 75), centre + QPoint(100, 75));
-            bench::Require(SelectionSize(map) > 0, "the box selects parcels");
-        },
-        [&] {
-            Drag(map, MouseTool::BoxSelect, centre, centre);
-            bench::Require(SelectionSize(map) == 1, "the click picks a parcel");
-        },
-        [&] { Drag(map, MouseTool::ZoomIn, centre, centre); },
-        [&] { Drag(map, MouseTool::Pan, centre, centre + QPoint(50, 40)); },
-        [&] { bench::Require(PickProperties(map, centre).size() == 1, "the pick reads one parcel"); },
-    };
-
+    // One sequence of moments across both lines.
     std::mt19937 random;
-    std::uniform_real_distribution<double> moment(0, renderSeconds);
-    double worst = 0;
-    const bench::Measurement measurement = bench::Measure(
-        [&] {
-            for (const std::function<void()>& call : calls) {
-                for (int time = 0; time < timesEach; ++time) {
-                    startRender();
-                    std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
-                    const Clock::time_point start = Clock::now();
-                    call();
-                    worst = std::max(worst, SecondsSince(start));
-                    Settle(map);
-                }
-            }
-        },
-        1);
-    bench::ReportWithoutPeer("map-wait", {worst, measurement.peakMegabytes});
-
+    MeasureCalls(window, config, random);
     config = {bench::gcd_planes::Write(folder.filePath("plots.gcd"))};
-    map.SetMapConfig(config);
-    bench::Require(map.GetLayerCount() == 1, "the GCD file loads");
-    Settle(map);
-    const auto selectBox = [&] {
-        Drag(map, MouseTool::BoxSelect, centre - QPoint(100, 75), centre + QPoint(100, 75));
-    };
-    renderSeconds = 0;
-    for (int run = 0; run < 3; ++run) {
-        const Clock::time_point start = Clock::now();
-        startRender();
-        Settle(map);
-        renderSeconds = std::max(renderSeconds, SecondsSince(start));
-    }
-    moment = std::uniform_real_distribution<double>(0, renderSeconds);
-
-    // In turns, so that the load of the machine weighs on both alike.
-    std::vector<double> idle;
-    std::vector<double> during;
-    const auto timeSelection = [&](std::vector<double>& times) {
-        const Clock::time_point start = Clock::now();
-        selectBox();
-        times.push_back(SecondsSince(start));
-    };
-    const bench::Measurement gcdMeasurement = bench::Measure(
-        [&] {
-            for (int time = 0; time < timesEach; ++time) {
-                map.ClearSelect();
-                Settle(map);
-                timeSelection(idle);
-                Settle(map);
-                bench::Require(ShowsSelection(window), "the box selects planes");
-
-                map.ClearSelect();
-                startRender();
-                std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
-                timeSelection(during);
-                Settle(map);
-                bench::Require(ShowsSelection(window), "the box selects planes during a render");
-            }
-        },
-        1);
-    std::fprintf(stderr,
-                 "map-wait-gcd: a render takes %.3f s; the median selection %.3f s, %.3f s when idle\n",
-                 renderSeconds, Median(during), Median(idle));
-    bench::Report("map-wait-gcd", {std::ranges::max(during), gcdMeasurement.peakMegabytes},
-                  {std::ranges::max(idle), gcdMeasurement.peakMegabytes});
+    MeasureGcdSelections(window, config, random);
 }

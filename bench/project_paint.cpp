@@ -156,11 +156,12 @@ private:
     int ascent_ = 0;
 };
 
-/// A user's box drag with the zoom tool, of a share of the window about the pixel.
-void ZoomIn(CTerrabookView& view, int times, QPoint middle)
+/// A user's box drag with the zoom tool about the pixel, 1/`factor` of the window across, which brings the
+/// map `factor` times closer.
+void ZoomIn(CTerrabookView& view, int factor, QPoint middle)
 {
     view.OnZoomIn();
-    const QPoint corner(view.width() / (2 * times), view.height() / (2 * times));
+    const QPoint corner(view.width() / (2 * factor), view.height() / (2 * factor));
     for (const auto& [type, pixel] :
          {std::pair(QEvent::MouseButtonPress, middle - corner), std::pair(QEvent::MouseMove, middle + corner),
           std::pair(QEvent::MouseButtonRelease, middle + corner)}) {
@@ -202,9 +203,10 @@ int main(int argc, char** argv)
     const double fittedScale = view.Map().convert.GetScale();
     Compare("project-paint", view, project, settings);
     const Position& middle = project.Entities().lines.at(project.Entities().lines.size() / 2).vertices.at(50);
-    for (const int times : {4, 16}) {
-        ZoomIn(view, 4, PixelOf(middle, view.Map().convert));
-        bench::Require(std::abs(fittedScale / view.Map().convert.GetScale() / times - 1) < 0.01, "the zoom");
-        Compare(fmt::format("project-paint-{}x", times), view, project, settings);
+    constexpr int zoomStep = 4;
+    for (const int zoom : {zoomStep, zoomStep * zoomStep}) {
+        ZoomIn(view, zoomStep, PixelOf(middle, view.Map().convert));
+        bench::Require(std::abs(fittedScale / view.Map().convert.GetScale() / zoom - 1) < 0.01, "the zoom");
+        Compare(fmt::format("project-paint-{}x", zoom), view, project, settings);
     }
 }

@@ -116,6 +116,54 @@ private:
 /// Where the points lie: beside the road within 20 m, or 200 to 2,000 m off it on either side.
 enum class Offsets { near, far };
 
+/// The points to locate, and the chainage at which each must be found.
+struct Targets {
+    std::vector<NorthEast> points;
+    std::vector<double> chainages;
+};
+
+/// Beside the road a point's own chainage is the answer.
+Targets NearTargets(const CRoadCalc& road, int roadLength)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> chainages(0, roadLength);
+    std::uniform_real_distribution<double> offsets(-20, 20);
+    Targets targets;
+    for (int i = 0; i < pointCount; ++i) {
+        const Station station{chainages(random), offsets(random)};
+        targets.points.push_back(road.ChainageToPoint(station).value().point);
+        targets.chainages.push_back(station.chainage);
+    }
+    return targets;
+}
+
+/// Far off the road a bend may come nearer than the chainage that the point was laid out from, so the answer
+/// is ours, checked to be a perpendicular from the point no longer than that offset, and the peer's must
+/// agree with it.
+Targets FarTargets(const CRoadCalc& road, int roadLength)
+{
+    std::mt19937 random(1);
+    // Near the road's ends, an end may be the nearest point of the road, which is no foot of a
+    // perpendicular.
+    std::uniform_real_distribution<double> chainages(2000, roadLength - 2000);
+    std::uniform_real_distribution<double> offsets(200, 2000);
+    std::bernoulli_distribution toTheLeft;
+    Targets targets;
+    for (int i = 0; i < pointCount; ++i) {
+        Station station;
+        station.chainage = chainages(random);
+        station.offset = toTheLeft(random) ? -offsets(random) : offsets(random);
+        const NorthEast point = road.ChainageToPoint(station).value().point;
+        targets.points.push_back(point);
+        const std::optional<Station> found = road.PointToChainage(point);
+        bench::Require(found && std::abs(found->offset) <= std::abs(station.offset) + 1e-6, "our offset");
+        const NorthEast foot = road.ChainageToPoint({found->chainage, found->offset}).value().point;
+        bench::Require(std::hypot(foot.north - point.north, foot.east - point.east) < 1e-6, "our station");
+        targets.chainages.push_back(found->chainage);
+    }
+    return targets;
+}
+
 void MeasureLocate(std::string_view name, const QString& folder, int roadLength, Offsets offsets)
 {
     const QString path = folder + "/road.rod";
@@ -123,39 +171,10 @@ void MeasureLocate(std::string_view name, const QString& folder, int roadLength,
     bench::Require(platform::WriteLines(path, bench::WindingRoad(roadLength / 1000)) && road.Compute(path),
                    "the road");
 
-    std::mt19937 random(1);
-    std::uniform_real_distribution<double> chainages(0, roadLength);
-    std::uniform_real_distribution<double> nearOffsets(-20, 20);
-    // Far off the road and near its ends, an end may be the nearest point of the road, which is no foot
-    // of a perpendicular.
-    std::uniform_real_distribution<double> farChainages(2000, roadLength - 2000);
-    std::uniform_real_distribution<double> farOffsets(200, 2000);
-    std::bernoulli_distribution toTheLeft;
-    std::vector<NorthEast> points;
-    // Beside the road a point's own chainage is the answer. Far off it a bend may come nearer than the
-    // chainage that the point was laid out from, so the answer is ours, checked to be a perpendicular
-    // from the point no longer than that offset, and the peer's must agree with it.
-    std::vector<double> expected;
-    for (int i = 0; i < pointCount; ++i) {
-        Station station;
-        if (offsets == Offsets::near) {
-            station = {chainages(random), nearOffsets(random)};
-        } else {
-            station.chainage = farChainages(random);
-            station.offset = toTheLeft(random) ? -farOffsets(random) : farOffsets(random);
-        }
-        const NorthEast point = road.ChainageToPoint(station).value().point;
-        points.push_back(point);
-        if (offsets == Offsets::near) {
-            expected.push_back(station.chainage);
-            continue;
-        }
-        const std::optional<Station> found = road.PointToChainage(point);
-        bench::Require(found && std::abs(found->offset) <= std::abs(station.offset) + 1e-6, "our offset");
-        const NorthEast foot = road.ChainageToPoint({found->chainage, found->offset}).value().point;
-        bench::Require(std::hypot(foot.north - point.north, foot.east - point.east) < 1e-6, "our station");
-        expected.push_back(found->chainage);
-    }
+    const Targets targets =
+        offsets == Offsets::near ? NearTargets(road, roadLength) : FarTargets(road, roadLength);
+    const std::vector<NorthEast>& points = targets.points;
+    const std::vector<double>& expected = targets.chainages;
     const auto locate = [&] {
         for (int i = 0; i < pointCount; ++i) {
             const Station found = road.PointToChainage(points[i]).value();
