@@ -55,13 +55,14 @@ bool IsRemarkLine(QByteArrayView line)
     return line.startsWith("Rem");
 }
 
+PointFileFormat CommaSeparatedFormat(const QString& itemList)
+{
+    return {.name = {}, .extension = {}, .separator = ',', .description = {}, .itemList = itemList};
+}
+
 const PointFileFormat& GeodeticPointFormat()
 {
-    static const PointFileFormat format{.name = {},
-                                        .extension = {},
-                                        .separator = ',',
-                                        .description = {},
-                                        .itemList = "点名,纬度,经度,椭球高,"};
+    static const PointFileFormat format = CommaSeparatedFormat("点名,纬度,经度,椭球高,");
     return format;
 }
 

@@ -28,6 +28,10 @@ ConversionResult ConvertEachLine(const QString& source, const QString& target,
 /// Begins with "Rem", in that case and whatever follows.
 [[nodiscard]] bool IsRemarkLine(QByteArrayView line);
 
+/// A point-file format of the field software's lines: the items, each followed by a comma. It has no name,
+/// extension or description, being none of the user's list.
+[[nodiscard]] PointFileFormat CommaSeparatedFormat(const QString& itemList);
+
 /// The layout of a receiver's geodetic point files (*.RTK, *.BLH) as a point-file format: name, latitude
 /// and longitude in dd.mmss, ellipsoidal height. The fields after these are of the file's own kind.
 [[nodiscard]] const PointFileFormat& GeodeticPointFormat();

@@ -15,11 +15,7 @@ namespace {
 /// *.ORG: two fields of the receiver's own between the name and the position.
 const PointFileFormat& RawPointFormat()
 {
-    static const PointFileFormat format{.name = {},
-                                        .extension = {},
-                                        .separator = ',',
-                                        .description = {},
-                                        .itemList = "点名,其它,其它,纬度,经度,椭球高,"};
+    static const PointFileFormat format = CommaSeparatedFormat("点名,其它,其它,纬度,经度,椭球高,");
     return format;
 }
 

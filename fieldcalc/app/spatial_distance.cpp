@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace fieldcalc {
 namespace {
@@ -31,6 +32,20 @@ std::optional<double> ComputeSpatialDistance(const geodesy::Ellipsoid& ellipsoid
     }
     const double distance = geodesy::ChordLength(*start, *end);
     return std::isfinite(distance) ? std::optional(distance) : std::nullopt;
+}
+
+ConversionResult ReadPointSet(const QString& path, std::vector<SurveyedPoint>& set)
+{
+    set.clear();
+    std::optional<RtkSurvey> survey = ReadRtkSurvey(path);
+    if (!survey) {
+        return {ConversionFault::Unreadable, path};
+    }
+    if (survey->nonNumericLine) {
+        return {ConversionFault::Malformed, path};
+    }
+    set = std::move(survey->points);
+    return {};
 }
 
 std::vector<PairDistance> ComputePairDistances(const geodesy::Ellipsoid& ellipsoid,

@@ -11,6 +11,11 @@ namespace fieldcalc {
 [[nodiscard]] std::optional<double> ComputeSpatialDistance(const geodesy::Ellipsoid& ellipsoid, DmsPoint from,
                                                            DmsPoint to);
 
+/// Reads the points of one side's file into `set`, in their order, or none. Refused when the file cannot be
+/// read, or when a position holds more than a number: the sets pair by line, so a file with a line left
+/// out would pair the wrong points. The antenna heights are not read.
+ConversionResult ReadPointSet(const QString& path, std::vector<SurveyedPoint>& set);
+
 struct PairDistance {
     SurveyedPoint from;
     SurveyedPoint to;

@@ -229,6 +229,34 @@ public:
     /// The position in `Stretches` of a reach of level 0.
     [[nodiscard]] std::size_t Position(std::size_t leaf) const { return positions_[leaf]; }
 
+    /// The places on the level below of the members of a block of `level`, above 0: from the first to
+    /// before the second.
+    [[nodiscard]] std::pair<std::size_t, std::size_t> MembersOf(std::size_t level, std::size_t block) const
+    {
+        const std::size_t first = block * blockSize;
+        return {first, std::min(levels_[level - 1].size(), first + blockSize)};
+    }
+
+    /// The reach of level 0 that a way down from the top reaches by the member of least offset bound at
+    /// each level, the first of several. Its stretch is likely among the nearest to the point.
+    [[nodiscard]] std::size_t Likeliest(geodesy::NorthEast point) const
+    {
+        std::size_t likeliest = 0;
+        for (std::size_t level = Top(); level > 0; --level) {
+            const std::vector<Reach>& below = Level(level - 1);
+            const auto [first, last] = MembersOf(level, likeliest);
+            likeliest = first;
+            double leastBound = below[first].OffsetBound(point);
+            for (std::size_t i = first + 1; i < last; ++i) {
+                if (const double bound = below[i].OffsetBound(point); bound < leastBound) {
+                    likeliest = i;
+                    leastBound = bound;
+                }
+            }
+        }
+        return likeliest;
+    }
+
 private:
     std::vector<std::vector<Reach>> levels_;
     std::vector<std::size_t> positions_;
@@ -361,23 +389,10 @@ std::optional<Station> CentreLine::LocateByBlocks(const Blocks& blocks, geodesy:
         }
     };
 
-    // Down the blocks of the least offset bounds to a first stretch, whose foot, if it has one, rules out
-    // most of the road before the search below takes up any of it.
-    std::size_t dived = 0;
-    for (std::size_t level = blocks.Top(); level > 0; --level) {
-        const std::vector<Reach>& below = blocks.Level(level - 1);
-        const std::size_t last = std::min(below.size(), (dived + 1) * Blocks::blockSize);
-        std::size_t nearest = dived * Blocks::blockSize;
-        double nearestBound = below[nearest].OffsetBound(point);
-        for (std::size_t i = nearest + 1; i < last; ++i) {
-            if (const double bound = below[i].OffsetBound(point); bound < nearestBound) {
-                nearest = i;
-                nearestBound = bound;
-            }
-        }
-        dived = nearest;
-    }
-    search(dived);
+    // A first stretch whose foot, if it has one, rules out most of the road before the search below takes
+    // up any of it.
+    const std::size_t likeliest = blocks.Likeliest(point);
+    search(likeliest);
 
     // Then every node by its offset bound, the least first: when it lies beyond the least gap so far, so
     // do all stretches not yet searched.
@@ -400,15 +415,14 @@ std::optional<Station> CentreLine::LocateByBlocks(const Blocks& blocks, geodesy:
         }
         if (node.level > 0) {
             const std::vector<Reach>& below = blocks.Level(node.level - 1);
-            const std::size_t last =
-                std::min(below.size(), (std::size_t{node.index} + 1) * Blocks::blockSize);
-            for (std::size_t i = std::size_t{node.index} * Blocks::blockSize; i < last; ++i) {
+            const auto [first, last] = blocks.MembersOf(node.level, node.index);
+            for (std::size_t i = first; i < last; ++i) {
                 if (const double bound = below[i].OffsetBound(point); isOpen(bound)) {
                     open.push_back({bound, node.level - 1, static_cast<std::uint32_t>(i)});
                     std::ranges::push_heap(open, later);
                 }
             }
-        } else if (node.index != dived) {
+        } else if (node.index != likeliest) {
             search(node.index);
         }
     }

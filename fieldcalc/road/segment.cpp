@@ -229,25 +229,7 @@ void Segment::KeepNearestFootBetween(Gap from, Gap to, Local point, std::optiona
     constexpr double finestPiece = 1e-6;
 
     const double width = to.distance - from.distance;
-    const double curvature =
-        std::max(std::abs(CurvatureAt(from.distance)), std::abs(CurvatureAt(to.distance)));
-    const double curvatureRate = std::abs(curvatureRate_);
-    const double endGap = std::max(std::abs(from.along), std::abs(to.along));
-    const double endRight = std::max(std::abs(from.right), std::abs(to.right));
-    // No point of the piece is farther from the point than this, so neither |g| nor |r| is.
-    const double reach =
-        (std::abs(from.along) + std::abs(from.right) + std::abs(to.along) + std::abs(to.right) + width) / 2;
-    // Near a centre of curvature the point is a radius away but g stays small, and bounding |g''| by the
-    // reach alone would halve such pieces down to the finest. With G and R the most of |g| and |r| in the
-    // piece: R <= endRight + k G width, as r' = -k g; g strays from the line between its ends by at most
-    // |g''| width^2 / 8, so G <= endGap + (|k'| R + k k G) width^2 / 8, here solved for G.
-    const double share = (curvatureRate * curvature * width + curvature * curvature) * width * width / 8;
-    const double mostGap =
-        share < 1 ? std::min(reach, (endGap + curvatureRate * endRight * width * width / 8) / (1 - share))
-                  : reach;
-    const double mostRight = std::min(reach, endRight + curvature * mostGap * width);
-    // At least |g''| anywhere in the piece.
-    const double bend = curvatureRate * mostRight + curvature * curvature * mostGap;
+    const double bend = MostBendBetween(from, to);
     const double fromRate = CurvatureAt(from.distance) * from.right - 1;
     const double toRate = CurvatureAt(to.distance) * to.right - 1;
     const bool crosses = (to.along > 0) != (from.along > 0);
@@ -268,6 +250,30 @@ void Segment::KeepNearestFootBetween(Gap from, Gap to, Local point, std::optiona
     const Gap middle = GapAt((from.distance + to.distance) / 2, point);
     KeepNearestFootBetween(from, middle, point, nearest);
     KeepNearestFootBetween(middle, to, point, nearest);
+}
+
+/// At least |g''| anywhere in the piece between the two gaps, by the rates of `KeepNearestFootBetween`.
+double Segment::MostBendBetween(Gap from, Gap to) const
+{
+    const double width = to.distance - from.distance;
+    const double curvature =
+        std::max(std::abs(CurvatureAt(from.distance)), std::abs(CurvatureAt(to.distance)));
+    const double curvatureRate = std::abs(curvatureRate_);
+    const double endGap = std::max(std::abs(from.along), std::abs(to.along));
+    const double endRight = std::max(std::abs(from.right), std::abs(to.right));
+    // No point of the piece is farther from the point than this, so neither |g| nor |r| is.
+    const double reach =
+        (std::abs(from.along) + std::abs(from.right) + std::abs(to.along) + std::abs(to.right) + width) / 2;
+    // Near a centre of curvature the point is a radius away but g stays small, and bounding |g''| by the
+    // reach alone would halve such pieces down to the finest. With G and R the most of |g| and |r| in the
+    // piece: R <= endRight + k G width, as r' = -k g; g strays from the line between its ends by at most
+    // |g''| width^2 / 8, so G <= endGap + (|k'| R + k k G) width^2 / 8, here solved for G.
+    const double share = (curvatureRate * curvature * width + curvature * curvature) * width * width / 8;
+    const double mostGap =
+        share < 1 ? std::min(reach, (endGap + curvatureRate * endRight * width * width / 8) / (1 - share))
+                  : reach;
+    const double mostRight = std::min(reach, endRight + curvature * mostGap * width);
+    return curvatureRate * mostRight + curvature * curvature * mostGap;
 }
 
 /// Newton's method from where the line between the two gaps meets zero, kept by bisection between a

@@ -78,6 +78,7 @@ private:
 
     [[nodiscard]] Gap GapAt(double distance, Local point) const;
     void KeepNearestFootBetween(Gap from, Gap to, Local point, std::optional<Foot>& nearest) const;
+    [[nodiscard]] double MostBendBetween(Gap from, Gap to) const;
     [[nodiscard]] std::optional<Foot> FootBetween(Gap behind, Gap ahead, Local point) const;
 
     Pose start_;

@@ -36,28 +36,30 @@ bool Exceeds(const QString& residual, double limit)
     return !value || std::abs(*value) > limit;
 }
 
-} // namespace
-
-QStringList SiteCalibration::UnprojectedNumbers() const
+/// The numbers, counted from 1, of the places below `count` for which the test holds.
+template <typename Test>
+QStringList NumbersWhere(std::size_t count, const Test& test)
 {
     QStringList numbers;
-    for (std::size_t index = 0; index < computed.size(); ++index) {
-        if (!computed[index] && points[index].Numbers()) {
+    for (std::size_t index = 0; index < count; ++index) {
+        if (test(index)) {
             numbers.append(QString::number(index + 1));
         }
     }
     return numbers;
 }
 
+} // namespace
+
+QStringList SiteCalibration::UnprojectedNumbers() const
+{
+    return NumbersWhere(computed.size(),
+                        [this](std::size_t index) { return !computed[index] && points[index].Numbers(); });
+}
+
 QStringList SiteCalibration::NonNumericNumbers() const
 {
-    QStringList numbers;
-    for (std::size_t index = 0; index < points.size(); ++index) {
-        if (!points[index].Numbers()) {
-            numbers.append(QString::number(index + 1));
-        }
-    }
-    return numbers;
+    return NumbersWhere(points.size(), [this](std::size_t index) { return !points[index].Numbers(); });
 }
 
 QString SiteCalibration::LimitWarnings() const

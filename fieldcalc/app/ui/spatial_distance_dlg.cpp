@@ -42,19 +42,15 @@ void CSpatialDistanceDlg::Side::Load()
         AskForFileName();
         return;
     }
-    const std::optional<RtkSurvey> survey = ReadRtkSurvey(*chosen);
-    // The sets pair by line, so a file with a line left out would pair the wrong points.
-    const bool whole = survey && !survey->nonNumericLine;
-    set = whole ? survey->points : std::vector<SurveyedPoint>();
+    const ConversionResult read = ReadPointSet(*chosen, set);
     path->setText(*chosen);
     names->clear();
     for (const SurveyedPoint& point : set) {
         names->addItem(point.name);
     }
     ShowPoint(0);
-    if (!whole) {
-        const ConversionFault fault = survey ? ConversionFault::Malformed : ConversionFault::Unreadable;
-        platform::ShowError(ConversionResult{fault, *chosen}.Message());
+    if (!read) {
+        platform::ShowError(read.Message());
     }
 }
 

@@ -337,8 +337,7 @@ TEST_F(JunkLosses, TheFieldReportRefusesAnRtkFileWhosePointIsNoNumber)
 {
     const QString ini = Path("A1.ini");
     ASSERT_TRUE(CJobFile::WriteJob(ini, FieldJobOnTheSite()));
-    WriteText("SEVEN.PAR", CommonPointLine("K1", 5, 5, 20) + CommonPointLine("K2", 35, 8, 310) +
-                               CommonPointLine("K3", 38, 42, 95) + CommonPointLine("K4", 3, 40, 640));
+    WriteText("SEVEN.PAR", CommonPointsOnTheSite());
     const QString report = Path("A1.txt");
     const QString points =
         "Rem Version1.0\r\n桩1,30.21,114.26,52,code,0,2\r\n桩2,30.22,114.27,53,code,0,2\r\n";
