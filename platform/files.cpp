@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace platform {
 
@@ -68,6 +70,15 @@ QString FolderOf(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+void SyncFolder(const QString& folder)
+{
+    const int descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
 }
 
 } // namespace platform

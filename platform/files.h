@@ -33,4 +33,7 @@ namespace platform {
 /// The absolute folder of a file, ending in "/".
 [[nodiscard]] QString FolderOf(const QString& path);
 
+/// Makes a new name in the folder outlast a power cut, on the file systems that can.
+void SyncFolder(const QString& folder);
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/output_file.h"
 
 #include "platform/cp936.h"
+#include "platform/files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,15 +76,6 @@ private:
     int descriptor_ = -1;
     QByteArray name_;
 };
-
-void SyncFolder(const QByteArray& folder)
-{
-    const int descriptor = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
 
 } // namespace
 
@@ -178,7 +170,7 @@ NewFile WriteNewFile(const QString& path, QByteArrayView bytes, QString* error)
     if (!draft.LinkAs(target)) {
         return errno == EEXIST ? NewFile::Exists : failed();
     }
-    SyncFolder(folder);
+    SyncFolder(info.absolutePath());
     CommitWatch::Notify(info.absoluteFilePath());
     return NewFile::Written;
 }

@@ -7,9 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace usbferry {
 namespace {
 
@@ -24,16 +21,6 @@ bool IsOnDisk(const QString& path)
 {
     const QFileInfo file(path);
     return file.exists() || file.isSymLink();
-}
-
-/// Makes a new name in the folder outlast a power cut, on the file systems that can.
-void SyncFolder(const QString& folder)
-{
-    const int descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
 }
 
 } // namespace
@@ -91,7 +78,7 @@ bool CopyFile::Commit()
         return false;
     }
     holdsName_ = false;
-    SyncFolder(platform::FolderOf(path_));
+    platform::SyncFolder(platform::FolderOf(path_));
     return true;
 }
 

@@ -47,6 +47,14 @@ std::condition_variable errandDone;
 std::vector<Errand*> errands; ///< under `errandMutex`; not yet taken by a drawing thread
 constinit std::atomic<bool> errandsWaiting = false;
 
+/// Takes the errand back from the drawing threads, under `errandMutex`. False when one has taken it already.
+bool Withdraw(Errand& errand)
+{
+    const bool wasWaiting = std::erase(errands, &errand) > 0;
+    errandsWaiting = !errands.empty();
+    return wasWaiting;
+}
+
 enum class Outcome { Done, Locked, GivenUp };
 
 /// Whether a drawing thread has run the errand, or this thread got the draw lock first, and then holds it
@@ -58,10 +66,7 @@ Outcome WaitForErrand(Errand& errand, std::unique_lock<std::recursive_mutex>& dr
     constexpr auto lookForTheLock = std::chrono::milliseconds(1);
     std::unique_lock lock(errandMutex);
     while (!errandDone.wait_for(lock, lookForTheLock, [&] { return errand.done; })) {
-        if (std::chrono::steady_clock::now() >= deadline &&
-            std::ranges::find(errands, &errand) != errands.end()) {
-            std::erase(errands, &errand);
-            errandsWaiting = !errands.empty();
+        if (std::chrono::steady_clock::now() >= deadline && Withdraw(errand)) {
             return Outcome::GivenUp;
         }
         lock.unlock();
@@ -70,8 +75,7 @@ Outcome WaitForErrand(Errand& errand, std::unique_lock<std::recursive_mutex>& dr
         if (locked) {
             // One that a drawing thread took is done, since that thread let go of the lock after it.
             if (!errand.done) {
-                std::erase(errands, &errand);
-                errandsWaiting = !errands.empty();
+                Withdraw(errand);
             }
             return errand.done ? Outcome::Done : Outcome::Locked;
         }

@@ -51,6 +51,18 @@ bool LayerStack::Guarded(const CMapLayer& layer, const Call& call) const
     }
 }
 
+template <typename Work>
+void LayerStack::InViewBeside(const GraphParameter& view, const Work& work)
+{
+    // A render of this map that lends its sources goes on in its own view, unless the sources had to change
+    // theirs: then it must start again.
+    const GraphParameter drawn = view_.GetGraphPar();
+    view_.SetGraphPar(view);
+    work();
+    view_.SetGraphPar(drawn);
+    viewChanged_ = viewChanged_ || !SameView(drawn, view);
+}
+
 std::vector<LayerFailure> LayerStack::Configure(CMapConfig& config, const LoadProgress& progress)
 {
     const auto lock = LockForWindow();
@@ -223,16 +235,12 @@ void LayerStack::DrawEnlarged(QImage& image, const GraphParameter& view, double 
 
 void LayerStack::Select(QPoint press, QPoint release, const GraphParameter& view)
 {
-    // A render of this map that lends its sources for it goes on in its own view, unless the sources had to
-    // change theirs: then it must start again.
     RunBesideRender([&] {
-        const GraphParameter drawn = view_.GetGraphPar();
-        view_.SetGraphPar(view);
-        for (const Entry& entry : entries_) {
-            Guarded(*entry.layer, [&](LayerSource& source) { source.SelectEntity(press, release); });
-        }
-        view_.SetGraphPar(drawn);
-        viewChanged_ = viewChanged_ || !SameView(drawn, view);
+        InViewBeside(view, [&] {
+            for (const Entry& entry : entries_) {
+                Guarded(*entry.layer, [&](LayerSource& source) { source.SelectEntity(press, release); });
+            }
+        });
     });
 }
 
@@ -268,15 +276,11 @@ QImage LayerStack::DrawSelectionBeside(const GraphParameter& view)
     constexpr std::chrono::milliseconds patience(16);
     const bool isDrawn = RunBesideRenderWithin(
         [&] {
-            const GraphParameter drawn = view_.GetGraphPar();
-            view_.SetGraphPar(view);
-            {
+            InViewBeside(view, [&] {
                 QPainter painter(&picture);
                 painter.translate(-client.topLeft());
                 DrawSelectionOf(painter);
-            }
-            view_.SetGraphPar(drawn);
-            viewChanged_ = viewChanged_ || !SameView(drawn, view);
+            });
         },
         patience);
     return isDrawn ? picture : QImage();

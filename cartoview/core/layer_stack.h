@@ -81,6 +81,11 @@ private:
     /// In the sources' view, with the lock held.
     void DrawSelectionOf(QPainter& painter);
 
+    /// Runs the work with the sources in the view, for an errand beside a render, and then gives them back
+    /// the render's view.
+    template <typename Work>
+    void InViewBeside(const GraphParameter& view, const Work& work);
+
     /// A source that throws costs the map only its own layer.
     template <typename Call>
     bool Guarded(const CMapLayer& layer, const Call& call) const;

@@ -10,25 +10,6 @@
 namespace cartoview {
 namespace {
 
-/// SQLite's primary result codes, which stand in the low byte of the extended ones.
-enum SqliteCode : int {
-    sqliteError = 1,
-    sqliteBusy = 5,
-    sqliteLocked = 6,
-    sqliteNoMemory = 7,
-    sqliteIoError = 10,
-    sqliteCorrupt = 11,
-    sqliteFull = 13,
-    sqliteCannotOpen = 14,
-    sqliteNotADatabase = 26,
-};
-
-int PrimaryCode(const CSqlException& error)
-{
-    constexpr int primaryBits = 0xff;
-    return error.errorCode() & primaryBits;
-}
-
 std::optional<QString> FindMissing(const CSqlDatabase& database, const TableNeed& need)
 {
     QStringList columns;
@@ -73,6 +54,12 @@ QString WordsFor(const CSqlException& error)
 }
 
 } // namespace
+
+int PrimaryCode(const CSqlException& error)
+{
+    constexpr int primaryBits = 0xff;
+    return error.errorCode() & primaryBits;
+}
 
 bool OpenExisting(CSqlDatabase& database, const QString& path)
 {

@@ -12,6 +12,22 @@
 /// The SQLite files of layers. Their paths are UTF-8; all names and texts in them are in code page 936.
 namespace cartoview {
 
+/// SQLite's primary result codes, which stand in the low byte of the extended ones.
+enum SqliteCode : int {
+    sqliteError = 1,
+    sqliteBusy = 5,
+    sqliteLocked = 6,
+    sqliteNoMemory = 7,
+    sqliteIoError = 10,
+    sqliteCorrupt = 11,
+    sqliteFull = 13,
+    sqliteCannotOpen = 14,
+    sqliteNotADatabase = 26,
+};
+
+/// The primary code of the error's extended one.
+[[nodiscard]] int PrimaryCode(const CSqlException& error);
+
 /// Closes the connection and opens the file. False for a missing one, which SQLite would create.
 [[nodiscard]] bool OpenExisting(CSqlDatabase& database, const QString& path);
 

@@ -270,8 +270,7 @@ void MapPainter::DrawText(QPoint anchor, const QString& text, Qt::Alignment alig
         return;
     }
     const TextPen pen(painter_, textColor_);
-    const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;
-    painter_.drawText(QRectF(anchor, QSizeF(0, 0)), flags, text);
+    platform::DrawTextAt(painter_, anchor, alignment, text);
 }
 
 void MapPainter::DrawNumber(QPoint anchor, int number, Qt::Alignment alignment)
@@ -286,8 +285,7 @@ void MapPainter::DrawNumber(QPoint anchor, int number, Qt::Alignment alignment)
     if (glyphs_ != nullptr && number <= mostKeptNumber) {
         glyphs_->DrawAt(painter_, anchor, alignment, text);
     } else {
-        const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;
-        painter_.drawText(QRectF(anchor, QSizeF(0, 0)), flags, text);
+        platform::DrawTextAt(painter_, anchor, alignment, text);
     }
 }
 

@@ -53,6 +53,12 @@ bool IsKeptAlignment(Qt::Alignment alignment)
 
 } // namespace
 
+void DrawTextAt(QPainter& painter, QPoint anchor, Qt::Alignment alignment, const QString& text)
+{
+    const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;
+    painter.drawText(QRectF(anchor, QSizeF(0, 0)), flags, text);
+}
+
 void GlyphCache::SetFont(QPainter& painter, const QFont& font)
 {
     painter.setFont(font);
@@ -83,8 +89,7 @@ void GlyphCache::DrawAt(QPainter& painter, QPoint anchor, Qt::Alignment alignmen
     const bool isKept = IsKeptAlignment(alignment) && std::ranges::none_of(text, IsBidirectional);
     const Glyphs* glyphs = isKept ? Find(painter, text) : nullptr;
     if (glyphs == nullptr) {
-        const int flags = static_cast<int>(alignment.toInt()) | Qt::TextSingleLine | Qt::TextDontClip;
-        painter.drawText(QRectF(anchor, QSizeF(0, 0)), flags, text);
+        DrawTextAt(painter, anchor, alignment, text);
         return;
     }
     QPointF top = anchor;

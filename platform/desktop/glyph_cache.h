@@ -12,6 +12,10 @@ class QPainter;
 
 namespace platform {
 
+/// `drawText(QRectF(anchor, QSizeF()), alignment | Qt::TextSingleLine | Qt::TextDontClip, text)`: one line,
+/// the side or corner of whose box that the alignment names lies at the anchor.
+void DrawTextAt(QPainter& painter, QPoint anchor, Qt::Alignment alignment, const QString& text);
+
 /// The glyphs of texts drawn before, by their font and the device's resolution, so that drawing a text
 /// again lays out nothing. They draw the pixels that `QPainter::drawText` draws. Where the kept glyphs
 /// could draw others, `drawText` draws: on a painter that scales, rotates or moves by a fraction of a
@@ -28,8 +32,7 @@ public:
     /// As `drawText(baseline, text)`: with the painter's pen, from the start of the baseline.
     void Draw(QPainter& painter, QPoint baseline, const QString& text);
 
-    /// As `drawText(QRectF(anchor, QSizeF()), alignment | Qt::TextSingleLine | Qt::TextDontClip, text)`: the
-    /// side or corner of the text's box that the alignment names lies at the anchor.
+    /// As `DrawTextAt`.
     void DrawAt(QPainter& painter, QPoint anchor, Qt::Alignment alignment, const QString& text);
 
 private:

@@ -25,12 +25,6 @@ namespace {
 using platform::DecodeCp936;
 using platform::EncodeCp936;
 
-/// SQLite's primary result codes, which stand in the low byte of the extended ones.
-constexpr int primaryBits = 0xff;
-constexpr int sqliteError = 1;
-constexpr int sqliteCorrupt = 11;
-constexpr int sqliteNotADatabase = 26;
-
 void AddField(CSqlDatabase& database, const FeatureFile& file, int field, const FieldValues& values,
               const CDefine_Map& palette)
 {
@@ -103,9 +97,7 @@ void Recolor(CSqlDatabase& database, int field, const QHash<QString, FillColor>&
 /// SQLite's words for a write that failed, which tell of reading.
 QString WritingWords(const CSqlException& error)
 {
-    constexpr int sqliteIoError = 10;
-    constexpr int sqliteFull = 13;
-    switch (error.errorCode() & primaryBits) {
+    switch (PrimaryCode(error)) {
     case sqliteFull:
         return "磁盘已满";
     case sqliteIoError:
@@ -167,8 +159,7 @@ void RemoveStaleDraft(const QString& path)
         draft.open(QFileInfo(path).absoluteFilePath().toUtf8());
         draft.execDML("begin immediate transaction;");
     } catch (const CSqlException& error) {
-        constexpr int sqliteBusy = 5;
-        const int code = error.errorCode() & primaryBits;
+        const int code = PrimaryCode(error);
         if (code == sqliteBusy || code == sqliteNotADatabase) {
             return;
         }
@@ -249,7 +240,7 @@ Verdict Judge(const QString& path)
         database.execDML("commit transaction;");
         return {complete ? Condition::Whole : Condition::Incomplete};
     } catch (const CSqlException& error) {
-        const int code = error.errorCode() & primaryBits;
+        const int code = PrimaryCode(error);
         if (code == sqliteCorrupt || code == sqliteNotADatabase) {
             return {Condition::Damaged, ReasonFor(error)};
         }

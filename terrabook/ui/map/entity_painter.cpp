@@ -160,11 +160,8 @@ private:
     /// carry the dashes on, and an antialiased one too, whose pixels within depend on them.
     void DrawPolyline()
     {
-        const QPen& pen = painter_.pen();
         const QPaintDevice* device = painter_.device();
-        if (pen.style() != Qt::SolidLine || pen.widthF() > 1 ||
-            painter_.testRenderHint(QPainter::Antialiasing) ||
-            painter_.deviceTransform().type() > QTransform::TxTranslate || device == nullptr) {
+        if (!StrokesThinAndSharp() || device == nullptr) {
             painter_.drawPolyline(path_);
             return;
         }
@@ -197,18 +194,25 @@ private:
         }
     }
 
+    /// Whether the pen strokes solid lines of at most a pixel, without antialiasing, on a painter that only
+    /// moves the picture.
+    [[nodiscard]] bool StrokesThinAndSharp() const
+    {
+        const QPen& pen = painter_.pen();
+        return pen.style() == Qt::SolidLine && pen.widthF() <= 1 &&
+               !painter_.testRenderHint(QPainter::Antialiasing) &&
+               painter_.deviceTransform().type() <= QTransform::TxTranslate;
+    }
+
     /// Whether a square drawn with the pen and brush on whole pixels is one block of the brush's colour.
     [[nodiscard]] bool DrawsBlocks() const
     {
-        const QPen& pen = painter_.pen();
         const QBrush& brush = painter_.brush();
         const QTransform& toDevice = painter_.deviceTransform();
         const bool onWholePixels =
-            toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::trunc(toDevice.dx()) &&
-            toDevice.dy() == std::trunc(toDevice.dy()) && !painter_.testRenderHint(QPainter::Antialiasing);
-        return onWholePixels && pen.style() == Qt::SolidLine && pen.widthF() <= 1 &&
-               brush.style() == Qt::SolidPattern && brush.color() == pen.color() &&
-               brush.color().alpha() == 255 && PaintsOver();
+            toDevice.dx() == std::trunc(toDevice.dx()) && toDevice.dy() == std::trunc(toDevice.dy());
+        return StrokesThinAndSharp() && onWholePixels && brush.style() == Qt::SolidPattern &&
+               brush.color() == painter_.pen().color() && brush.color().alpha() == 255 && PaintsOver();
     }
 
     /// Whether an opaque colour takes the place of what is under it.

@@ -123,13 +123,8 @@ protected:
             tables.append(table.getStringField(0));
         }
         for (const QByteArray& table : tables) {
-            for (CSqlQuery row = database.execQuery("select * from [" + table + "];"); !row.eof();
-                 row.nextRow()) {
-                QStringList columns{platform::DecodeCp936(table)};
-                for (int column = 0; column < row.numFields(); ++column) {
-                    columns.append(platform::DecodeCp936(row.getStringField(column)));
-                }
-                rows.append(columns.join(u'|'));
+            for (const QString& row : RowsOf(database, "select * from [" + table + "];")) {
+                rows.append(platform::DecodeCp936(table) + u'|' + row);
             }
         }
         return rows;

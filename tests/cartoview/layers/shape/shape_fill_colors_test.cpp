@@ -36,15 +36,7 @@ protected:
     {
         CSqlDatabase database;
         database.open(Path("地块.shc").toUtf8());
-        QStringList rows;
-        for (CSqlQuery query = database.execQuery(sql); !query.eof(); query.nextRow()) {
-            QStringList columns;
-            for (int column = 0; column < query.numFields(); ++column) {
-                columns.append(platform::DecodeCp936(query.getStringField(column)));
-            }
-            rows.append(columns.join(u'|'));
-        }
-        return rows;
+        return RowsOf(database, sql);
     }
 
     std::optional<QString> Import(const QString& text)

@@ -119,6 +119,19 @@ std::vector<int> ShapeFixture::Picked(QPoint press, QPoint release)
     return Layer().GetSelectFIDArray();
 }
 
+QStringList RowsOf(const CSqlDatabase& database, QByteArrayView sql)
+{
+    QStringList rows;
+    for (CSqlQuery query = database.execQuery(sql); !query.eof(); query.nextRow()) {
+        QStringList columns;
+        for (int column = 0; column < query.numFields(); ++column) {
+            columns.append(platform::DecodeCp936(query.getStringField(column)));
+        }
+        rows.append(columns.join(u'|'));
+    }
+    return rows;
+}
+
 QString BoxWkt(double west, double south, double east, double north)
 {
     return platform::Format("POLYGON(({0} {1},{0} {3},{2} {3},{2} {1},{0} {1}))", west, south, east, north);

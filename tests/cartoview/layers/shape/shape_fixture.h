@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartoview/shape_layer.h"
+#include "cartoview/sql.h"
 #include "tests/cartoview/layers/layer_fixture.h"
 
 #include <QStringList>
@@ -48,6 +49,9 @@ protected:
     [[nodiscard]] std::vector<int> Picked(QPoint press, QPoint release);
     [[nodiscard]] std::vector<int> Picked(QPoint pixel) { return Picked(pixel, pixel); }
 };
+
+/// Each row that the query gives, its columns decoded and joined by "|".
+[[nodiscard]] QStringList RowsOf(const CSqlDatabase& database, QByteArrayView sql);
 
 [[nodiscard]] QString BoxWkt(double west, double south, double east, double north);
 [[nodiscard]] QString PointWkt(double east, double north);

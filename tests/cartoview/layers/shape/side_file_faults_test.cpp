@@ -1,6 +1,5 @@
 #include "cartoview/shape_fill_colors.h"
 #include "cartoview/sql.h"
-#include "platform/cp936.h"
 #include "platform/output_file.h"
 #include "tests/cartoview/layers/shape/shape_fixture.h"
 
@@ -51,14 +50,9 @@ protected:
         database.open(path.toUtf8());
         QStringList rows;
         const auto add = [&](const QByteArray& table, const char* columns) {
-            for (CSqlQuery row =
-                     database.execQuery("select " + QByteArray(columns) + " from [" + table + "];");
-                 !row.eof(); row.nextRow()) {
-                QStringList values{table};
-                for (int column = 0; column < row.numFields(); ++column) {
-                    values.append(platform::DecodeCp936(row.getStringField(column)));
-                }
-                rows.append(values.join(u'|'));
+            for (const QString& row :
+                 RowsOf(database, "select " + QByteArray(columns) + " from [" + table + "];")) {
+                rows.append(QString::fromUtf8(table) + u'|' + row);
             }
         };
         add("ColorConfig", "*");

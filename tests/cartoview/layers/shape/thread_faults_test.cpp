@@ -94,6 +94,14 @@ protected:
         return fids;
     }
 
+    /// 0 to 100, as a load tells them when it tells each.
+    static std::vector<int> EveryPercent()
+    {
+        std::vector<int> percents(101);
+        std::iota(percents.begin(), percents.end(), 0);
+        return percents;
+    }
+
     /// Whether the box of that row is drawn; the view moves to it.
     bool DrawnAt(int fid)
     {
@@ -121,9 +129,7 @@ TEST_F(ThreadFaults, WhereNoThreadCanStartALargeFileLoadsEveryRowInOrderAsWithTh
     EXPECT_THAT(prompts.TakeTexts(), testing::IsEmpty()) << "deleted rows are no damage";
     EXPECT_EQ(refused.cache, threaded.cache);
     EXPECT_EQ(refused.picture, threaded.picture);
-    std::vector<int> everyPercent(101);
-    std::iota(everyPercent.begin(), everyPercent.end(), 0);
-    EXPECT_THAT(refused.percents, ElementsAreArray(everyPercent)) << "this thread tells each run";
+    EXPECT_THAT(refused.percents, ElementsAreArray(EveryPercent())) << "this thread tells each run";
 }
 
 TEST_F(ThreadFaults, OneReaderLoadsEveryRowInOrderAsFourDo)
@@ -135,9 +141,7 @@ TEST_F(ThreadFaults, OneReaderLoadsEveryRowInOrderAsFourDo)
     EXPECT_EQ(FidsOf(one.cache), EveryRowInOrder());
     EXPECT_EQ(one.cache, four.cache);
     EXPECT_EQ(one.picture, four.picture);
-    std::vector<int> everyPercent(101);
-    std::iota(everyPercent.begin(), everyPercent.end(), 0);
-    EXPECT_THAT(one.percents, ElementsAreArray(everyPercent));
+    EXPECT_THAT(one.percents, ElementsAreArray(EveryPercent()));
 }
 
 TEST_F(ThreadFaults, AStopEndsEveryRunWithOrWithoutThreads)
